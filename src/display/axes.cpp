@@ -1,0 +1,92 @@
+#include "display/axes.h"
+
+#include "display/display_areas.h"
+#include "display/display_state.h"
+#include "display/palette.h"
+#include "display/projection.h"
+#include "platform/event_pump.h"
+#include "platform/picture_area.h"
+
+#include <cmath>
+
+namespace {
+
+int32_t ToInt32(float v)
+{
+    if (!std::isfinite(v) || v > 2147483647.0f || v < -2147483648.0f) return 0;
+    return static_cast<int32_t>(std::nearbyint(v));
+}
+
+bool PrepareArea()
+{
+    PictureArea* a = CoodArea();
+    if (!a) return false;
+    a->Cls();
+    a->SetLineStyle(0);
+    a->SetPlainCopyMode();
+    return true;
+}
+
+} // namespace
+
+void DrawAxes()
+{
+    if (gDim == 2) DrawAxes2D();
+    else if (gDim == 3) DrawAxes3D();
+}
+
+void DrawAxes2D()
+{
+    if (!PrepareArea()) return;
+    PictureArea* a = CoodArea();
+    a->Line(160, 0, 160, 320, PaletteColor(12));
+    a->Line(0, 160, 320, 160, PaletteColor(12));
+    DrawAxisLabel(-0.7f, 0, QStringLiteral("O"), 0);
+    DrawAxisLabel(-6, 0, QStringLiteral("-5"), 0);
+    DrawAxisLabel(4.7f, 0, QStringLiteral("5"), 0);
+    DrawAxisLabel(-0.7f, 5.5f, QStringLiteral("5"), 0);
+    DrawAxisLabel(-1.2f, -4.5f, QStringLiteral("-5"), 0);
+    DrawAxisLabel(9, 0.5f, QStringLiteral("ｘ"), 0);
+    DrawAxisLabel(-0.7f, 10, QStringLiteral("ｙ"), 0);
+}
+
+void DrawAxes3D()
+{
+    if (!PrepareArea()) return;
+    PictureArea* a = CoodArea();
+    DrawAxisSegment(0, 0, -20 / gProjDivX, -20 / gProjDivY, 12, 0);
+    DrawAxisSegment(0, 0, 10, 0, 12, 0);
+    DrawAxisSegment(0, 0, 0, 10, 12, 0);
+    DrawAxisLabel(-0.7f, 0, QStringLiteral("O"), 0);
+    DrawAxisLabel(4.7f, 0, QStringLiteral("5"), 0);
+    DrawAxisLabel(-0.7f, 5.5f, QStringLiteral("5"), 0);
+    DrawAxisLabel(-7 / gProjDivX, -4 / gProjDivY, QStringLiteral("5"), 0);
+    DrawAxisLabel(9, 0.5f, QStringLiteral("ｘ"), 0);
+    DrawAxisLabel(-0.7f, 10, QStringLiteral("ｙ"), 0);
+    DrawAxisLabel(-18 / gProjDivX, -18 / gProjDivY, QStringLiteral("z"), 0);
+    a->Line(240, 158, 240, 162, PaletteColor(1));
+    a->Line(158, 80, 162, 80, PaletteColor(1));
+    const float tx = std::nearbyint(160 - 80 / gProjDivX);
+    const float ty = std::nearbyint(160 + 80 / gProjDivY);
+    a->Line(tx - 3, ty, tx + 3, ty, PaletteColor(1));
+    LetWindowProcessMessages();
+}
+
+void DrawAxisSegment(float x1, float y1, float x2, float y2, float colour, float style)
+{
+    PictureArea* a = CoodArea();
+    if (!a) return;
+    ScreenLine r{x1, y1, x2, y2};
+    SegmentToScreen(r);
+    a->SetLineStyle(ToInt32(style));
+    a->Line(r.x1, r.y1, r.x2, r.y2, PaletteColor(ToInt32(colour) % 16));
+}
+
+void DrawAxisLabel(float x, float y, const QString& text, int16_t colour)
+{
+    PictureArea* a = CoodArea();
+    if (!a) return;
+    a->SetPosition(PlaneToPixelX(x), PlaneToPixelY(y));
+    a->SetForeColor(PaletteColor(colour));
+    a->Print(text);
+}

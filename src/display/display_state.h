@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+// Display mode: 2 = plane, 3 = space (oblique projection).
+extern int16_t gDim;
+// Divisors of the oblique projection: x - z / gProjDivX, y - z / gProjDivY.
+extern float gProjDivX;
+extern float gProjDivY;
+// Erase and redraw the axes before every drawing; print each vertex's letter. true = -1.
+extern int16_t gClearEach;
+extern int16_t gShowNames;
+
+constexpr int16_t kTrue = -1;
+constexpr int16_t kFalse = 0;
+
+// Start values: gDim 3, divisors 2.5 and 6.25, both flags off.
+void StartDisplayState();
+
+// Whether vertex discs are drawn: the main window's disc option, read at every drawing.
+using DiscOption = std::function<bool()>;
+void SetDiscOption(DiscOption option);
+bool DiscsSelected();

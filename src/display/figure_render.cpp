@@ -1,0 +1,57 @@
+#include "display/figure_render.h"
+
+#include "display/axes.h"
+#include "display/display_areas.h"
+#include "display/display_state.h"
+#include "display/formula_panel.h"
+#include "display/palette.h"
+#include "display/projection.h"
+#include "model/figure.h"
+#include "platform/event_pump.h"
+#include "platform/picture_area.h"
+
+#include <algorithm>
+
+void DrawFigure()
+{
+    ShowPleaseWait();
+    DrawingInProgress busy;
+    if (gClearEach) DrawAxes();
+    PictureArea* a = CoodArea();
+    const int count = std::clamp<int>(gChoutenCount, 0, MAXCHOUTEN);
+    if (a) {
+        QChar mode = QLatin1Char('@');
+        const QString wire = gWire;
+        for (const QChar c : wire) {
+            if (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) {
+                float X = 0, Y = 0;
+                ProjectToScreen(gChouten[c.unicode() - u'A'], X, Y);
+                if (mode == QLatin1Char('-')) a->LineTo(X, Y, PaletteColor(0));
+                else if (mode == QLatin1Char('@')) a->PSet(X, Y, a->ForeColor());
+            } else {
+                mode = c;
+            }
+            LetWindowProcessMessages();
+        }
+        if (gShowNames) {
+            a->SetForeColor(PaletteColor(9));
+            for (int i = 0; i < count; ++i) {
+                float X = 0, Y = 0;
+                ProjectToScreen(gChouten[i], X, Y);
+                a->SetPosition(X, Y);
+                a->Print(QString(VertexLetter(i)));
+            }
+            a->SetForeColor(PaletteColor(0));
+        }
+        if (DiscsSelected()) {
+            for (int i = 0; i < count; ++i) {
+                float X = 0, Y = 0;
+                ProjectToScreen(gChouten[i], X, Y);
+                a->SetFillSolid(true);
+                a->SetFillColor(PaletteColor(i % 15));
+                a->Circle(X, Y, 3, PaletteColor(i % 15));
+            }
+        }
+    }
+    ClearFormulaPanel();
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+// Draws the current figure into the coordinate area: optionally erasing first (gClearEach), the
+// edges along the wire text, the vertex letters (gShowNames), the vertex discs (disc option).
+// Shows the waiting message meanwhile and leaves the formula panel empty.
+void DrawFigure();

@@ -1,0 +1,66 @@
+#include "display/formula_panel.h"
+
+#include "display/display_areas.h"
+#include "platform/event_pump.h"
+#include "platform/picture_area.h"
+
+#include <QStringList>
+
+namespace {
+
+QStringList& Printed()
+{
+    static QStringList lines;
+    return lines;
+}
+
+void Remember(const QString& text)
+{
+    for (const QString& part : text.split(QStringLiteral("\r\n"))) {
+        if (!part.isEmpty()) Printed().append(part);
+    }
+    if (PictureArea* a = ShikiArea()) a->setAccessibleDescription(Printed().join(QLatin1Char('\n')));
+}
+
+} // namespace
+
+void ClearFormulaPanel()
+{
+    Printed().clear();
+    if (PictureArea* a = ShikiArea()) {
+        a->Cls();
+        a->setAccessibleDescription(QString());
+    }
+}
+
+void PrintAt(int16_t col, int16_t row, const QString& text)
+{
+    PictureArea* a = ShikiArea();
+    if (!a) return;
+    a->SetPosition(8.0 * col, 16.0 * row);
+    a->Print(text);
+    Remember(text);
+}
+
+void PrintLine(const QString& text)
+{
+    PictureArea* a = ShikiArea();
+    if (!a) return;
+    a->Print(text);
+    Remember(text);
+}
+
+void ShowPrompt(const QString& word)
+{
+    ClearFormulaPanel();
+    PrintLine(QStringLiteral("\r\n") + word + QStringLiteral("を指定してください。"));
+}
+
+void ShowPleaseWait()
+{
+    ClearFormulaPanel();
+    PrintAt(0, 1, QStringLiteral("しばらくお待ちください。"));
+    LetWindowProcessMessages();
+}
+
+QString FormulaPanelText() { return Printed().join(QLatin1Char('\n')); }

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+// The formula panel: white text on blue, character cells of 8 x 16 pixels.
+void ClearFormulaPanel();
+// Prints text as one line with its top-left corner at (8 col, 16 row).
+void PrintAt(int16_t col, int16_t row, const QString& text);
+// Prints one line at the current print position (report lines stand one under the other).
+void PrintLine(const QString& text);
+// Clears the panel and prints CR LF + word + "を指定してください。".
+void ShowPrompt(const QString& word);
+// Clears the panel, prints "しばらくお待ちください。" at (0, 1) and lets the window repaint.
+void ShowPleaseWait();
+// The lines printed since the last clear, for screen readers.
+QString FormulaPanelText();

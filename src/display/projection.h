@@ -1,0 +1,18 @@
+#pragma once
+
+#include "model/figure.h"
+
+// A segment, in plane units or, after SegmentToScreen, in pixels.
+struct ScreenLine {
+    float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+
+// Plane units to pixels: 16 pixels a unit, origin at (160, 160), y upwards.
+float PlaneToPixelX(float x);
+float PlaneToPixelY(float y);
+
+// The pixel of vertex v in the current display mode (in 3D: x - z / 2.5, y - z / 6.25).
+void ProjectToScreen(const Zahyo& v, float& X, float& Y);
+
+// Both points from plane units to pixels, in place.
+void SegmentToScreen(ScreenLine& r);

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+
+// The composite sequence: one letter per step (T, R, S, I in either case), gNrepeat passes.
+extern QString gCmd;
+extern int16_t gNrepeat;
+
+void StartCompositeParameters();
+
+// Runs gNrepeat passes over gCmd; a pass is drawn once, after its steps, only when its last step
+// succeeded. Characters other than the command letters are skipped.
+void RunComposite();
+
+// The summary printed after a run: one line per kind whose upper-case letter occurs in cmd, in
+// the order T, R, S, I.
+QStringList CompositeSummaryLines(const QString& cmd);

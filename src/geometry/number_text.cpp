@@ -1,0 +1,142 @@
+#include "geometry/number_text.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace {
+
+bool IsBlank(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); }
+bool IsDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+
+// Length of the decimal number at the start of s (after blanks already skipped); 0 if none.
+// The accepted form is sign, digits, optional point and digits, optional exponent.
+qsizetype NumberPrefixLength(QStringView s, std::string& ascii)
+{
+    qsizetype i = 0;
+    ascii.clear();
+    if (i < s.size() && (s[i] == QLatin1Char('-') || s[i] == QLatin1Char('+'))) {
+        if (s[i] == QLatin1Char('-')) ascii += '-';
+        ++i;
+    }
+    int digits = 0;
+    while (i < s.size() && IsDigit(s[i])) { ascii += char(s[i].unicode()); ++i; ++digits; }
+    if (i < s.size() && s[i] == QLatin1Char('.')) {
+        ascii += '.';
+        ++i;
+        while (i < s.size() && IsDigit(s[i])) { ascii += char(s[i].unicode()); ++i; ++digits; }
+    }
+    if (digits == 0) return 0;
+    if (i < s.size() && (s[i] == QLatin1Char('E') || s[i] == QLatin1Char('e') ||
+                         s[i] == QLatin1Char('D') || s[i] == QLatin1Char('d'))) {
+        qsizetype j = i + 1;
+        std::string exp = "e";
+        if (j < s.size() && (s[j] == QLatin1Char('-') || s[j] == QLatin1Char('+'))) {
+            exp += char(s[j].unicode());
+            ++j;
+        }
+        int expDigits = 0;
+        while (j < s.size() && IsDigit(s[j])) { exp += char(s[j].unicode()); ++j; ++expDigits; }
+        if (expDigits > 0) {
+            ascii += exp;
+            i = j;
+        }
+    }
+    return i;
+}
+
+double ToDouble(const std::string& ascii)
+{
+    double v = 0.0;
+    const char* first = ascii.data();
+    const char* last = first + ascii.size();
+    auto res = std::from_chars(first, last, v);
+    if (res.ec == std::errc::result_out_of_range) {
+        // Far too large or too small for a double: the sign and the exponent decide.
+        const bool negative = !ascii.empty() && ascii[0] == '-';
+        const auto e = ascii.find('e');
+        const bool small = e != std::string::npos && ascii.find('-', e) != std::string::npos;
+        if (small) return negative ? -0.0 : 0.0;
+        return negative ? -std::numeric_limits<double>::infinity()
+                        : std::numeric_limits<double>::infinity();
+    }
+    return v;
+}
+
+} // namespace
+
+QString NumberText(float v)
+{
+    if (std::isnan(v)) return QStringLiteral(" NaN");
+    if (std::isinf(v)) return v > 0 ? QStringLiteral(" INF") : QStringLiteral("-INF");
+    if (v == 0.0f) return QStringLiteral(" 0");
+    char buf[64];
+    const double d = static_cast<double>(std::fabs(v));
+    auto res = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::general, 7);
+    std::string digits(buf, res.ptr);
+    for (char& c : digits) {
+        if (c == 'e') c = 'E';
+    }
+    if (digits.size() > 1 && digits[0] == '0' && digits[1] == '.') digits.erase(0, 1);
+    return QLatin1Char(v < 0 ? '-' : ' ') + QString::fromLatin1(digits.c_str());
+}
+
+QString NumberText(int v)
+{
+    return QLatin1Char(v < 0 ? '-' : ' ') + QString::number(std::abs(static_cast<long long>(v)));
+}
+
+QString FormatXYZ(float x, float y, float z)
+{
+    return QLatin1Char('(') + NumberText(x) + QLatin1Char(',') + NumberText(y) +
+           QLatin1Char(',') + NumberText(z) + QLatin1Char(')');
+}
+
+QString FormatNumber(float v)
+{
+    const QString t = NumberText(v);
+    return t.startsWith(QLatin1Char(' ')) ? t.mid(1) : t;
+}
+
+double ReadNumber(QStringView text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && IsBlank(text[i])) ++i;
+    std::string ascii;
+    if (NumberPrefixLength(text.mid(i), ascii) == 0) return 0.0;
+    return ToDouble(ascii);
+}
+
+float ReadSingle(QStringView text)
+{
+    const double d = ReadNumber(text);
+    constexpr double kMax = std::numeric_limits<float>::max();
+    if (d > kMax) return std::numeric_limits<float>::max();
+    if (d < -kMax) return -std::numeric_limits<float>::max();
+    return static_cast<float>(d);
+}
+
+int16_t RoundCount(double v)
+{
+    if (std::isnan(v)) return 0;
+    if (v >= 32767.0) return 32767;
+    if (v <= -32768.0) return -32768;
+    return static_cast<int16_t>(std::nearbyint(v));
+}
+
+bool ParseCoordinate(QStringView field, float& out)
+{
+    qsizetype i = 0;
+    while (i < field.size() && IsBlank(field[i])) ++i;
+    std::string ascii;
+    const qsizetype len = NumberPrefixLength(field.mid(i), ascii);
+    if (len == 0) return false;
+    qsizetype j = i + len;
+    while (j < field.size() && IsBlank(field[j])) ++j;
+    if (j != field.size()) return false;
+    const double d = ToDouble(ascii);
+    if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) return false;
+    out = static_cast<float>(d);
+    return true;
+}

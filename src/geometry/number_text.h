@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+#include <cstdint>
+
+// The number-to-text rule: a blank before a non-negative number, "-" before a negative one, no
+// "0" before the decimal point, at most seven significant digits, exponent form ("1.5E+08") for
+// magnitudes that plain notation cannot show in seven digits.
+QString NumberText(float v);
+QString NumberText(int v);
+
+// "(" x "," y "," z ")" with the rule's own blanks only.
+QString FormatXYZ(float x, float y, float z);
+// The rule's text without its leading blank.
+QString FormatNumber(float v);
+
+// Lenient reading of a box's text: after optional blanks, the decimal number the text begins
+// with (sign, digits, point, exponent); 0 when it does not begin with one. Never fails.
+double ReadNumber(QStringView text);
+// The same, as a single-precision value: magnitudes beyond single precision give the largest
+// single-precision value of that sign.
+float ReadSingle(QStringView text);
+
+// A count: the nearest whole number, halves to the even neighbour, held to the 16-bit range;
+// NaN gives 0.
+int16_t RoundCount(double v);
+
+// Strict reading of one coordinate field of a figure file: optional blanks, the whole field a
+// decimal number that fits single precision. False for anything else (text, 1e39, inf, nan).
+bool ParseCoordinate(QStringView field, float& out);

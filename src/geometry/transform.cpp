@@ -1,0 +1,118 @@
+#include "geometry/transform.h"
+
+#include "platform/message_box.h"
+
+#include <algorithm>
+#include <cmath>
+
+float gIdouX = 1, gIdouY = 0, gIdouZ = 0;
+float gIdouCount = 0;
+float gRotateX = 0, gRotateY = 0, gRotateZ = 1;
+float gRotateAngle = 30;
+float gRotateCount = 0;
+float gScaleX = 0.8f, gScaleY = 0.8f, gScaleZ = 0.8f;
+int16_t gScaleCount = 0;
+float gTaishoX = 1, gTaishoY = 0, gTaishoZ = 0;
+float gDegToRad = std::atan(1.0f) / 45.0f;
+std::array<Zahyo, 3> RotM{};
+
+namespace {
+int InUse() { return std::clamp<int>(gChoutenCount, 0, MAXCHOUTEN); }
+} // namespace
+
+void StartTransformParameters()
+{
+    gIdouX = 1; gIdouY = 0; gIdouZ = 0;
+    gRotateX = 0; gRotateY = 0; gRotateZ = 1;
+    gRotateAngle = 30;
+    gScaleX = gScaleY = gScaleZ = 0.8f;
+    gTaishoX = 1; gTaishoY = 0; gTaishoZ = 0;
+    gIdouCount = 0;
+    gRotateCount = 0;
+    gScaleCount = 0;
+    gDegToRad = std::atan(1.0f) / 45.0f;
+}
+
+bool TranslateFigure()
+{
+    if (gIdouX == 0 && gIdouY == 0 && gIdouZ == 0) {
+        ShowMessage(QStringLiteral("移動量が x=0,y=0,z=0 です。"));
+        return false;
+    }
+    const int n = InUse();
+    if (gIdouX != 0) for (int i = 0; i < n; ++i) gChouten[i].x += gIdouX;
+    if (gIdouY != 0) for (int i = 0; i < n; ++i) gChouten[i].y += gIdouY;
+    if (gIdouZ != 0) for (int i = 0; i < n; ++i) gChouten[i].z += gIdouZ;
+    return true;
+}
+
+bool ScaleFigure()
+{
+    if (gScaleX == 1 && gScaleY == 1 && gScaleZ == 1) {
+        ShowMessage(QStringLiteral("拡大率が x=1,y=1,z=1 です。"));
+        return false;
+    }
+    const int n = InUse();
+    if (gScaleX != 0) for (int i = 0; i < n; ++i) gChouten[i].x *= gScaleX;
+    if (gScaleY != 0) for (int i = 0; i < n; ++i) gChouten[i].y *= gScaleY;
+    if (gScaleZ != 0) for (int i = 0; i < n; ++i) gChouten[i].z *= gScaleZ;
+    return true;
+}
+
+bool RotateAboutAxis(float angle, float ax, float ay, float az)
+{
+    if (angle == 0) {
+        ShowMessage(QStringLiteral("回転角が０です。"));
+        return false;
+    }
+    float nx = ax, ny = ay, nz = az;
+    const float L = std::sqrt(nx * nx + ny * ny + nz * nz);
+    if (L == 0) {
+        ShowMessage(QStringLiteral("軸ベクトルが不正です。"));
+        return false;
+    }
+    nx = nx / L;
+    ny = ny / L;
+    nz = nz / L;
+    const float t = angle * gDegToRad;
+    const float s = std::sin(t);
+    const float c = std::cos(t);
+    const float k = 1 - c;
+    RotM[0] = {nx * nx * k + c, nx * ny * k + nz * s, nx * nz * k - ny * s};
+    RotM[1] = {ny * nx * k - nz * s, ny * ny * k + c, ny * nz * k + nx * s};
+    RotM[2] = {nz * nx * k + ny * s, nz * ny * k - nx * s, nz * nz * k + c};
+    const int n = InUse();
+    for (int i = 0; i < n; ++i) {
+        const Zahyo old = gChouten[i];
+        gChouten[i].x = old.x * RotM[0].x + old.y * RotM[1].x + old.z * RotM[2].x;
+        gChouten[i].y = old.x * RotM[0].y + old.y * RotM[1].y + old.z * RotM[2].y;
+        gChouten[i].z = old.x * RotM[0].z + old.y * RotM[1].z + old.z * RotM[2].z;
+    }
+    return true;
+}
+
+bool ReflectFigure() { return RotateAboutAxis(180, gTaishoX, gTaishoY, gTaishoZ); }
+
+void HalfTurnX()
+{
+    for (int i = 0; i < InUse(); ++i) { gChouten[i].y = -gChouten[i].y; gChouten[i].z = -gChouten[i].z; }
+}
+
+void HalfTurnY()
+{
+    for (int i = 0; i < InUse(); ++i) { gChouten[i].x = -gChouten[i].x; gChouten[i].z = -gChouten[i].z; }
+}
+
+void HalfTurnZ()
+{
+    for (int i = 0; i < InUse(); ++i) { gChouten[i].x = -gChouten[i].x; gChouten[i].y = -gChouten[i].y; }
+}
+
+void PointReflect()
+{
+    for (int i = 0; i < InUse(); ++i) {
+        gChouten[i].x = -gChouten[i].x;
+        gChouten[i].y = -gChouten[i].y;
+        gChouten[i].z = -gChouten[i].z;
+    }
+}

@@ -1,0 +1,47 @@
+#include "model/figure.h"
+
+#include <algorithm>
+
+std::array<Zahyo, MAXCHOUTEN> gChouten{};
+int16_t gChoutenCount = 0;
+QString gWire;
+std::array<Zahyo, MAXCHOUTEN> gChoutenSave{};
+int16_t gChoutenCountSave = 0;
+QString gWireSave;
+
+namespace {
+int InUse(int16_t count) { return std::clamp<int>(count, 0, MAXCHOUTEN); }
+} // namespace
+
+void StartFigureState()
+{
+    gChouten.fill(Zahyo{});
+    gChoutenSave.fill(Zahyo{});
+    gChoutenCount = 0;
+    gChoutenCountSave = 0;
+    gWire.clear();
+    gWireSave.clear();
+}
+
+void CommitFigure()
+{
+    const int n = InUse(gChoutenCount);
+    std::copy_n(gChouten.begin(), n, gChoutenSave.begin());
+    gChoutenCountSave = static_cast<int16_t>(n);
+    gWireSave = gWire;
+}
+
+void RevertVertices()
+{
+    const int n = InUse(gChoutenCount);
+    std::copy_n(gChoutenSave.begin(), n, gChouten.begin());
+}
+
+void RevertFigure()
+{
+    gChoutenCount = static_cast<int16_t>(InUse(gChoutenCountSave));
+    gWire = gWireSave;
+    RevertVertices();
+}
+
+QChar VertexLetter(int i) { return QChar(char16_t(65 + std::clamp(i, 0, MAXCHOUTEN - 1))); }

@@ -1,0 +1,105 @@
+#include "model/figure_file.h"
+
+#include "geometry/number_text.h"
+#include "model/figure.h"
+#include "model/file_access.h"
+#include "platform/message_box.h"
+#include "platform/text_file.h"
+
+#include <cmath>
+
+namespace {
+
+DisplayModeSelector& Selector()
+{
+    static DisplayModeSelector selector;
+    return selector;
+}
+
+bool ParseCoordinateLine(const QString& line, Zahyo& v)
+{
+    const QStringList fields = line.split(QLatin1Char(','));
+    if (fields.size() != 3) return false;
+    return ParseCoordinate(fields[0], v.x) && ParseCoordinate(fields[1], v.y) &&
+           ParseCoordinate(fields[2], v.z);
+}
+
+bool ParseFigure(const QStringList& lines, QString& wire, std::array<Zahyo, MAXCHOUTEN>& table,
+                 int& count)
+{
+    if (lines.isEmpty()) return false;
+    wire = lines[0];
+    qsizetype next = 1;
+    count = 0;
+    while (next < lines.size() && count < MAXCHOUTEN) {
+        ++next; // the label line
+        if (next >= lines.size()) return false;
+        if (!ParseCoordinateLine(lines[next++], table[count])) return false;
+        ++count;
+    }
+    return true;
+}
+
+bool FigureIsFinite()
+{
+    for (int i = 0; i < gChoutenCount; ++i) {
+        const Zahyo& v = gChouten[i];
+        if (!std::isfinite(v.x) || !std::isfinite(v.y) || !std::isfinite(v.z)) return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void SetDisplayModeSelector(DisplayModeSelector selector) { Selector() = std::move(selector); }
+
+bool ReadFigureFile(const QString& path)
+{
+    if (CheckFileAccess(path) != 1) {
+        ShowFileMissing(path);
+        return false;
+    }
+    QStringList lines;
+    QString wire;
+    std::array<Zahyo, MAXCHOUTEN> table = gChouten;
+    int count = 0;
+    if (!ReadTextLines(path, lines).ok() || !ParseFigure(lines, wire, table, count)) {
+        ShowMessage(path + QStringLiteral("のデータ構造が異常です。"), QStringLiteral("確認"),
+                    MsgButtons::OK, MsgIcon::Stop);
+        return false;
+    }
+    bool flat = true;
+    for (int i = 0; i < count; ++i) {
+        gChouten[i] = table[i];
+        if (table[i].z != 0.0f) flat = false;
+    }
+    gWire = wire;
+    gChoutenCount = static_cast<int16_t>(count);
+    CommitFigure();
+    if (Selector()) Selector()(flat ? 2 : 3);
+    return true;
+}
+
+bool WriteFigureFile(const QString& path)
+{
+    if (!FigureIsFinite()) {
+        // Such a figure could not be read back; the old file stays as it was.
+        ShowMessage(QStringLiteral("座標が大きすぎるか数値ではないため、保存できません。"));
+        return false;
+    }
+    QStringList lines;
+    lines.reserve(1 + 2 * gChoutenCount);
+    lines.append(gWire);
+    for (int k = 0; k < gChoutenCount && k < MAXCHOUTEN; ++k) {
+        const Zahyo& v = gChouten[k];
+        lines.append(QString(VertexLetter(k)));
+        lines.append(NumberText(v.x) + QLatin1Char(',') + NumberText(v.y) + QLatin1Char(',') +
+                     NumberText(v.z));
+    }
+    const FileError e = WriteTextLines(path, lines);
+    if (!e.ok()) {
+        ShowMessage(NumberText(e.number) + QStringLiteral("書き込みエラーです"));
+        return false;
+    }
+    return true;
+}

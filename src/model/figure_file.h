@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+// Reads a figure file into the current figure and commits it, then selects the display mode
+// that fits (2 when every z is 0, otherwise 3) through the selector. On failure the user has
+// been told and the current figure is unchanged: a damaged file is read completely before
+// anything is replaced.
+bool ReadFigureFile(const QString& path);
+
+// Writes the current figure: the wire, then a letter line and a coordinate line per vertex, in
+// CR LF lines. Atomic: on failure the old file is untouched, and the user has been told
+// (number + "書き込みエラーです").
+bool WriteFigureFile(const QString& path);
+
+// The main window's display-mode buttons; selecting one sets the mode as a click does.
+using DisplayModeSelector = std::function<void(int dim)>;
+void SetDisplayModeSelector(DisplayModeSelector selector);

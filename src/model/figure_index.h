@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <functional>
+
+constexpr int MAXZUKEI = 20;
+
+// Base name (without ".dat") of library figure i; entry i belongs to entry i of the figure list.
+extern std::array<QString, MAXZUKEI> gZukeiFile;
+
+// Reads "index.dat" of the program folder: each record's title goes to addTitle, its base name
+// to gZukeiFile; at most 20 records. A missing or unreadable index shows the file-missing
+// message; the entries read before the failure stay.
+void LoadFigureIndex(const std::function<void(const QString& title)>& addTitle);
+
+// Splits one record into its two fields: blanks before a field are skipped, a field may be
+// quoted and then contain commas. Missing fields are empty.
+void SplitIndexRecord(const QString& record, QString& title, QString& baseName);
+
+// Reads the library figure of the list entry selectedIndex (-1: none selected, which shows the
+// file-missing message with an empty path). Returns the reader's success.
+bool LoadSelectedFigure(int selectedIndex);

@@ -1,0 +1,7 @@
+#pragma once
+
+class QApplication;
+
+// Font substitutions for the families the windows name, the Japanese texts of Qt's standard
+// buttons, and the application's name. Call once after the QApplication exists.
+void SetUpApplication(QApplication& app);

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QString>
+#include <QWidget>
+
+// A pixel surface with a backing image: what is drawn stays until the next erase and survives
+// being covered by another window. Coordinates are pixels of the inner area (inside the one-pixel
+// border), fractional positions go to the nearest pixel, lines are 1 pixel and aliased, and
+// whatever falls outside the area (huge, infinite or NaN coordinates included) is clipped.
+class PictureArea : public QWidget {
+public:
+    // outerSize includes the border.
+    PictureArea(QSize outerSize, QColor background, QColor foreground, const QFont& font,
+                QWidget* parent = nullptr);
+
+    const QImage& image() const { return image_; }
+
+    // Erases to the background colour; the drawing position goes to (0, 0).
+    void Cls();
+
+    double CurrentX() const { return curX_; }
+    double CurrentY() const { return curY_; }
+    void SetPosition(double x, double y);
+
+    QRgb ForeColor() const { return fore_; }
+    void SetForeColor(QRgb c) { fore_ = c; }
+    QRgb BackColor() const { return back_; }
+    void SetLineStyle(int style) { lineStyle_ = style; }
+    int LineStyle() const { return lineStyle_; }
+    // Drawing modes other than plain copy are not used by the program.
+    void SetPlainCopyMode() { plainCopy_ = true; }
+    bool PlainCopyMode() const { return plainCopy_; }
+    void SetFillSolid(bool solid) { fillSolid_ = solid; }
+    bool FillSolid() const { return fillSolid_; }
+    void SetFillColor(QRgb c) { fill_ = c; }
+    QRgb FillColor() const { return fill_; }
+
+    // A line from (x1, y1) to (x2, y2), both ends included; the position moves to (x2, y2).
+    void Line(double x1, double y1, double x2, double y2, QRgb colour);
+    // A line from the current position.
+    void LineTo(double x, double y, QRgb colour);
+    // One pixel; the position moves there.
+    void PSet(double x, double y, QRgb colour);
+    // A circle outlined in colour, filled with the fill colour when the fill style is solid.
+    void Circle(double x, double y, double radius, QRgb colour);
+    // Prints text in the foreground colour with a transparent background, its top-left corner
+    // at the current position; CR LF inside starts a new line at the left edge. Afterwards the
+    // position is at the left edge, one line further down.
+    void Print(const QString& text);
+    int LineHeight() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    void Changed();
+
+    QImage image_;
+    QRgb back_;
+    QRgb fore_;
+    QRgb fill_ = qRgb(0, 0, 0);
+    double curX_ = 0;
+    double curY_ = 0;
+    int lineStyle_ = 0;
+    bool plainCopy_ = true;
+    bool fillSolid_ = false;
+};

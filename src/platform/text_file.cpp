@@ -1,0 +1,104 @@
+#include "platform/text_file.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+#include <cerrno>
+
+namespace {
+
+constexpr const char* kCodePage = "windows-31j";
+
+FileError FromQtFailure(QFileDevice::FileError qtError, int savedErrno)
+{
+    if (savedErrno != 0) return FileErrorFromErrno(savedErrno);
+    switch (qtError) {
+    case QFileDevice::NoError: return {};
+    case QFileDevice::PermissionsError: return MakeFileError(FileErrorKind::PermissionDenied);
+    case QFileDevice::ResourceError: return MakeFileError(FileErrorKind::DiskFull);
+    case QFileDevice::ReadError:
+    case QFileDevice::WriteError: return MakeFileError(FileErrorKind::DeviceIO);
+    default: return MakeFileError(FileErrorKind::AccessError);
+    }
+}
+
+bool DecodeLine(const QByteArray& bytes, QString& out)
+{
+    QStringDecoder decoder(kCodePage, QStringDecoder::Flag::Stateless);
+    if (!decoder.isValid()) return false;
+    out = decoder.decode(bytes);
+    return !decoder.hasError();
+}
+
+} // namespace
+
+FileError ReadTextLines(const QString& path, QStringList& lines)
+{
+    lines.clear();
+    FileError injected;
+    if (TakeInjectedFailure(path, injected)) return injected;
+
+    QFile file(path);
+    errno = 0;
+    if (!file.open(QIODevice::ReadOnly)) return FromQtFailure(file.error(), errno);
+    if (file.size() > kMaxTextFileBytes) return MakeFileError(FileErrorKind::BadData);
+    errno = 0;
+    const QByteArray data = file.readAll();
+    const QFileDevice::FileError readError = file.error();
+    const int readErrno = errno;
+    file.close();
+    if (readError != QFileDevice::NoError) return FromQtFailure(readError, readErrno);
+    if (data.size() > kMaxTextFileBytes) return MakeFileError(FileErrorKind::BadData);
+
+    qsizetype start = 0;
+    while (start < data.size()) {
+        qsizetype end = data.indexOf('\n', start);
+        const qsizetype next = end < 0 ? data.size() : end + 1;
+        if (end < 0) end = data.size();
+        qsizetype len = end - start;
+        if (end < data.size() && len > 0 && data.at(end - 1) == '\r') --len;
+        QString line;
+        if (!DecodeLine(data.mid(start, len), line)) return MakeFileError(FileErrorKind::BadData);
+        lines.append(line);
+        start = next;
+    }
+    return {};
+}
+
+FileError WriteTextLines(const QString& path, const QStringList& lines)
+{
+    FileError injected;
+    if (TakeInjectedFailure(path, injected)) return injected;
+
+    QByteArray data;
+    for (const QString& line : lines) {
+        QStringEncoder encoder(kCodePage, QStringEncoder::Flag::Stateless);
+        QByteArray bytes = encoder.encode(line);
+        if (!encoder.isValid() || encoder.hasError()) return MakeFileError(FileErrorKind::BadData);
+        data += bytes;
+        data += "\r\n";
+    }
+
+    QSaveFile file(path);
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly)) {
+        const int err = errno;
+        FileError e = FromQtFailure(file.error(), err);
+        if (e.kind == FileErrorKind::FileMissing) e = MakeFileError(FileErrorKind::FolderMissing);
+        return e;
+    }
+    errno = 0;
+    if (file.write(data) != data.size()) {
+        const FileError e = FromQtFailure(file.error(), errno);
+        file.cancelWriting();
+        return e.ok() ? MakeFileError(FileErrorKind::DeviceIO) : e;
+    }
+    errno = 0;
+    if (!file.commit()) {
+        const FileError e = FromQtFailure(file.error(), errno);
+        return e.ok() ? MakeFileError(FileErrorKind::DeviceIO) : e;
+    }
+    return {};
+}

@@ -1,0 +1,79 @@
+#include "ui/dialogs/dialog_keys.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTimer>
+
+namespace {
+
+// One filter per box, holding its rules.
+class BoxKeys : public QObject {
+public:
+    explicit BoxKeys(QLineEdit* box) : QObject(box), box_(box) { box->installEventFilter(this); }
+
+    static BoxKeys* For(QLineEdit* box)
+    {
+        auto* keys = box->findChild<BoxKeys*>(QString(), Qt::FindDirectChildrenOnly);
+        return keys ? keys : new BoxKeys(box);
+    }
+
+    bool selectAll = false;
+    std::function<void()> onEnter;
+    std::function<void()> onEscape;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (watched != box_) return false;
+        if (e->type() == QEvent::FocusIn && selectAll) {
+            box_->selectAll();
+            // A mouse press that gave the focus would move the caret afterwards.
+            QPointer<QLineEdit> box = box_;
+            QTimer::singleShot(0, box_, [box] {
+                if (box && box->hasFocus()) box->selectAll();
+            });
+            return false;
+        }
+        if (e->type() == QEvent::KeyPress) {
+            auto* k = static_cast<QKeyEvent*>(e);
+            if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && onEnter) {
+                onEnter();
+                return true;
+            }
+            if (k->key() == Qt::Key_Escape && onEscape) {
+                onEscape();
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    QLineEdit* box_;
+};
+
+} // namespace
+
+void SelectAllOnFocus(QLineEdit* box) { BoxKeys::For(box)->selectAll = true; }
+
+void OnEnter(QLineEdit* box, std::function<void()> action)
+{
+    BoxKeys::For(box)->onEnter = std::move(action);
+}
+
+void OnEscape(QLineEdit* box, std::function<void()> action)
+{
+    BoxKeys::For(box)->onEscape = std::move(action);
+}
+
+void EnterMovesTo(QLineEdit* box, QWidget* target)
+{
+    OnEnter(box, [target] { target->setFocus(Qt::OtherFocusReason); });
+}
+
+void EscapeMovesTo(QLineEdit* box, QWidget* target)
+{
+    OnEscape(box, [target] { target->setFocus(Qt::OtherFocusReason); });
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <functional>
+
+class QLineEdit;
+class QWidget;
+
+// The dialogs' keyboard rules for a text box.
+
+// The whole text is selected whenever the box receives the focus.
+void SelectAllOnFocus(QLineEdit* box);
+// Enter is swallowed; action runs instead (inserting nothing).
+void OnEnter(QLineEdit* box, std::function<void()> action);
+// Escape is swallowed; action runs instead.
+void OnEscape(QLineEdit* box, std::function<void()> action);
+// Shorthands: the key moves the focus to target.
+void EnterMovesTo(QLineEdit* box, QWidget* target);
+void EscapeMovesTo(QLineEdit* box, QWidget* target);

@@ -1,0 +1,276 @@
+#include "ui/dialogs/file_browser.h"
+
+#include "geometry/number_text.h"
+#include "model/file_access.h"
+#include "platform/clickable_image.h"
+#include "platform/file_error.h"
+#include "platform/message_box.h"
+#include "platform/program_folder.h"
+#include "platform/twips.h"
+#include "ui/dialogs/dialog_keys.h"
+#include "ui/dialogs/file_dialog_logic.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStorageInfo>
+
+namespace {
+
+QRect Px(QRect twips) { return TwipsRect(twips.x(), twips.y(), twips.width(), twips.height()); }
+
+QLabel* CaptionLabel(QWidget* parent, const char* name, const QString& text, QRect r, QColor bg)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setGeometry(Px(r));
+    QPalette p = l->palette();
+    p.setColor(QPalette::Window, bg);
+    l->setPalette(p);
+    l->setAutoFillBackground(true);
+    return l;
+}
+
+QLabel* FieldLabel(QWidget* parent, const char* name, QRect r, const QString& description)
+{
+    auto* l = new QLabel(parent);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setGeometry(Px(r));
+    l->setFrameStyle(QFrame::Box | QFrame::Plain);
+    l->setAccessibleName(description);
+    return l;
+}
+
+// The load dialog's file list: Enter to ＯＫ, Escape to キャンセル.
+class FileListKeys : public QObject {
+public:
+    FileListKeys(QListWidget* list, QWidget* ok, QWidget* cancel)
+        : QObject(list), ok_(ok), cancel_(cancel)
+    {
+        list->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() != QEvent::KeyPress) return false;
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) { ok_->setFocus(); return true; }
+        if (key == Qt::Key_Escape) { cancel_->setFocus(); return true; }
+        return false;
+    }
+
+private:
+    QWidget* ok_;
+    QWidget* cancel_;
+};
+
+const QString kParentEntry = QStringLiteral("[..]");
+
+} // namespace
+
+QStringList DriveList()
+{
+    QStringList roots;
+    for (const QStorageInfo& s : QStorageInfo::mountedVolumes()) {
+        if (!s.isValid()) continue;
+        const QString root = s.rootPath();
+        if (!roots.contains(root)) roots << root;
+    }
+    roots.sort();
+    roots.removeAll(QStringLiteral("/"));
+    roots.prepend(QStringLiteral("/"));
+    return roots;
+}
+
+FileBrowser::FileBrowser(QDialog* dialog, const Layout& l)
+    : QObject(dialog), dialog_(dialog), save_(l.saveDialog)
+{
+    CaptionLabel(dialog, save_ ? "Label2" : "Label1", QStringLiteral("ドライブ："), l.driveLabel, l.labelColour);
+    Drive1 = new QComboBox(dialog);
+    Drive1->setObjectName(QStringLiteral("Drive1"));
+    Drive1->setGeometry(Px(l.drive));
+    Drive1->addItems(DriveList());
+    Drive1->setAccessibleName(QStringLiteral("ドライブ"));
+    CaptionLabel(dialog, save_ ? "Label3" : "Label2", QStringLiteral("ディレクトリ："), l.dirLabel, l.labelColour);
+    Dir1 = new QListWidget(dialog);
+    Dir1->setObjectName(QStringLiteral("Dir1"));
+    Dir1->setGeometry(Px(l.dir));
+    Dir1->setAccessibleName(QStringLiteral("ディレクトリの一覧"));
+    CaptionLabel(dialog, save_ ? "Label5" : "Label3", QStringLiteral("日付：　　時間：　サイズ："), l.specLabel, l.labelColour);
+    lblFileSpec = FieldLabel(dialog, "lblFileSpec", l.spec, QStringLiteral("ファイルの日付、時間、サイズ"));
+    CaptionLabel(dialog, save_ ? "lblFile" : "Label4", QStringLiteral("ファイル："), l.fileLabel, l.labelColour);
+    File1 = new QListWidget(dialog);
+    File1->setObjectName(QStringLiteral("File1"));
+    File1->setGeometry(Px(l.file));
+    File1->setAccessibleName(QStringLiteral("ファイルの一覧"));
+    CaptionLabel(dialog, save_ ? "Label4" : "Label5", QStringLiteral("パス："), l.pathLabel, l.labelColour);
+    lblPath = FieldLabel(dialog, "lblPath", l.path, QStringLiteral("今のディレクトリ"));
+    CaptionLabel(dialog, save_ ? "Label6" : "Label7", QStringLiteral("パターン："), l.patternLabel, l.labelColour);
+    lstPattern = new QListWidget(dialog);
+    lstPattern->setObjectName(QStringLiteral("lstPattern"));
+    lstPattern->setGeometry(Px(l.pattern));
+    lstPattern->setAccessibleName(QStringLiteral("ファイルのパターン"));
+    CaptionLabel(dialog, save_ ? "Label1" : "Label6", l.nameCaption, l.nameLabel, QColor(192, 255, 192));
+    txtFileName = new QLineEdit(dialog);
+    txtFileName->setObjectName(QStringLiteral("txtFileName"));
+    txtFileName->setGeometry(Px(l.name));
+    txtFileName->setAccessibleName(l.nameCaption);
+    Image2 = new ClickableImage(QStringLiteral(":/icons/ok.svg"), false, dialog);
+    Image2->setObjectName(QStringLiteral("Image2"));
+    Image2->setGeometry(Px(l.okImage));
+    Image2->setAccessibleName(l.okCaption);
+    cmdOK = new QPushButton(l.okCaption, dialog);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setGeometry(Px(l.ok));
+    cmdOK->setAccessibleName(l.okCaption);
+    Image1 = new ClickableImage(QStringLiteral(":/icons/cancel.svg"), false, dialog);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(Px(l.cancelImage));
+    Image1->setAccessibleName(QStringLiteral("キャンセル"));
+    cmdCancel = new QPushButton(QStringLiteral("キャンセル"), dialog);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    cmdCancel->setGeometry(Px(l.cancel));
+    cmdCancel->setAccessibleName(QStringLiteral("キャンセル"));
+
+    OnEnter(txtFileName, [this] {
+        (txtFileName->text().isEmpty() ? cmdCancel : cmdOK)->setFocus();
+    });
+    EscapeMovesTo(txtFileName, cmdCancel);
+    if (!save_) new FileListKeys(File1, cmdOK, cmdCancel);
+
+    connect(cmdOK, &QPushButton::clicked, this, [this] { if (onOK) onOK(); });
+    Image2->SetOnClick([this] { if (onOK) onOK(); });
+    connect(cmdCancel, &QPushButton::clicked, this, [this] { if (onCancel) onCancel(); });
+    Image1->SetOnClick([this] { if (onCancel) onCancel(); });
+    connect(Drive1, &QComboBox::activated, this, [this](int) { Drive1_Change(Drive1->currentText()); });
+    connect(Dir1, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
+        if (item->text() == kParentEntry) {
+            QDir d(dirPath_);
+            d.cdUp();
+            SetDirectory(d.absolutePath());
+        } else {
+            SetDirectory(AddPathSeparator(dirPath_) + item->text());
+        }
+    });
+    connect(File1, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { File1_Click(item->text()); });
+    connect(File1, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+        File1_Click(item->text());
+        if (onOK) onOK();
+    });
+    connect(lstPattern, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { lstPattern_Click(item->text()); });
+}
+
+QString& FileBrowser::LastDrive()
+{
+    static QString loadDrive, saveDrive;
+    return save_ ? saveDrive : loadDrive;
+}
+
+void FileBrowser::Open()
+{
+    SetDirectory(ProgramFolder());
+    lstPattern->clear();
+    lstPattern->addItems({QStringLiteral("*.usd"), QStringLiteral("*.dat")});
+    lstPattern->setCurrentRow(-1);
+    lstPattern->clearSelection();
+    // The drive list shows the drive of the current folder.
+    const QString folder = QDir(ProgramFolder()).absolutePath();
+    QString best = QStringLiteral("/");
+    for (int i = 0; i < Drive1->count(); ++i) {
+        const QString root = Drive1->itemText(i);
+        if (folder.startsWith(root) && root.size() > best.size()) best = root;
+    }
+    ShowDrive(best);
+}
+
+void FileBrowser::ShowDrive(const QString& drive)
+{
+    const int i = Drive1->findText(drive);
+    if (i >= 0) Drive1->setCurrentIndex(i);
+}
+
+void FileBrowser::Drive1_Change(const QString& drive)
+{
+    for (;;) {
+        FileError e;
+        if (!TakeInjectedFailure(drive, e) && !QFileInfo(drive).isReadable())
+            e = MakeFileError(FileErrorKind::DeviceMissing);
+        if (e.ok()) {
+            SetDirectory(drive);
+            LastDrive() = drive;
+            if (save_) {
+                txtFileName->clear();
+                txtFileName->setFocus();
+            }
+            return;
+        }
+        if (e.kind == FileErrorKind::DeviceMissing || e.kind == FileErrorKind::MediumNotReady) {
+            if (ShowMessage(QStringLiteral("ドライブにディスクが入っていないか\nまたはディスクのフォーマットが異常です。"),
+                            QStringLiteral("確認"), MsgButtons::RetryCancel, MsgIcon::Exclamation) ==
+                MsgAnswer::Retry)
+                continue;
+        } else {
+            ShowMessage(NumberText(e.number) + QStringLiteral("読み出しエラー"), QStringLiteral("確認"),
+                        MsgButtons::OK, MsgIcon::Stop);
+        }
+        break;
+    }
+    // Back to the last drive that could be read.
+    const QString back = LastDrive().isEmpty() ? Drive1->itemText(0) : LastDrive();
+    ShowDrive(back);
+    if (back != drive && !changingDrive_) {
+        changingDrive_ = true;
+        Drive1_Change(back);
+        changingDrive_ = false;
+    }
+}
+
+void FileBrowser::SetDirectory(const QString& path)
+{
+    dirPath_ = QDir::cleanPath(path);
+    RefreshDirList();
+    filePath_ = dirPath_;
+    RefreshFileList();
+    lblPath->setText(save_ ? dirPath_ : filePath_);
+    if (save_) lblFileSpec->clear();
+}
+
+void FileBrowser::RefreshDirList()
+{
+    Dir1->clear();
+    QDir d(dirPath_);
+    if (!d.isRoot()) Dir1->addItem(kParentEntry);
+    Dir1->addItems(d.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name));
+}
+
+void FileBrowser::RefreshFileList()
+{
+    File1->clear();
+    File1->addItems(QDir(filePath_).entryList({pattern_}, QDir::Files, QDir::Name));
+}
+
+void FileBrowser::File1_Click(const QString& name)
+{
+    const QString path = AddPathSeparator(lblPath->text()) + name;
+    txtFileName->setText(name);
+    txtFileName->setSelection(0, name.size());
+    const QFileInfo info(path);
+    if (info.exists()) lblFileSpec->setText(FileSpecText(info.lastModified(), info.size()));
+    else ShowFileMissing(path);
+    txtFileName->setFocus();
+}
+
+void FileBrowser::lstPattern_Click(const QString& pattern)
+{
+    pattern_ = pattern;
+    RefreshFileList();
+    txtFileName->clear();
+    txtFileName->setFocus();
+}

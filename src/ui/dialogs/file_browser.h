@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QColor>
+#include <QObject>
+#include <QRect>
+#include <QString>
+
+class ClickableImage;
+class QComboBox;
+class QDialog;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+// Drive, directory and file lists with the path, file-information, pattern and name boxes that
+// the load and save dialogs share, with their rules. The dialog supplies geometry and colours.
+class FileBrowser : public QObject {
+public:
+    struct Layout {
+        QRect driveLabel, drive, dirLabel, dir, specLabel, spec, fileLabel, file, pathLabel, path,
+            patternLabel, pattern, nameLabel, name, okImage, ok, cancelImage, cancel;
+        QColor labelColour;
+        QString nameCaption, okCaption, fileCaption;
+        bool saveDialog = false;
+    };
+
+    FileBrowser(QDialog* dialog, const Layout& layout);
+
+    QComboBox* Drive1 = nullptr;
+    QListWidget* Dir1 = nullptr;
+    QListWidget* File1 = nullptr;
+    QLabel* lblPath = nullptr;
+    QLabel* lblFileSpec = nullptr;
+    QListWidget* lstPattern = nullptr;
+    QLineEdit* txtFileName = nullptr;
+    QPushButton* cmdOK = nullptr;
+    QPushButton* cmdCancel = nullptr;
+    ClickableImage* Image2 = nullptr; // acts as ＯＫ
+    ClickableImage* Image1 = nullptr; // acts as キャンセル
+
+    // The file list's folder.
+    QString FileListPath() const { return filePath_; }
+    // Opening: the program folder, pattern "*.usd".
+    void Open();
+    // B: a drive was chosen.
+    void Drive1_Change(const QString& drive);
+    // C: the directory list's path changed.
+    void SetDirectory(const QString& path);
+    // D: a file was clicked.
+    void File1_Click(const QString& name);
+    // G: a pattern was clicked.
+    void lstPattern_Click(const QString& pattern);
+
+    // Run on ＯＫ (button, picture, double-click) and キャンセル (button, picture).
+    std::function<void()> onOK;
+    std::function<void()> onCancel;
+
+private:
+    void RefreshDirList();
+    void RefreshFileList();
+    void ShowDrive(const QString& drive);
+    QString& LastDrive();
+
+    QDialog* dialog_;
+    bool save_;
+    QString dirPath_;
+    QString filePath_;
+    QString pattern_ = QStringLiteral("*.usd");
+    bool changingDrive_ = false;
+};
+
+// The mounted file-system roots, the first one "/".
+QStringList DriveList();

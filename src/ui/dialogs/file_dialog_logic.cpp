@@ -1,0 +1,45 @@
+#include "ui/dialogs/file_dialog_logic.h"
+
+#include "model/figure_file.h"
+#include "model/file_access.h"
+#include "platform/message_box.h"
+#include "platform/program_folder.h"
+
+QString WithFigureExtension(const QString& name)
+{
+    return name.contains(QLatin1Char('.')) ? name : name + QStringLiteral(".usd");
+}
+
+QString LoadPathFor(const QString& folder, const QString& name)
+{
+    if (name.isEmpty()) return QString();
+    return AddPathSeparator(folder) + WithFigureExtension(name);
+}
+
+int16_t SaveFigure(const QString& folder, const QString& name)
+{
+    if (name.isEmpty()) return 0;
+    const QString path = AddPathSeparator(folder) + WithFigureExtension(name);
+    switch (CheckFileAccess(path)) {
+    case 1:
+        switch (ShowMessage(path + QStringLiteral("\n同名のファイルがあります。\n上書きしてもいいですか"),
+                            QStringLiteral("確認"), MsgButtons::YesNoCancel, MsgIcon::None)) {
+        case MsgAnswer::Yes: break;
+        case MsgAnswer::No: return 2;
+        default: return 0;
+        }
+        break;
+    case 0:
+        break;
+    default:
+        ShowMessage(QStringLiteral("書き込みエラーです"));
+        return 0;
+    }
+    return WriteFigureFile(path) ? 1 : 0;
+}
+
+QString FileSpecText(const QDateTime& modified, qint64 size)
+{
+    return modified.toString(QStringLiteral("yy/MM/dd hh:mm:ss")) + QStringLiteral("  ") +
+           QString::number(size) + QStringLiteral("ﾊﾞｲﾄ");
+}

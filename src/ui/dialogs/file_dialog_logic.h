@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+#include <cstdint>
+
+// The load and save dialogs' rules, apart from their widgets.
+
+// A name without any "." gets ".usd"; any other name is used exactly as typed.
+QString WithFigureExtension(const QString& name);
+// The load result: "" for an empty name, else folder joined with the name (and extension).
+QString LoadPathFor(const QString& folder, const QString& name);
+
+// The save dialog's ＯＫ. 1 = written, 0 = nothing written and the dialog closes,
+// 2 = the user refused to overwrite and wants to type another name.
+int16_t SaveFigure(const QString& folder, const QString& name);
+
+// "yy/mm/dd hh:mm:ss  <size>ﾊﾞｲﾄ".
+QString FileSpecText(const QDateTime& modified, qint64 size);

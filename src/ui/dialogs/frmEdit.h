@@ -1,0 +1,40 @@
+#pragma once
+
+#include "ui/dialogs/modal_form.h"
+
+// Result of the editor: "OK", "settei" or "cancel".
+extern QString gEditResult;
+
+class QListWidget;
+
+// The vertex and wire editor. Works on the current figure directly; OK and 設定 commit,
+// キャンセル (and any close by the window system) reverts. Created at each opening.
+class frmEdit : public ModalForm {
+public:
+    explicit frmEdit(QWidget* parent = nullptr);
+
+    void lstChouten_Click();
+    void cmdDainyu_Click();
+    void cmdApend_Click();
+    void cmdInsert_Click();
+    void cmdDelete_Click();
+    void cmdClear_Click();
+    void cmdOK_Click();
+    void cmdSettei_Click();
+    void cmdCancel_Click();
+
+protected:
+    void CloseAsCancel() override { cmdCancel_Click(); }
+
+private:
+    void RefreshChoutenList();
+    void SelectEntry(int i);
+    void Commit(const char* result);
+
+    QListWidget* lstChouten;
+    QLineEdit* txtWire;
+    QLabel* lblChouten;
+    QLineEdit* TextX;
+    QLineEdit* TextY;
+    QLineEdit* TextZ;
+};

@@ -1,0 +1,99 @@
+#include "ui/dialogs/frmHelp.h"
+
+#include "platform/program_folder.h"
+#include "platform/text_file.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+
+// Keys that would change the text are swallowed; Escape moves the focus to 戻る.
+class HelpKeys : public QObject {
+public:
+    HelpKeys(QPlainTextEdit* box, QWidget* back) : QObject(box), back_(back)
+    {
+        box->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() != QEvent::KeyPress) return false;
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Escape) {
+            back_->setFocus();
+            return true;
+        }
+        const bool producesText = !k->text().isEmpty() && k->text().at(0).isPrint();
+        return producesText || k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter ||
+               k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Delete ||
+               k->key() == Qt::Key_Tab;
+    }
+
+private:
+    QWidget* back_;
+};
+
+} // namespace
+
+QString LoadHelpFileText(const QString& name)
+{
+    const QString path = ProgramFilePath(name);
+    QStringList lines;
+    if (!ReadTextLines(path, lines).ok()) return path + QStringLiteral("がありません。");
+    QString text;
+    for (const QString& line : lines) text += line + QStringLiteral("\r\n");
+    return text;
+}
+
+frmHelp::frmHelp(QWidget* parent)
+    : ModalForm("frmHelp", QStringLiteral("使　い　方"), QRect(1200, 800, 7830, 4770), parent)
+{
+    SetBackground(this, QColor(192, 255, 192));
+    QFont f(QStringLiteral("ＭＳ ゴシック"));
+    f.setPixelSize(18);
+    setFont(f);
+    txtHelp = new QPlainTextEdit(this);
+    txtHelp->setObjectName(QStringLiteral("txtHelp"));
+    txtHelp->setGeometry(QRect(0, 0, 7815 / 15, 4335 / 15));
+    txtHelp->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtHelp->setAccessibleName(QStringLiteral("使い方の説明"));
+    QPalette p = txtHelp->palette();
+    p.setColor(QPalette::Base, Qt::white);
+    txtHelp->setPalette(p);
+    QFont tf(QStringLiteral("ＭＳ ゴシック"));
+    tf.setPixelSize(15);
+    txtHelp->setFont(tf);
+    txtHelp->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+
+    auto button = [this](const char* name, const QString& caption, QRect r) {
+        QPushButton* b = AddButton(name, caption, r);
+        return b;
+    };
+    auto* back = button("cmdReturn", QStringLiteral("戻る"), QRect(120, 4320, 1215, 375));
+    auto* usage = button("cmdUsage", QStringLiteral("はじめに"), QRect(2520, 4320, 1215, 390));
+    auto* learn = button("cmdLearn", QStringLiteral("学習の仕方"), QRect(4080, 4320, 1335, 390));
+    auto* edit = button("cmdEditCW", QStringLiteral("図形の編集"), QRect(5760, 4320, 1455, 375));
+    SetTabOrder({back, txtHelp, usage, learn, edit});
+    new HelpKeys(txtHelp, back);
+    connect(back, &QPushButton::clicked, this, [this] { cmdReturn_Click(); });
+    connect(usage, &QPushButton::clicked, this, [this] { cmdUsage_Click(); });
+    connect(learn, &QPushButton::clicked, this, [this] { cmdLearn_Click(); });
+    connect(edit, &QPushButton::clicked, this, [this] { cmdEditCW_Click(); });
+
+    LoadHelpText(QStringLiteral("usage.txt"));
+    back->setFocus();
+}
+
+void frmHelp::LoadHelpText(const QString& name)
+{
+    text_ = LoadHelpFileText(name);
+    QString shown = text_;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    if (shown.endsWith(QLatin1Char('\n'))) shown.chop(1);
+    txtHelp->setPlainText(shown);
+    txtHelp->moveCursor(QTextCursor::Start);
+}

@@ -1,0 +1,96 @@
+#include "ui/dialogs/frmRotate.h"
+
+#include "geometry/number_text.h"
+#include "geometry/transform.h"
+#include "ui/dialogs/dialog_keys.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+frmRotate::frmRotate(QWidget* parent)
+    : ModalForm("frmRotate", QStringLiteral("回転移動"), QRect(100, 1000, 3480, 3705), parent)
+{
+    auto* optX = AddOption("optXjiku", QStringLiteral("ｘ軸回り"), QRect(360, 120, 1215, 375));
+    auto* optY = AddOption("optYjiku", QStringLiteral("ｙ軸回り"), QRect(360, 720, 1215, 375));
+    auto* optZ = AddOption("optZjiku", QStringLiteral("ｚ軸回り"), QRect(360, 1320, 1215, 375));
+    txtValueX = AddTextBox("txtValueX", QStringLiteral("0"), QRect(1800, 120, 1335, 405),
+                           QStringLiteral("回転軸のｘ成分"));
+    txtValueY = AddTextBox("txtValueY", QStringLiteral("0"), QRect(1800, 480, 1335, 405),
+                           QStringLiteral("回転軸のｙ成分"));
+    txtValueZ = AddTextBox("txtValueZ", QStringLiteral("0"), QRect(1800, 840, 1335, 405),
+                           QStringLiteral("回転軸のｚ成分"));
+    AddLabel("Label5", QStringLiteral("角度(度)"), QRect(240, 2040, 975, 255));
+    txtAngle = AddTextBox("txtAngle", QStringLiteral("0"), QRect(240, 2280, 1335, 405),
+                          QStringLiteral("角度(度)"));
+    AddLabel("Label6", QStringLiteral("回数"), QRect(240, 2880, 615, 255))
+        ->setAlignment(Qt::AlignCenter);
+    txtRCount = AddTextBox("txtRCount", QStringLiteral("1"), QRect(240, 3120, 1335, 405),
+                           QStringLiteral("回数"));
+    auto* cancel = AddButton("cmdCancel", QStringLiteral("キャンセル"), QRect(1800, 1320, 1335, 615));
+    auto* settei = AddButton("cmdSettei", QStringLiteral("設定"), QRect(1800, 2040, 1335, 615));
+    auto* ok = AddButton("cmdOK", QStringLiteral("ＯＫ"), QRect(1800, 2880, 1335, 615));
+    SetTabOrder({txtAngle, txtValueX, txtValueY, txtValueZ, txtRCount, cancel, settei, ok, optX,
+                 optY, optZ});
+    for (QLineEdit* box : {txtValueX, txtValueY, txtValueZ}) box->setEnabled(false);
+
+    connect(optX, &QRadioButton::toggled, this, [this](bool on) { if (on) optXjiku_Click(); });
+    connect(optY, &QRadioButton::toggled, this, [this](bool on) { if (on) optYjiku_Click(); });
+    connect(optZ, &QRadioButton::toggled, this, [this](bool on) { if (on) optZjiku_Click(); });
+    connect(ok, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
+    connect(settei, &QPushButton::clicked, this, [this] { cmdSettei_Click(); });
+    connect(cancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+
+    for (QLineEdit* box : {txtAngle, txtRCount}) {
+        SelectAllOnFocus(box);
+        EscapeMovesTo(box, cancel);
+    }
+    EnterMovesTo(txtAngle, txtRCount);
+    EnterMovesTo(txtRCount, ok);
+
+    optZ->setChecked(true);
+    txtRCount->setText(QStringLiteral("1"));
+    txtAngle->setText(FormatNumber(gRotateAngle));
+    txtAngle->setFocus();
+}
+
+void frmRotate::ShowAxis(const char* x, const char* y, const char* z)
+{
+    txtValueX->setText(QString::fromLatin1(x));
+    txtValueY->setText(QString::fromLatin1(y));
+    txtValueZ->setText(QString::fromLatin1(z));
+}
+
+void frmRotate::optXjiku_Click() { ShowAxis("1", "0", "0"); }
+void frmRotate::optYjiku_Click() { ShowAxis("0", "1", "0"); }
+void frmRotate::optZjiku_Click() { ShowAxis("0", "0", "1"); }
+
+void frmRotate::StoreValues()
+{
+    gRotateX = ReadSingle(txtValueX->text());
+    gRotateY = ReadSingle(txtValueY->text());
+    gRotateZ = ReadSingle(txtValueZ->text());
+    gRotateCount = ReadSingle(txtRCount->text());
+    gRotateAngle = ReadSingle(txtAngle->text());
+}
+
+void frmRotate::cmdOK_Click()
+{
+    StoreValues();
+    Tag = QStringLiteral("OK");
+    hide();
+}
+
+void frmRotate::cmdSettei_Click()
+{
+    StoreValues();
+    Tag = QStringLiteral("settei");
+    hide();
+}
+
+void frmRotate::cmdCancel_Click()
+{
+    Tag = QStringLiteral("cancel");
+    hide();
+}

@@ -1,0 +1,87 @@
+#include "ui/dialogs/modal_form.h"
+
+#include "platform/twips.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+ModalForm::ModalForm(const char* name, const QString& caption, QRect twipsGeometry,
+                     QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setObjectName(QString::fromLatin1(name));
+    setWindowTitle(caption);
+    setAccessibleName(caption);
+    setModal(true);
+    setFixedSize(Twips(twipsGeometry.width()), Twips(twipsGeometry.height()));
+    move(Twips(twipsGeometry.left()), Twips(twipsGeometry.top()));
+}
+
+void ModalForm::reject() { CloseAsCancel(); }
+
+void ModalForm::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+QPushButton* ModalForm::AddButton(const char* name, const QString& caption, QRect twips)
+{
+    auto* b = new QPushButton(caption, this);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setGeometry(TwipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
+    b->setAccessibleName(caption);
+    b->setAutoDefault(true);
+    return b;
+}
+
+QLineEdit* ModalForm::AddTextBox(const char* name, const QString& text, QRect twips,
+                                 const QString& description)
+{
+    auto* t = new QLineEdit(text, this);
+    t->setObjectName(QString::fromLatin1(name));
+    t->setGeometry(TwipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
+    t->setAccessibleName(description);
+    return t;
+}
+
+QLabel* ModalForm::AddLabel(const char* name, const QString& caption, QRect twips)
+{
+    auto* l = new QLabel(caption, this);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setGeometry(TwipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
+    return l;
+}
+
+QRadioButton* ModalForm::AddOption(const char* name, const QString& caption, QRect twips)
+{
+    auto* o = new QRadioButton(caption, this);
+    o->setObjectName(QString::fromLatin1(name));
+    o->setGeometry(TwipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
+    o->setAccessibleName(caption);
+    return o;
+}
+
+void ModalForm::SetTabOrder(std::initializer_list<QWidget*> order)
+{
+    QWidget* previous = nullptr;
+    for (QWidget* w : order) {
+        if (previous) QWidget::setTabOrder(previous, w);
+        previous = w;
+    }
+}
+
+void ModalForm::SetBackground(QWidget* w, QColor colour, QColor text)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, colour);
+    if (text.isValid()) p.setColor(QPalette::WindowText, text);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+// A dialog of fixed client size at a fixed screen position (twips), with a title bar but no
+// close box. Escape on a button does nothing; a close by the window system runs CloseAsCancel.
+class ModalForm : public QDialog {
+public:
+    ModalForm(const char* name, const QString& caption, QRect twipsGeometry, QWidget* parent);
+
+protected:
+    // What the dialog's キャンセル does.
+    virtual void CloseAsCancel() = 0;
+
+    void reject() override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+    QPushButton* AddButton(const char* name, const QString& caption, QRect twips);
+    QLineEdit* AddTextBox(const char* name, const QString& text, QRect twips,
+                          const QString& description);
+    QLabel* AddLabel(const char* name, const QString& caption, QRect twips);
+    QRadioButton* AddOption(const char* name, const QString& caption, QRect twips);
+    // Sets the Tab order to the given sequence of controls.
+    static void SetTabOrder(std::initializer_list<QWidget*> order);
+    static void SetBackground(QWidget* w, QColor colour, QColor text = QColor());
+};

@@ -1,0 +1,388 @@
+#include "ui/main/frmMain.h"
+
+#include "display/display_areas.h"
+#include "display/display_state.h"
+#include "display/formula_panel.h"
+#include "model/figure_file.h"
+#include "model/figure_index.h"
+#include "platform/clickable_image.h"
+#include "platform/event_pump.h"
+#include "platform/modal.h"
+#include "platform/picture_area.h"
+#include "platform/twips.h"
+#include "ui/dialogs/frmEdit.h"
+#include "ui/dialogs/frmHelp.h"
+#include "ui/dialogs/frmIdou.h"
+#include "ui/dialogs/frmLoad.h"
+#include "ui/dialogs/frmRotate.h"
+#include "ui/dialogs/frmSave.h"
+#include "ui/dialogs/frmScale.h"
+#include "ui/dialogs/frmSettei.h"
+#include "ui/dialogs/frmTaisho.h"
+#include "ui/main/main_commands.h"
+#include "ui/main/start_up.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QIcon>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+
+namespace {
+
+// Commands given while a drawing is in progress are ignored.
+bool Busy() { return DrawingInProgress::Active(); }
+
+class ClickableLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+    std::function<void()> onClick;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* e) override
+    {
+        if (onClick) onClick();
+        QLabel::mouseReleaseEvent(e);
+    }
+};
+
+} // namespace
+
+frmMain::frmMain(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("Tessaro  Version 1.00　　Orvanda"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/window.svg")));
+    setFixedSize(Twips(9600), Twips(5640));
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    setPalette(pal);
+    setAutoFillBackground(true);
+    BuildControls();
+
+    SetDisplayModeSelector([this](int dim) {
+        QRadioButton* option = dim == 2 ? opt2D : opt3D;
+        option->setChecked(true);
+        if (dim == 2) opt2D_Click();
+        else opt3D_Click();
+    });
+    SetDiscOption([this] { return optMaruOn->isChecked(); });
+}
+
+frmMain::~frmMain()
+{
+    SetDisplayModeSelector(nullptr);
+    SetDiscOption(nullptr);
+}
+
+void frmMain::BuildControls()
+{
+    auto* label = new ClickableLabel(QStringLiteral("図形ファイル"), this);
+    label->setObjectName(QStringLiteral("lblZukei"));
+    label->setGeometry(TwipsRect(120, 0, 2055, 255));
+    label->setAlignment(Qt::AlignCenter);
+    label->setAutoFillBackground(true);
+    QPalette lp = label->palette();
+    lp.setColor(QPalette::Window, QColor(192, 255, 192));
+    label->setPalette(lp);
+    label->onClick = [this] { lblZukei_Click(); };
+    lblZukei = label;
+
+    auto* frame1 = new QGroupBox(QStringLiteral("表示モード"), this);
+    frame1->setObjectName(QStringLiteral("Frame1"));
+    frame1->setGeometry(TwipsRect(120, 2760, 2295, 735));
+    opt2D = MakeOption(frame1, "opt2D", QStringLiteral("２次元表示"), TwipsRect(120, 360, 975, 270),
+                       &frmMain::opt2D_Click);
+    opt3D = MakeOption(frame1, "opt3D", QStringLiteral("３次元表示"),
+                       TwipsRect(1200, 360, 975, 270), &frmMain::opt3D_Click);
+
+    auto* frame2 = new QGroupBox(QStringLiteral("頂点の名前"), this);
+    frame2->setObjectName(QStringLiteral("Frame2"));
+    frame2->setGeometry(TwipsRect(2520, 240, 2055, 735));
+    optNameOn = MakeOption(frame2, "optNameOn", QStringLiteral("付ける"),
+                           TwipsRect(120, 360, 1095, 270), &frmMain::optNameOn_Click);
+    optNameOff = MakeOption(frame2, "optNameOff", QStringLiteral("なし"),
+                            TwipsRect(1200, 360, 735, 270), &frmMain::optNameOff_Click);
+
+    auto* frameClear = new QGroupBox(QStringLiteral("前の図形"), this);
+    frameClear->setObjectName(QStringLiteral("frmClear"));
+    frameClear->setGeometry(TwipsRect(2520, 960, 2055, 735));
+    optClear = MakeOption(frameClear, "optClear", QStringLiteral("消す"),
+                          TwipsRect(120, 360, 735, 270), &frmMain::optClear_Click);
+    optNotClear = MakeOption(frameClear, "optNotClear", QStringLiteral("残す"),
+                             TwipsRect(1200, 360, 735, 270), &frmMain::optNotClear_Click);
+
+    auto* frame3 = new QGroupBox(QStringLiteral("頂点の丸"), this);
+    frame3->setObjectName(QStringLiteral("Frame3"));
+    frame3->setGeometry(TwipsRect(2520, 1800, 2055, 735));
+    optMaruOn = MakeOption(frame3, "optMaruOn", QStringLiteral("付ける"),
+                           TwipsRect(120, 360, 1095, 270), nullptr);
+    optMaruoff = MakeOption(frame3, "optMaruoff", QStringLiteral("なし"),
+                            TwipsRect(1200, 360, 735, 270), nullptr);
+
+    lstZukei = new QListWidget(this);
+    lstZukei->setObjectName(QStringLiteral("lstZukei"));
+    lstZukei->setGeometry(TwipsRect(120, 240, 2295, 2190));
+    lstZukei->setSelectionMode(QAbstractItemView::SingleSelection);
+    lstZukei->setAccessibleName(QStringLiteral("図形の一覧"));
+    connect(lstZukei, &QListWidget::currentRowChanged, this, [this] { lstZukei_Click(); });
+
+    hsbTangen = new QScrollBar(Qt::Horizontal, this);
+    hsbTangen->setObjectName(QStringLiteral("hsbTangen"));
+    hsbTangen->setGeometry(TwipsRect(120, 2400, 2295, 270));
+    hsbTangen->setRange(2055, 2815);
+    hsbTangen->setSingleStep(200);
+    hsbTangen->setPageStep(500);
+    hsbTangen->setValue(2055);
+    hsbTangen->setAccessibleName(QStringLiteral("図形の一覧の幅"));
+    connect(hsbTangen, &QScrollBar::valueChanged, this, [this] { hsbTangen_Change(); });
+
+    MakeButton("cmdIdou", QStringLiteral("平行移動"), TwipsRect(3360, 2640, 1215, 495), &frmMain::cmdIdou_Click);
+    MakeButton("cmdRotate", QStringLiteral("回転移動"), TwipsRect(3360, 3240, 1215, 495), &frmMain::cmdRotate_Click);
+    MakeButton("cmdTaisho", QStringLiteral("対称移動"), TwipsRect(3360, 3840, 1215, 495), &frmMain::cmdTaisho_Click);
+    MakeButton("cmdScale", QStringLiteral("拡大縮小"), TwipsRect(3360, 4440, 1215, 510), &frmMain::cmdScale_Click);
+    MakeButton("cmdFukugou", QStringLiteral("連続変形"), TwipsRect(3360, 5040, 1215, 495), &frmMain::cmdFukugou_Click);
+    MakeButton("cmdSenClear", QStringLiteral("消去"), TwipsRect(480, 3720, 855, 375), &frmMain::cmdSenClear_Click);
+    MakeButton("cmdReset", QStringLiteral("ﾘｾｯﾄ"), TwipsRect(480, 4200, 855, 375), &frmMain::cmdReset_Click);
+    MakeButton("cmdHelp", QStringLiteral("使い方"), TwipsRect(480, 4680, 855, 375), &frmMain::cmdHelp_Click);
+    MakeButton("cmdEnd", QStringLiteral("終 了"), TwipsRect(480, 5160, 855, 375), &frmMain::cmdEnd_Click);
+    MakeButton("cmdDispAll", QStringLiteral("表示"), TwipsRect(1920, 3720, 855, 375), &frmMain::cmdDispAll_Click);
+    MakeButton("cmdChouten", QStringLiteral("編集"), TwipsRect(1920, 4200, 855, 375), &frmMain::cmdChouten_Click);
+    MakeButton("cmdLoad", QStringLiteral("LOAD"), TwipsRect(1920, 4680, 855, 390), &frmMain::cmdLoad_Click);
+    MakeButton("cmdSave", QStringLiteral("SAVE"), TwipsRect(1920, 5160, 855, 375), &frmMain::cmdSave_Click);
+
+    pctShiki = CreateShikiArea(this);
+    pctShiki->move(Twips(4680), Twips(0));
+    pctShiki->setAccessibleName(QStringLiteral("式の表示"));
+    pctCood = CreateCoodArea(this);
+    pctCood->move(Twips(4680), Twips(1080));
+    pctCood->setAccessibleName(QStringLiteral("座標の表示"));
+
+    MakeImage("imgIdou", "idou", TwipsRect(2880, 2640, 480, 480), false, QStringLiteral("平行移動をもう一度"), &frmMain::imgIdou_Click);
+    MakeImage("imgRotate", "rotate", TwipsRect(2880, 3240, 480, 480), false, QStringLiteral("回転移動をもう一度"), &frmMain::imgRotate_Click);
+    MakeImage("Image2", "taisho", TwipsRect(2880, 3840, 480, 480), false, QStringLiteral("対称移動の絵"), nullptr);
+    MakeImage("imgScale", "scale", TwipsRect(2880, 4440, 480, 480), false, QStringLiteral("拡大縮小をもう一度"), &frmMain::imgScale_Click);
+    MakeImage("imgTaisho", "fukugou", TwipsRect(2880, 5040, 480, 480), false, QStringLiteral("連続変形の絵"), nullptr);
+    MakeImage("imgSenClear", "senclear", TwipsRect(120, 3720, 375, 375), true, QStringLiteral("消去"), &frmMain::cmdSenClear_Click);
+    MakeImage("imgAllClear", "reset", TwipsRect(120, 4200, 375, 375), true, QStringLiteral("リセットの絵"), nullptr);
+    MakeImage("imgHelp", "help", TwipsRect(120, 4680, 375, 375), true, QStringLiteral("使い方"), &frmMain::cmdHelp_Click);
+    MakeImage("imgEnd", "end", TwipsRect(120, 5160, 375, 375), true, QStringLiteral("終了"), &frmMain::cmdEnd_Click);
+    MakeImage("imgDispAll", "dispall", TwipsRect(1560, 3720, 375, 375), true, QStringLiteral("表示"), &frmMain::cmdDispAll_Click);
+    MakeImage("imgZahyo", "edit", TwipsRect(1560, 4200, 375, 375), true, QStringLiteral("編集の絵"), nullptr);
+    MakeImage("Image1", "load", TwipsRect(1560, 4680, 375, 375), true, QStringLiteral("読み込みの絵"), nullptr);
+    MakeImage("Image3", "save", TwipsRect(1560, 5160, 375, 375), true, QStringLiteral("保存の絵"), nullptr);
+
+    opt3D->setChecked(true);
+    optNameOff->setChecked(true);
+    optNotClear->setChecked(true);
+    optMaruOn->setChecked(true);
+
+    // The list widens over the frames to its right.
+    lstZukei->raise();
+    hsbTangen->raise();
+}
+
+QPushButton* frmMain::MakeButton(const char* name, const QString& caption, QRect geometry,
+                                 void (frmMain::*handler)())
+{
+    auto* b = new QPushButton(caption, this);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setGeometry(geometry);
+    b->setAccessibleName(caption);
+    connect(b, &QPushButton::clicked, this, [this, handler] { (this->*handler)(); });
+    return b;
+}
+
+QRadioButton* frmMain::MakeOption(QGroupBox* frame, const char* name, const QString& caption,
+                                  QRect geometry, void (frmMain::*handler)())
+{
+    auto* o = new QRadioButton(caption, frame);
+    o->setObjectName(QString::fromLatin1(name));
+    o->setGeometry(geometry);
+    o->setAccessibleName(frame->title() + QLatin1Char(' ') + caption);
+    if (handler) {
+        connect(o, &QRadioButton::toggled, this, [this, handler](bool on) {
+            if (on) (this->*handler)();
+        });
+    }
+    return o;
+}
+
+ClickableImage* frmMain::MakeImage(const char* name, const char* icon, QRect geometry, bool scaled,
+                                   const QString& description, void (frmMain::*handler)())
+{
+    auto* img = new ClickableImage(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(icon)),
+                                   scaled, this);
+    img->setObjectName(QString::fromLatin1(name));
+    img->setGeometry(geometry);
+    img->setAccessibleName(description);
+    if (handler) img->SetOnClick([this, handler] { (this->*handler)(); });
+    return img;
+}
+
+void frmMain::Start()
+{
+    StartProgramState();
+    move(0, 0);
+    show();
+    LoadFigureIndex([this](const QString& title) { lstZukei->addItem(title); });
+    ShowPrompt(QStringLiteral("通過点"));
+    if (lstZukei->count() > 0) lstZukei->setCurrentRow(0);
+}
+
+void frmMain::lstZukei_Click()
+{
+    if (Busy()) return;
+    const int row = lstZukei->currentRow();
+    if (!LoadSelectedFigure(row)) return;
+    ShowNewFigure(lstZukei->item(row)->text());
+}
+
+// The heading of the list redraws the figure on a fresh frame, as 表示 does.
+void frmMain::lblZukei_Click() { cmdDispAll_Click(); }
+
+void frmMain::hsbTangen_Change()
+{
+    QRect g = lstZukei->geometry();
+    g.setWidth(Twips(hsbTangen->value()));
+    lstZukei->setGeometry(g);
+}
+
+void frmMain::opt2D_Click() { gDim = 2; }
+void frmMain::opt3D_Click() { gDim = 3; }
+void frmMain::optNameOn_Click() { gShowNames = kTrue; }
+void frmMain::optNameOff_Click() { gShowNames = kFalse; }
+void frmMain::optClear_Click() { gClearEach = kTrue; }
+void frmMain::optNotClear_Click() { gClearEach = kFalse; }
+
+void frmMain::cmdIdou_Click()
+{
+    if (Busy()) return;
+    if (!idou_) idou_ = std::make_unique<frmIdou>(this);
+    ShowModal(*idou_);
+    if (idou_->Tag == QLatin1String("OK")) RepeatTranslation();
+}
+
+void frmMain::cmdRotate_Click()
+{
+    if (Busy()) return;
+    if (!rotate_) rotate_ = std::make_unique<frmRotate>(this);
+    ShowModal(*rotate_);
+    if (rotate_->Tag == QLatin1String("OK")) RepeatRotation();
+}
+
+void frmMain::cmdTaisho_Click()
+{
+    if (Busy()) return;
+    if (!taisho_) taisho_ = std::make_unique<frmTaisho>(this);
+    ShowModal(*taisho_);
+    if (taisho_->Tag == QLatin1String("OK")) ReportReflection();
+}
+
+void frmMain::cmdScale_Click()
+{
+    if (Busy()) return;
+    if (!scale_) scale_ = std::make_unique<frmScale>(this);
+    ShowModal(*scale_);
+    if (scale_->Tag == QLatin1String("OK")) RepeatScaling();
+}
+
+void frmMain::cmdFukugou_Click()
+{
+    if (Busy()) return;
+    {
+        frmSettei dialog(this);
+        ShowModal(dialog);
+    }
+    if (gSetteiResult == QLatin1String("OK")) RunCompositeCommand();
+}
+
+void frmMain::cmdSenClear_Click()
+{
+    if (Busy()) return;
+    ClearScreen(false);
+}
+
+void frmMain::cmdReset_Click()
+{
+    if (Busy()) return;
+    ResetFigureCommand();
+}
+
+void frmMain::cmdHelp_Click()
+{
+    if (Busy()) return;
+    if (!help_) help_ = std::make_unique<frmHelp>(this);
+    ShowModal(*help_);
+}
+
+void frmMain::cmdEnd_Click()
+{
+    if (Busy()) return;
+    if (ConfirmQuit()) QCoreApplication::quit();
+}
+
+void frmMain::cmdDispAll_Click()
+{
+    if (Busy()) return;
+    RedrawAll();
+}
+
+void frmMain::cmdChouten_Click()
+{
+    if (Busy()) return;
+    {
+        frmEdit dialog(this);
+        ShowModal(dialog);
+    }
+    if (gEditResult == QLatin1String("OK")) {
+        optNameOn->setChecked(true);
+        optNameOn_Click();
+        RedrawAll();
+    }
+}
+
+void frmMain::cmdLoad_Click()
+{
+    if (Busy()) return;
+    {
+        frmLoad dialog(this);
+        ShowModal(dialog);
+    }
+    LoadFigureCommand(gLoadFile);
+}
+
+void frmMain::cmdSave_Click()
+{
+    if (Busy()) return;
+    frmSave dialog(this);
+    ShowModal(dialog);
+}
+
+void frmMain::imgIdou_Click()
+{
+    if (Busy()) return;
+    TranslateOnce();
+}
+
+void frmMain::imgRotate_Click()
+{
+    if (Busy()) return;
+    RepeatRotation();
+}
+
+void frmMain::imgScale_Click()
+{
+    if (Busy()) return;
+    RepeatScaling();
+}
+
+void frmMain::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    QCoreApplication::quit();
+}

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QWidget>
+
+#include <memory>
+
+class ClickableImage;
+class PictureArea;
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+class frmHelp;
+class frmIdou;
+class frmRotate;
+class frmScale;
+class frmTaisho;
+
+// The main window: figure list, display options, commands, coordinate area and formula panel.
+class frmMain : public QWidget {
+public:
+    explicit frmMain(QWidget* parent = nullptr);
+    ~frmMain() override;
+
+    // The start-up sequence: start values, placement, the figure list, the prompt, and the
+    // selection of the first figure.
+    void Start();
+
+    void lstZukei_Click();
+    void lblZukei_Click();
+    void hsbTangen_Change();
+    void opt2D_Click();
+    void opt3D_Click();
+    void optNameOn_Click();
+    void optNameOff_Click();
+    void optClear_Click();
+    void optNotClear_Click();
+    void cmdIdou_Click();
+    void cmdRotate_Click();
+    void cmdTaisho_Click();
+    void cmdScale_Click();
+    void cmdFukugou_Click();
+    void cmdSenClear_Click();
+    void cmdReset_Click();
+    void cmdHelp_Click();
+    void cmdEnd_Click();
+    void cmdDispAll_Click();
+    void cmdChouten_Click();
+    void cmdLoad_Click();
+    void cmdSave_Click();
+    void imgIdou_Click();
+    void imgRotate_Click();
+    void imgScale_Click();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildControls();
+    QPushButton* MakeButton(const char* name, const QString& caption, QRect geometry,
+                            void (frmMain::*handler)());
+    QRadioButton* MakeOption(QGroupBox* frame, const char* name, const QString& caption,
+                             QRect geometry, void (frmMain::*handler)());
+    ClickableImage* MakeImage(const char* name, const char* icon, QRect geometry, bool scaled,
+                              const QString& description, void (frmMain::*handler)());
+
+    QLabel* lblZukei = nullptr;
+    QListWidget* lstZukei = nullptr;
+    QScrollBar* hsbTangen = nullptr;
+    QRadioButton* opt2D = nullptr;
+    QRadioButton* opt3D = nullptr;
+    QRadioButton* optNameOn = nullptr;
+    QRadioButton* optNameOff = nullptr;
+    QRadioButton* optClear = nullptr;
+    QRadioButton* optNotClear = nullptr;
+    QRadioButton* optMaruOn = nullptr;
+    QRadioButton* optMaruoff = nullptr;
+    PictureArea* pctShiki = nullptr;
+    PictureArea* pctCood = nullptr;
+
+    std::unique_ptr<frmIdou> idou_;
+    std::unique_ptr<frmRotate> rotate_;
+    std::unique_ptr<frmScale> scale_;
+    std::unique_ptr<frmTaisho> taisho_;
+    std::unique_ptr<frmHelp> help_;
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+// The main window's commands as plain routines over the program-wide state.
+
+// noAsk true: erase and draw the empty frame. false: ask "画面を消してもいいですか。" first.
+void ClearScreen(bool noAsk);
+// After a figure was read: erase, draw, and print title (or path) on the panel's second row.
+void ShowNewFigure(const QString& caption);
+// 表示: erase and draw.
+void RedrawAll();
+// ﾘｾｯﾄ: back to the saved vertices, ask whether to erase, draw either way.
+void ResetFigureCommand();
+// 終 了: true when the user agrees to quit.
+bool ConfirmQuit();
+
+// The transformation commands, each step drawn and reported.
+void RepeatTranslation();   // gIdouCount times
+void TranslateOnce();       // the icon: once
+void RepeatRotation();      // gRotateCount times
+void RepeatScaling();       // gScaleCount times
+void ReportReflection();    // the dialog has already reflected the figure
+void RunCompositeCommand(); // gCmd gNrepeat times, then the summary
+// LOAD: reads path; on success erases, draws and prints the path.
+void LoadFigureCommand(const QString& path);

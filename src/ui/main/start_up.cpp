@@ -1,0 +1,14 @@
+#include "ui/main/start_up.h"
+
+#include "display/display_state.h"
+#include "geometry/composite.h"
+#include "geometry/transform.h"
+#include "model/figure.h"
+
+void StartProgramState()
+{
+    StartFigureState();
+    StartDisplayState();
+    StartTransformParameters();
+    StartCompositeParameters();
+}

@@ -1,1 +1,246 @@
+#include "geometry/number_text.h"
+#include "geometry/transform.h"
+#include "model/figure.h"
+#include "model/figure_file.h"
+#include "platform/file_error.h"
+#include "support/fake_message_box.h"
+#include "support/test_env.h"
+
+#include <QFile>
+#include <QStringList>
+
 #include <gtest/gtest.h>
+
+#include <limits>
+#include <unistd.h>
+
+namespace {
+
+class FigureFileTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SetDisplayModeSelector([this](int dim) { selected = dim; });
+    }
+    void TearDown() override { SetDisplayModeSelector(nullptr); }
+
+    // A figure on screen that the learner has transformed since its load.
+    void ShownFigure()
+    {
+        SetFigure({{1, 1}, {2, 1}, {2, 2}}, QStringLiteral("A-B-C-A"));
+        gChouten[0].x = 7;
+    }
+    void ExpectShownFigureUntouched()
+    {
+        EXPECT_EQ(gChoutenCount, 3);
+        EXPECT_EQ(gWire, QStringLiteral("A-B-C-A"));
+        EXPECT_EQ(gChouten[0].x, 7);
+        EXPECT_EQ(gChouten[1].x, 2);
+        EXPECT_EQ(gChoutenSave[0].x, 1);
+    }
+
+    TestEnv env;
+    int selected = 0;
+};
+
+TEST_F(FigureFileTest, ReadsWireAndVerticesAndChoosesTheMode)
+{
+    ScriptedMessageBoxes boxes;
+    env.WriteSjis("flat.dat", "A-B-C-A\nA\n 1, 2, 0\nB\n .8,-2.5, 0\nC\n 1E-05, 3, 0\n");
+    ASSERT_TRUE(ReadFigureFile(env.PathOf("flat.dat")));
+    EXPECT_EQ(gWire, QStringLiteral("A-B-C-A"));
+    EXPECT_EQ(gChoutenCount, 3);
+    EXPECT_FLOAT_EQ(gChouten[1].x, 0.8f);
+    EXPECT_FLOAT_EQ(gChouten[1].y, -2.5f);
+    EXPECT_FLOAT_EQ(gChouten[2].x, 1e-5f);
+    EXPECT_EQ(gChoutenCountSave, 3);
+    EXPECT_EQ(gWireSave, gWire);
+    EXPECT_EQ(selected, 2);
+
+    env.WriteSjis("solid.dat", "A-B\nlabel\n 0, 0, 0\nanything\n 1, 1, .5\n");
+    ASSERT_TRUE(ReadFigureFile(env.PathOf("solid.dat")));
+    EXPECT_EQ(selected, 3);
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+TEST_F(FigureFileTest, OnlyAWireLineIsAnEmptyFlatFigure)
+{
+    env.WriteSjis("w.dat", "@\n");
+    ShownFigure();
+    ASSERT_TRUE(ReadFigureFile(env.PathOf("w.dat")));
+    EXPECT_EQ(gChoutenCount, 0);
+    EXPECT_EQ(gWire, QStringLiteral("@"));
+    EXPECT_EQ(selected, 2);
+}
+
+TEST_F(FigureFileTest, ReadsAtMost45VerticesSilently)
+{
+    ScriptedMessageBoxes boxes;
+    QString text = QStringLiteral("A-B\n");
+    for (int i = 0; i < 46; ++i) text += QStringLiteral("L\n %1, 0, 0\n").arg(i);
+    env.WriteSjis("many.dat", text);
+    ASSERT_TRUE(ReadFigureFile(env.PathOf("many.dat")));
+    EXPECT_EQ(gChoutenCount, 45);
+    EXPECT_EQ(gChouten[44].x, 44);
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+struct Damaged {
+    const char* name;
+    QByteArray bytes;
+};
+
+class DamagedFigureFile : public FigureFileTest, public ::testing::WithParamInterface<Damaged> {};
+
+TEST_P(DamagedFigureFile, ShowsTheMessageAndChangesNothing)
+{
+    ScriptedMessageBoxes boxes;
+    ShownFigure();
+    env.WriteFile("bad.dat", GetParam().bytes);
+    const QString path = env.PathOf("bad.dat");
+    EXPECT_FALSE(ReadFigureFile(path));
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].text, path + QStringLiteral("のデータ構造が異常です。"));
+    EXPECT_EQ(boxes.Boxes()[0].title, QStringLiteral("確認"));
+    EXPECT_EQ(boxes.Boxes()[0].icon, MsgIcon::Stop);
+    EXPECT_EQ(boxes.Boxes()[0].buttons, MsgButtons::OK);
+    ExpectShownFigureUntouched();
+    EXPECT_EQ(selected, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, DamagedFigureFile,
+    ::testing::Values(
+        Damaged{"zero_bytes", ""},
+        Damaged{"label_without_coordinates", "A-B\r\nA\r\n 1, 2, 0\r\nB\r\n"},
+        Damaged{"empty_line_after_last_vertex", "A-B\r\nA\r\n 1, 2, 0\r\n\r\n"},
+        Damaged{"not_numbers", "A-B\r\nA\r\nx, y, z\r\n"},
+        Damaged{"two_numbers", "A-B\r\nA\r\n 1, 2\r\n"},
+        Damaged{"beyond_single_precision", "A-B\r\nA\r\n 1E+39, 0, 0\r\n"},
+        Damaged{"infinity", "A-B\r\nA\r\ninf, 0, 0\r\n"},
+        Damaged{"nan", "A-B\r\nA\r\n 0, nan, 0\r\n"},
+        Damaged{"invalid_code_page_bytes", "A-B\r\nA\r\n 1, 2, 0\r\n\x81\r\n 1, 1, 1\r\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FigureFileTest, APathIntoAMissingFolderShowsTwoMessages)
+{
+    ScriptedMessageBoxes boxes;
+    ShownFigure();
+    const QString path = env.PathOf("none/x.dat");
+    EXPECT_FALSE(ReadFigureFile(path));
+    EXPECT_EQ(boxes.Texts(), (QStringList{path + QStringLiteral("　パスが見つかりません"),
+                                          QStringLiteral("ファイル") + path + QStringLiteral("がありません")}));
+    ExpectShownFigureUntouched();
+}
+
+TEST_F(FigureFileTest, AMissingFileShowsOnlyTheFileMissingMessage)
+{
+    ScriptedMessageBoxes boxes;
+    const QString path = env.PathOf("gone.dat");
+    EXPECT_FALSE(ReadFigureFile(path));
+    EXPECT_EQ(boxes.Texts(), QStringList{QStringLiteral("ファイル") + path + QStringLiteral("がありません")});
+}
+
+TEST_F(FigureFileTest, AMegabyteWireLineIsReadWithoutTrouble)
+{
+    ScriptedMessageBoxes boxes;
+    env.WriteFile("long.dat", QByteArray(1 << 20, '-') + "\r\n");
+    ASSERT_TRUE(ReadFigureFile(env.PathOf("long.dat")));
+    EXPECT_EQ(gWire.size(), 1 << 20);
+    EXPECT_EQ(gChoutenCount, 0);
+}
+
+TEST_F(FigureFileTest, FortyFiveVerticesWrite91LinesAndReadBack)
+{
+    ScriptedMessageBoxes boxes;
+    for (int i = 0; i < MAXCHOUTEN; ++i) gChouten[i] = {i * 0.1f + 0.123456789f, -i * 1.5f, i * 1e-6f};
+    gChoutenCount = MAXCHOUTEN;
+    gWire = QStringLiteral("A-B-C");
+    const auto written = gChouten;
+    ASSERT_TRUE(WriteFigureFile(env.PathOf("big.usd")));
+    const QByteArray bytes = env.ReadFile("big.usd");
+    EXPECT_TRUE(bytes.endsWith("m\r\n" + (NumberText(written[44].x) + ',' + NumberText(written[44].y) +
+                                          ',' + NumberText(written[44].z)).toLatin1() + "\r\n"));
+    const QList<QByteArray> lines = bytes.split('\n');
+    EXPECT_EQ(lines.size(), 92); // 91 lines and the empty piece after the last line end
+    EXPECT_EQ(lines[89], "m\r");
+    EXPECT_EQ(bytes.count("\r\n"), 91);
+
+    gChouten.fill(Zahyo{});
+    ASSERT_TRUE(ReadFigureFile(env.PathOf("big.usd")));
+    EXPECT_EQ(gChoutenCount, 45);
+    for (int i = 0; i < MAXCHOUTEN; ++i) {
+        EXPECT_EQ(NumberText(gChouten[i].x), NumberText(written[i].x));
+        EXPECT_EQ(NumberText(gChouten[i].y), NumberText(written[i].y));
+        EXPECT_EQ(NumberText(gChouten[i].z), NumberText(written[i].z));
+    }
+    EXPECT_EQ(selected, 3);
+}
+
+TEST_F(FigureFileTest, WritesLettersOnLabelLinesAndTheWireAsHeld)
+{
+    env.WriteSjis("lib.dat", "A-B\nfirst corner\n 1, 2, 0\nsecond\n-1, .5, 0\n");
+    ASSERT_TRUE(ReadFigureFile(env.PathOf("lib.dat")));
+    ASSERT_TRUE(WriteFigureFile(env.PathOf("out.usd")));
+    EXPECT_EQ(env.ReadFile("out.usd"), QByteArray("A-B\r\nA\r\n 1, 2, 0\r\nB\r\n-1, .5, 0\r\n"));
+
+    gChoutenCount = 0;
+    gWire.clear();
+    ASSERT_TRUE(WriteFigureFile(env.PathOf("empty.usd")));
+    EXPECT_EQ(env.ReadFile("empty.usd"), QByteArray("\r\n"));
+    ASSERT_TRUE(ReadFigureFile(env.PathOf("empty.usd")));
+    EXPECT_EQ(gChoutenCount, 0);
+    EXPECT_EQ(gWire, QString());
+    EXPECT_EQ(selected, 2);
+}
+
+TEST_F(FigureFileTest, AFlatFigureTurnedAboutXReadsBackAsSolid)
+{
+    SetFigure({{1, 1, 0}, {2, 1, 0}}, QStringLiteral("A-B"));
+    ASSERT_TRUE(RotateAboutAxis(90, 1, 0, 0));
+    ASSERT_TRUE(WriteFigureFile(env.PathOf("turned.usd")));
+    ASSERT_TRUE(ReadFigureFile(env.PathOf("turned.usd")));
+    EXPECT_EQ(selected, 3);
+}
+
+TEST_F(FigureFileTest, AFailedSaveReportsItsNumberAndKeepsTheOldFile)
+{
+    ScriptedMessageBoxes boxes;
+    SetFigure({{1, 1}}, QStringLiteral("A"));
+    env.WriteFile("keep.usd", "old\r\n");
+    InjectFileFailure(env.PathOf("keep.usd"), {FileErrorKind::DiskFull});
+    EXPECT_FALSE(WriteFigureFile(env.PathOf("keep.usd")));
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].text, QStringLiteral(" 61書き込みエラーです"));
+    EXPECT_EQ(boxes.Boxes()[0].title, QStringLiteral("Tessaro"));
+    EXPECT_EQ(boxes.Boxes()[0].icon, MsgIcon::None);
+    EXPECT_EQ(env.ReadFile("keep.usd"), QByteArray("old\r\n"));
+}
+
+TEST_F(FigureFileTest, SavingIntoAMissingOrReadOnlyFolderFails)
+{
+    ScriptedMessageBoxes boxes;
+    SetFigure({{1, 1}}, QStringLiteral("A"));
+    EXPECT_FALSE(WriteFigureFile(env.PathOf("none/x.usd")));
+    EXPECT_EQ(boxes.Texts(), QStringList{QStringLiteral(" 76書き込みエラーです")});
+    if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+    boxes.Clear();
+    QFile::setPermissions(env.Folder(), QFile::ReadOwner | QFile::ExeOwner);
+    EXPECT_FALSE(WriteFigureFile(env.PathOf("x.usd")));
+    QFile::setPermissions(env.Folder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(boxes.Texts(), QStringList{QStringLiteral(" 70書き込みエラーです")});
+    EXPECT_FALSE(QFile::exists(env.PathOf("x.usd")));
+}
+
+TEST_F(FigureFileTest, AFigureOutsideSinglePrecisionIsNotSaved)
+{
+    ScriptedMessageBoxes boxes;
+    SetFigure({{1, 1}}, QStringLiteral("A"));
+    gChouten[0].x = std::numeric_limits<float>::infinity();
+    env.WriteFile("keep.usd", "old\r\n");
+    EXPECT_FALSE(WriteFigureFile(env.PathOf("keep.usd")));
+    EXPECT_EQ(boxes.Texts(), QStringList{QStringLiteral("座標が大きすぎるか数値ではないため、保存できません。")});
+    EXPECT_EQ(env.ReadFile("keep.usd"), QByteArray("old\r\n"));
+}
+
+} // namespace

@@ -1,1 +1,83 @@
+#include "model/figure.h"
+#include "model/figure_index.h"
+#include "support/fake_message_box.h"
+#include "support/test_env.h"
+
 #include <gtest/gtest.h>
+
+namespace {
+
+QStringList LoadTitles()
+{
+    QStringList titles;
+    LoadFigureIndex([&](const QString& t) { titles << t; });
+    return titles;
+}
+
+TEST(FigureIndex, ReadsTitlesAndBaseNamesOfTheShippedLibrary)
+{
+    TestEnv env(true);
+    ScriptedMessageBoxes boxes;
+    const QStringList titles = LoadTitles();
+    EXPECT_EQ(titles.size(), 9);
+    EXPECT_EQ(titles[0], QStringLiteral("旗"));
+    EXPECT_EQ(gZukeiFile[0], QStringLiteral("flag"));
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+TEST(FigureIndex, KeepsTheFirstTwentyRecords)
+{
+    TestEnv env;
+    QString text;
+    for (int i = 0; i < 25; ++i) text += QStringLiteral("図形%1,f%1\n").arg(i);
+    env.WriteSjis("index.dat", text);
+    const QStringList titles = LoadTitles();
+    ASSERT_EQ(titles.size(), 20);
+    EXPECT_EQ(titles[19], QStringLiteral("図形19"));
+    EXPECT_EQ(gZukeiFile[19], QStringLiteral("f19"));
+}
+
+TEST(FigureIndex, SplitsQuotedAndBlankPrefixedFields)
+{
+    QString title, base;
+    SplitIndexRecord(QStringLiteral("\"三角形, 直角\",  tri"), title, base);
+    EXPECT_EQ(title, QStringLiteral("三角形, 直角"));
+    EXPECT_EQ(base, QStringLiteral("tri"));
+    SplitIndexRecord(QStringLiteral("  家 ,\"house\""), title, base);
+    EXPECT_EQ(title, QStringLiteral("家"));
+    EXPECT_EQ(base, QStringLiteral("house"));
+    SplitIndexRecord(QStringLiteral("only"), title, base);
+    EXPECT_EQ(title, QStringLiteral("only"));
+    EXPECT_EQ(base, QString());
+}
+
+TEST(FigureIndex, AMissingIndexShowsTheFileMissingMessage)
+{
+    TestEnv env;
+    ScriptedMessageBoxes boxes;
+    EXPECT_TRUE(LoadTitles().isEmpty());
+    EXPECT_EQ(boxes.Texts(),
+              QStringList{QStringLiteral("ファイル") + env.PathOf("index.dat") + QStringLiteral("がありません")});
+}
+
+TEST(FigureIndex, EntriesBeforeABadRecordStay)
+{
+    TestEnv env;
+    ScriptedMessageBoxes boxes;
+    env.WriteFile("index.dat", "a,a\r\nb,b\r\n\x81\r\nc,c\r\n");
+    EXPECT_EQ(LoadTitles(), (QStringList{"a", "b"}));
+    EXPECT_EQ(boxes.Boxes().size(), 1u);
+}
+
+TEST(LoadSelectedFigure, ReadsTheEntrysFileOrReportsNoSelection)
+{
+    TestEnv env(true);
+    ScriptedMessageBoxes boxes;
+    LoadTitles();
+    ASSERT_TRUE(LoadSelectedFigure(6));
+    EXPECT_EQ(gChoutenCount, 8); // the cube
+    EXPECT_FALSE(LoadSelectedFigure(-1));
+    EXPECT_EQ(boxes.Texts(), QStringList{QStringLiteral("ファイルがありません")});
+}
+
+} // namespace

@@ -1,1 +1,124 @@
+#include "geometry/number_text.h"
+
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+struct TextRow {
+    const char* name;
+    float value;
+    const char* text;
+};
+
+class NumberTextRule : public ::testing::TestWithParam<TextRow> {};
+
+TEST_P(NumberTextRule, WritesTheRulesText)
+{
+    EXPECT_EQ(NumberText(GetParam().value).toStdString(), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, NumberTextRule,
+    ::testing::Values(TextRow{"zero", 0.0f, " 0"}, TextRow{"one", 1.0f, " 1"},
+                      TextRow{"thirty", 30.0f, " 30"}, TextRow{"minus_two_and_a_half", -2.5f, "-2.5"},
+                      TextRow{"point_eight", 0.8f, " .8"}, TextRow{"minus_half", -0.5f, "-.5"},
+                      TextRow{"cos30", 0.8660254f, " .8660254"},
+                      TextRow{"tiny_negative", -8.742278e-08f, "-8.742278E-08"},
+                      TextRow{"large", 1.5e8f, " 1.5E+08"},
+                      TextRow{"seven_digit_whole", 1234567.0f, " 1234567"},
+                      TextRow{"ten_million", 1.0e7f, " 1E+07"},
+                      TextRow{"negative_zero", -0.0f, " 0"},
+                      TextRow{"small_plain", 0.001f, " .001"},
+                      TextRow{"largest_single", std::numeric_limits<float>::max(), " 3.402823E+38"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(NumberText, SinglePrecisionTracesShowAsTheyAre)
+{
+    const float t = 90.0f * (std::atan(1.0f) / 45.0f);
+    EXPECT_EQ(NumberText(std::cos(t)), QStringLiteral("-4.371139E-08"));
+    const float a = 0.1f, b = 0.2f;
+    EXPECT_EQ(NumberText(a + b), QStringLiteral(" .3"));
+}
+
+TEST(NumberText, NonFiniteValuesAreReadableWords)
+{
+    EXPECT_EQ(NumberText(std::numeric_limits<float>::quiet_NaN()), QStringLiteral(" NaN"));
+    EXPECT_EQ(NumberText(-std::numeric_limits<float>::infinity()), QStringLiteral("-INF"));
+}
+
+TEST(NumberText, IntegersAndTriples)
+{
+    EXPECT_EQ(QStringLiteral("CODE:") + NumberText(55), QStringLiteral("CODE: 55"));
+    EXPECT_EQ(NumberText(-5), QStringLiteral("-5"));
+    EXPECT_EQ(FormatXYZ(1, 0, 0), QStringLiteral("( 1, 0, 0)"));
+    EXPECT_EQ(FormatXYZ(-1, 0.5f, 0), QStringLiteral("(-1, .5, 0)"));
+    EXPECT_EQ(FormatXYZ(0, 0, -8.742278e-08f), QStringLiteral("( 0, 0,-8.742278E-08)"));
+    EXPECT_EQ(FormatXYZ(1, -2, 3), QStringLiteral("( 1,-2, 3)"));
+    EXPECT_EQ(FormatNumber(1), QStringLiteral("1"));
+    EXPECT_EQ(FormatNumber(0.8f), QStringLiteral(".8"));
+    EXPECT_EQ(FormatNumber(-2.5f), QStringLiteral("-2.5"));
+}
+
+struct ReadRow {
+    const char* name;
+    const char* text;
+    double value;
+};
+
+class LenientReading : public ::testing::TestWithParam<ReadRow> {};
+
+TEST_P(LenientReading, ReadsTheLeadingNumber)
+{
+    EXPECT_DOUBLE_EQ(ReadNumber(QString::fromUtf8(GetParam().text)), GetParam().value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LenientReading,
+    ::testing::Values(ReadRow{"plain", "2.5", 2.5}, ReadRow{"leading_blanks", "   -3", -3},
+                      ReadRow{"no_leading_zero", ".8", 0.8}, ReadRow{"exponent", "1.5E+08", 1.5e8},
+                      ReadRow{"lower_exponent", "2e3", 2000}, ReadRow{"trailing_text", "12abc", 12},
+                      ReadRow{"letters", "abc", 0}, ReadRow{"empty", "", 0},
+                      ReadRow{"nan_word", "nan", 0}, ReadRow{"inf_word", "inf", 0},
+                      ReadRow{"bare_sign", "-", 0}, ReadRow{"dangling_exponent", "3e", 3},
+                      ReadRow{"plus_sign", "+4", 4}, ReadRow{"full_width_digits", "１２", 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LenientReading, BeyondSinglePrecisionSaturates)
+{
+    EXPECT_EQ(ReadSingle(u"1e39"), std::numeric_limits<float>::max());
+    EXPECT_EQ(ReadSingle(u"-1e39"), -std::numeric_limits<float>::max());
+    EXPECT_EQ(ReadSingle(u"1e999"), std::numeric_limits<float>::max());
+    EXPECT_EQ(ReadSingle(u"1e-999"), 0.0f);
+    EXPECT_EQ(ReadSingle(u"1e30"), 1e30f);
+}
+
+TEST(RoundCount, HalvesGoToTheEvenNeighbourAndTheRangeHolds)
+{
+    EXPECT_EQ(RoundCount(2.5), 2);
+    EXPECT_EQ(RoundCount(3.5), 4);
+    EXPECT_EQ(RoundCount(-2.5), -2);
+    EXPECT_EQ(RoundCount(2.4), 2);
+    EXPECT_EQ(RoundCount(32767), 32767);
+    EXPECT_EQ(RoundCount(40000), 32767);
+    EXPECT_EQ(RoundCount(1e10), 32767);
+    EXPECT_EQ(RoundCount(-1e10), -32768);
+    EXPECT_EQ(RoundCount(std::nan("")), 0);
+    EXPECT_EQ(RoundCount(std::numeric_limits<double>::infinity()), 32767);
+}
+
+TEST(ParseCoordinate, AcceptsTheWritersFormsOnly)
+{
+    float v = 0;
+    EXPECT_TRUE(ParseCoordinate(u" .8", v));
+    EXPECT_FLOAT_EQ(v, 0.8f);
+    EXPECT_TRUE(ParseCoordinate(u"-8.742278E-08", v));
+    EXPECT_FLOAT_EQ(v, -8.742278e-08f);
+    EXPECT_TRUE(ParseCoordinate(u" 3 ", v));
+    for (const char16_t* bad : {u"", u"abc", u"1e39", u"inf", u"nan", u"1 2", u"3x", u"-"})
+        EXPECT_FALSE(ParseCoordinate(bad, v)) << QString::fromUtf16(bad).toStdString();
+}
+
+} // namespace

@@ -1,1 +1,70 @@
+#include "platform/text_file.h"
+#include "support/test_env.h"
+
 #include <gtest/gtest.h>
+
+namespace {
+
+TEST(TextFile, SplitsCrLfLinesAndReadsALastLineWithoutLineEnd)
+{
+    TestEnv env;
+    env.WriteFile("a.txt", "one\r\ntwo\r\n\r\nlast");
+    QStringList lines;
+    ASSERT_TRUE(ReadTextLines(env.PathOf("a.txt"), lines).ok());
+    EXPECT_EQ(lines, (QStringList{"one", "two", "", "last"}));
+
+    env.WriteFile("b.txt", "one\r\n");
+    ASSERT_TRUE(ReadTextLines(env.PathOf("b.txt"), lines).ok());
+    EXPECT_EQ(lines, QStringList{"one"});
+
+    env.WriteFile("empty.txt", "");
+    ASSERT_TRUE(ReadTextLines(env.PathOf("empty.txt"), lines).ok());
+    EXPECT_TRUE(lines.isEmpty());
+}
+
+TEST(TextFile, DecodesTheJapaneseCodePageAndStopsAtBadBytes)
+{
+    TestEnv env;
+    env.WriteFile("sjis.txt", QByteArray("\x8e\x4f\x8a\x70\x8c\x60\r\nok\r\n\x81\r\nafter\r\n"));
+    QStringList lines;
+    const FileError e = ReadTextLines(env.PathOf("sjis.txt"), lines);
+    EXPECT_EQ(e.kind, FileErrorKind::BadData);
+    EXPECT_EQ(lines, (QStringList{QStringLiteral("三角形"), "ok"}));
+}
+
+TEST(TextFile, WritesCrLfInTheCodePageAndReportsAMissingFolder)
+{
+    TestEnv env;
+    ASSERT_TRUE(WriteTextLines(env.PathOf("out.txt"), {QStringLiteral("三角形"), ""}).ok());
+    EXPECT_EQ(env.ReadFile("out.txt"), QByteArray("\x8e\x4f\x8a\x70\x8c\x60\r\n\r\n"));
+
+    const FileError e = WriteTextLines(env.PathOf("no/such/out.txt"), {"x"});
+    EXPECT_EQ(e.kind, FileErrorKind::FolderMissing);
+    EXPECT_EQ(e.number, 76);
+}
+
+TEST(TextFile, UnencodableTextIsRefusedAndTheOldFileStays)
+{
+    TestEnv env;
+    env.WriteFile("keep.txt", "old\r\n");
+    EXPECT_FALSE(WriteTextLines(env.PathOf("keep.txt"), {QStringLiteral("😀")}).ok());
+    EXPECT_EQ(env.ReadFile("keep.txt"), QByteArray("old\r\n"));
+}
+
+TEST(FileError, TableGivesTheClassicNumbers)
+{
+    EXPECT_EQ(MakeFileError(FileErrorKind::FileMissing).number, 53);
+    EXPECT_EQ(MakeFileError(FileErrorKind::FolderMissing).number, 76);
+    EXPECT_EQ(MakeFileError(FileErrorKind::MediumNotReady).number, 71);
+    EXPECT_EQ(MakeFileError(FileErrorKind::DeviceMissing).number, 68);
+    EXPECT_EQ(MakeFileError(FileErrorKind::InvalidName).number, 52);
+    EXPECT_EQ(FileErrorFromErrno(ENOSPC).number, 61);
+    EXPECT_EQ(FileErrorFromErrno(EACCES).number, 70);
+    EXPECT_EQ(FileErrorFromErrno(EROFS).number, 70);
+    EXPECT_EQ(FileErrorFromErrno(EISDIR).number, 75);
+    EXPECT_EQ(FileErrorFromErrno(EIO).number, 57);
+    EXPECT_EQ(FileErrorFromErrno(ENAMETOOLONG).kind, FileErrorKind::InvalidName);
+    EXPECT_EQ(FileErrorFromErrno(EXDEV).number, 1000 + EXDEV);
+}
+
+} // namespace

@@ -1,1 +1,169 @@
+#include "geometry/number_text.h"
+#include "geometry/transform.h"
+#include "model/figure.h"
+#include "support/fake_message_box.h"
+#include "support/test_env.h"
+
 #include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+constexpr float kTol = 1e-5f;
+
+void ExpectVertex(int i, float x, float y, float z, float tol = kTol)
+{
+    EXPECT_NEAR(gChouten[i].x, x, tol) << "vertex " << i;
+    EXPECT_NEAR(gChouten[i].y, y, tol) << "vertex " << i;
+    EXPECT_NEAR(gChouten[i].z, z, tol) << "vertex " << i;
+}
+
+TEST(Transform, StartValues)
+{
+    TestEnv env;
+    EXPECT_EQ(FormatXYZ(gIdouX, gIdouY, gIdouZ), QStringLiteral("( 1, 0, 0)"));
+    EXPECT_EQ(FormatXYZ(gRotateX, gRotateY, gRotateZ), QStringLiteral("( 0, 0, 1)"));
+    EXPECT_EQ(gRotateAngle, 30);
+    EXPECT_EQ(gScaleX, 0.8f);
+    EXPECT_EQ(FormatXYZ(gTaishoX, gTaishoY, gTaishoZ), QStringLiteral("( 1, 0, 0)"));
+    EXPECT_EQ(gIdouCount, 0);
+    EXPECT_EQ(gRotateCount, 0);
+    EXPECT_EQ(gScaleCount, 0);
+    EXPECT_EQ(gDegToRad, std::atan(1.0f) / 45.0f);
+}
+
+TEST(Transform, TranslationAddsTheVector)
+{
+    TestEnv env;
+    SetFigure({{2, 3, 0}}, "A");
+    gIdouX = 1; gIdouY = 0; gIdouZ = 0;
+    ASSERT_TRUE(TranslateFigure());
+    ExpectVertex(0, 3, 3, 0);
+    gIdouX = 0; gIdouY = 0; gIdouZ = 0.000001f;
+    ASSERT_TRUE(TranslateFigure());
+    ExpectVertex(0, 3, 3, 0.000001f, 0);
+}
+
+struct ScaleRow {
+    const char* name;
+    float sx, sy, sz;
+    float x, y, z;
+};
+
+class Scaling : public ::testing::TestWithParam<ScaleRow> {};
+
+TEST_P(Scaling, FactorsOfZeroLeaveTheirCoordinate)
+{
+    TestEnv env;
+    SetFigure({{1, 2, 3}}, "A");
+    const ScaleRow& r = GetParam();
+    gScaleX = r.sx; gScaleY = r.sy; gScaleZ = r.sz;
+    ASSERT_TRUE(ScaleFigure());
+    ExpectVertex(0, r.x, r.y, r.z, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Scaling,
+                         ::testing::Values(ScaleRow{"zero_two_two", 0, 2, 2, 1, 4, 6},
+                                           ScaleRow{"z_only", 1, 1, 2, 1, 2, 6},
+                                           ScaleRow{"mirror_x", -1, 1, 1, -1, 2, 3}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct RotRow {
+    const char* name;
+    float angle, ax, ay, az;
+    float x0, y0, z0;
+    float x, y, z;
+};
+
+class Rotation : public ::testing::TestWithParam<RotRow> {};
+
+TEST_P(Rotation, TurnsAboutTheNormalisedAxis)
+{
+    TestEnv env;
+    const RotRow& r = GetParam();
+    SetFigure({{r.x0, r.y0, r.z0}}, "A");
+    ASSERT_TRUE(RotateAboutAxis(r.angle, r.ax, r.ay, r.az));
+    ExpectVertex(0, r.x, r.y, r.z);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Rotation,
+    ::testing::Values(RotRow{"quarter_about_z", 90, 0, 0, 1, 1, 0, 0, 0, 1, 0},
+                      RotRow{"quarter_about_long_z", 90, 0, 0, 5, 1, 0, 0, 0, 1, 0},
+                      RotRow{"clockwise_about_minus_z", 30, 0, 0, -1, 1, 0, 0, 0.8660254f, -0.5f, 0},
+                      RotRow{"minus_quarter_about_x", -90, 1, 0, 0, 0, 1, 0, 0, 0, -1},
+                      RotRow{"full_turn", 360, 0, 1, 0, 1, 2, 3, 1, 2, 3}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Rotation, LeavesTheSinglePrecisionTrace)
+{
+    TestEnv env;
+    SetFigure({{1, 0, 0}}, "A");
+    ASSERT_TRUE(RotateAboutAxis(90, 0, 0, 1));
+    EXPECT_EQ(NumberText(gChouten[0].x), QStringLiteral("-4.371139E-08"));
+}
+
+TEST(Reflection, HalfTurnsAreExactWhereTheGeneralRotationRounds)
+{
+    TestEnv env;
+    SetFigure({{1, 2, 3}}, "A");
+    HalfTurnX();
+    ExpectVertex(0, 1, -2, -3, 0);
+    HalfTurnY();
+    ExpectVertex(0, -1, -2, 3, 0);
+    HalfTurnZ();
+    ExpectVertex(0, 1, 2, 3, 0);
+    PointReflect();
+    ExpectVertex(0, -1, -2, -3, 0);
+
+    SetFigure({{1, 2, 3}, {0, 1, 0}}, "A");
+    gTaishoX = 1; gTaishoY = 0; gTaishoZ = 0;
+    ASSERT_TRUE(ReflectFigure());
+    ExpectVertex(0, 1, -2, -3);
+    EXPECT_NE(gChouten[0].y, -2.0f);
+    EXPECT_NE(gChouten[1].z, 0.0f);
+    EXPECT_NEAR(gChouten[1].z, -8.742278e-08f, 1e-12f);
+}
+
+TEST(Refusals, ShowTheirMessageAndChangeNothing)
+{
+    TestEnv env;
+    ScriptedMessageBoxes boxes;
+    SetFigure({{1, 2, 3}}, "A");
+    gIdouX = gIdouY = gIdouZ = 0;
+    EXPECT_FALSE(TranslateFigure());
+    gScaleX = gScaleY = gScaleZ = 1;
+    EXPECT_FALSE(ScaleFigure());
+    EXPECT_FALSE(RotateAboutAxis(0, 0, 0, 0));
+    EXPECT_FALSE(RotateAboutAxis(30, 0, 0, 0));
+    gTaishoX = gTaishoY = gTaishoZ = 0;
+    EXPECT_FALSE(ReflectFigure());
+    EXPECT_EQ(boxes.Texts(), (QStringList{QStringLiteral("移動量が x=0,y=0,z=0 です。"),
+                                          QStringLiteral("拡大率が x=1,y=1,z=1 です。"),
+                                          QStringLiteral("回転角が０です。"),
+                                          QStringLiteral("軸ベクトルが不正です。"),
+                                          QStringLiteral("軸ベクトルが不正です。")}));
+    for (const auto& b : boxes.Boxes()) {
+        EXPECT_EQ(b.title, QStringLiteral("Tessaro"));
+        EXPECT_EQ(b.icon, MsgIcon::None);
+        EXPECT_EQ(b.buttons, MsgButtons::OK);
+    }
+    ExpectVertex(0, 1, 2, 3, 0);
+}
+
+TEST(Transform, AnEmptyFigureAcceptsEveryStep)
+{
+    TestEnv env;
+    ScriptedMessageBoxes boxes;
+    gChouten[0] = {5, 5, 5};
+    gChoutenCount = 0;
+    EXPECT_TRUE(TranslateFigure());
+    EXPECT_TRUE(ScaleFigure());
+    EXPECT_TRUE(RotateAboutAxis(30, 0, 0, 1));
+    EXPECT_TRUE(ReflectFigure());
+    ExpectVertex(0, 5, 5, 5, 0);
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+} // namespace

@@ -12,6 +12,16 @@
 
 #include <algorithm>
 
+namespace {
+std::function<void()>& Observer()
+{
+    static std::function<void()> observer;
+    return observer;
+}
+} // namespace
+
+void SetDrawObserver(std::function<void()> observer) { Observer() = std::move(observer); }
+
 void DrawFigure()
 {
     ShowPleaseWait();
@@ -54,4 +64,5 @@ void DrawFigure()
         }
     }
     ClearFormulaPanel();
+    if (Observer()) Observer()();
 }

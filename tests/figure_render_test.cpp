@@ -1,1 +1,167 @@
+#include "display/axes.h"
+#include "display/display_state.h"
+#include "display/figure_render.h"
+#include "display/formula_panel.h"
+#include "display/palette.h"
+#include "model/figure.h"
+#include "platform/picture_area.h"
+#include "support/pixels.h"
+#include "support/test_env.h"
+
+#include <QDir>
+
 #include <gtest/gtest.h>
+
+namespace {
+
+const QRgb kBlack = qRgb(0, 0, 0);
+
+class RenderTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        env.CreateAreas();
+        gDim = 2;
+        SetDiscOption([this] { return discs; });
+    }
+    void TearDown() override { SetDiscOption(nullptr); }
+    const QImage& Img() const { return env.cood->image(); }
+    // Plane point to pixel in 2D.
+    static QPoint P(float x, float y) { return QPoint(int(16 * x + 160), int(160 - 16 * y)); }
+    bool BlackAt(float x, float y) const { return IsColour(Img(), P(x, y).x(), P(x, y).y(), kBlack); }
+
+    TestEnv env;
+    bool discs = false;
+};
+
+TEST_F(RenderTest, WireTextsFollowTheirModes)
+{
+    struct Case { const char* wire; bool ab, bc, bd, cd; };
+    // A (0,0)  B (4,0)  C (4,4)  D (0,4); midpoints tell which lines exist.
+    const Case cases[] = {
+        {"A-B-C-A", true, true, true, false}, // C-A runs through the middle
+        {"ABC", false, false, false, false},
+        {"A-BC", true, true, false, false},
+        {"A-B@C-D", true, false, false, true},
+        {"A-B C-D", true, false, true, false},
+        {"A-B,C-D", true, false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.wire);
+        env.cood->Cls();
+        SetFigure({{0, 0}, {4, 0}, {4, 4}, {0, 4}}, QString::fromLatin1(c.wire));
+        DrawFigure();
+        EXPECT_EQ(BlackAt(2, 0), c.ab);
+        EXPECT_EQ(BlackAt(4, 2), c.bc);
+        EXPECT_EQ(BlackAt(2, 2), c.bd);
+        EXPECT_EQ(BlackAt(2, 4), c.cd);
+        EXPECT_TRUE(BlackAt(0, 0)); // the first vertex's pixel or line end
+    }
+    // 'ABC' leaves exactly three pixels.
+    env.cood->Cls();
+    SetFigure({{0, 0}, {4, 0}, {4, 4}}, "ABC");
+    DrawFigure();
+    EXPECT_EQ(CountColour(Img(), kBlack), 3);
+}
+
+TEST_F(RenderTest, AWireStartingWithADashDrawsFromTheLastPosition)
+{
+    env.cood->Cls();
+    SetFigure({{0, 0}}, "-A");
+    DrawFigure();
+    EXPECT_TRUE(IsColour(Img(), 0, 0, kBlack));
+    EXPECT_TRUE(IsColour(Img(), 80, 80, kBlack));
+}
+
+TEST_F(RenderTest, DiscsCycleThroughFifteenColoursOverTheLetters)
+{
+    discs = true;
+    gShowNames = kTrue;
+    gChoutenCount = 16;
+    for (int i = 0; i < 16; ++i) gChouten[i] = {-9.0f + i, 5.0f, 0.0f};
+    gWire.clear();
+    DrawFigure();
+    for (int i = 0; i < 16; ++i) {
+        const QPoint p = P(-9.0f + i, 5.0f);
+        EXPECT_TRUE(IsColour(Img(), p.x(), p.y(), PaletteColor(i % 15))) << i;
+    }
+    EXPECT_EQ(CountColour(Img(), PaletteColor(15)) + CountColour(Img(), qRgb(255, 255, 255)),
+              CountColour(Img(), qRgb(255, 255, 255)) * 2); // white only as background
+    // The letters stand to the lower right of each disc, in light blue.
+    EXPECT_GT(CountColour(Img(), PaletteColor(9), QRect(P(-9, 5), QSize(14, 18))), 0);
+    EXPECT_EQ(env.cood->ForeColor(), kBlack);
+}
+
+TEST_F(RenderTest, LettersBeyondZUseTheFollowingCharacters)
+{
+    gShowNames = kTrue;
+    gChoutenCount = 30;
+    for (int i = 0; i < 30; ++i) gChouten[i] = {-9.0f + (i % 10) * 2, 8.0f - (i / 10) * 4, 0};
+    gWire.clear();
+    DrawFigure();
+    EXPECT_GT(CountColour(Img(), PaletteColor(9), QRect(P(-9 + 9 * 2, 0), QSize(14, 18))), 0);
+}
+
+TEST_F(RenderTest, EraseBeforeOrKeep)
+{
+    SetFigure({{0, 0}, {4, 0}}, "A-B");
+    DrawFigure();
+    gChouten[0] = {0, 2};
+    gChouten[1] = {4, 2};
+    DrawFigure();
+    EXPECT_TRUE(BlackAt(2, 0));
+    EXPECT_TRUE(BlackAt(2, 2));
+    gClearEach = kTrue;
+    gChouten[0] = {0, 4};
+    gChouten[1] = {4, 4};
+    DrawFigure();
+    EXPECT_FALSE(BlackAt(2, 0));
+    EXPECT_FALSE(BlackAt(2, 2));
+    EXPECT_TRUE(BlackAt(2, 4));
+    EXPECT_TRUE(IsColour(Img(), 160, 100, PaletteColor(12))); // the frame was drawn anew
+}
+
+TEST_F(RenderTest, TheVertexOnTheZTickInSpace)
+{
+    gDim = 3;
+    discs = false;
+    SetFigure({{0, 0, 5}}, "A");
+    DrawFigure();
+    EXPECT_TRUE(IsColour(Img(), 128, 173, kBlack));
+}
+
+TEST_F(RenderTest, HugeCoordinatesAreClipped)
+{
+    discs = true;
+    gShowNames = kTrue;
+    SetFigure({{1e30f, 1e30f}, {0, 0}, {-3e38f, 1e20f}}, "A-B-C-A");
+    gChouten[2].x = std::numeric_limits<float>::infinity();
+    DrawFigure();
+    EXPECT_TRUE(IsColour(Img(), 160, 160, PaletteColor(1))); // B's disc; A and C are far away
+    EXPECT_TRUE(BlackAt(1, 1));                              // the line from B towards A
+}
+
+TEST_F(RenderTest, ThePanelIsEmptyAfterADrawing)
+{
+    PrintLine("old");
+    SetFigure({{0, 0}}, "A");
+    DrawFigure();
+    EXPECT_EQ(CountColour(env.shiki->image(), qRgb(0, 0, 255)),
+              env.shiki->image().width() * env.shiki->image().height());
+    EXPECT_TRUE(FormulaPanelText().isEmpty());
+}
+
+TEST_F(RenderTest, ACubeRenderedForTheEye)
+{
+    gDim = 3;
+    discs = true;
+    gShowNames = kTrue;
+    DrawAxes();
+    SetFigure({{0, 0, 0}, {3, 0, 0}, {3, 3, 0}, {0, 3, 0}, {0, 0, 3}, {3, 0, 3}, {3, 3, 3}, {0, 3, 3}},
+              "A-B-C-D-A-E-F-G-H-E@B-F@C-G@D-H");
+    DrawFigure();
+    EXPECT_TRUE(Img().save(QDir::temp().filePath("tessaro-cube.png")));
+    EXPECT_TRUE(IsColour(Img(), 160 + 24, 160, kBlack) || IsColour(Img(), 160 + 24, 160, PaletteColor(12)));
+}
+
+} // namespace

@@ -1,1 +1,93 @@
+#include "platform/picture_area.h"
+#include "support/pixels.h"
+
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+const QRgb kBlack = qRgb(0, 0, 0);
+const QRgb kWhite = qRgb(255, 255, 255);
+
+PictureArea MakeArea()
+{
+    QFont f;
+    f.setStyleStrategy(QFont::NoAntialias);
+    return PictureArea(QSize(102, 52), Qt::white, Qt::black, f);
+}
+
+TEST(PictureArea, TheInnerImageExcludesTheBorder)
+{
+    PictureArea a = MakeArea();
+    EXPECT_EQ(a.size(), QSize(102, 52));
+    EXPECT_EQ(a.image().size(), QSize(100, 50));
+}
+
+TEST(PictureArea, LinesAreOnePixelAliasedWithBothEndsAndRoundedPositions)
+{
+    PictureArea a = MakeArea();
+    a.Line(10.4, 20.6, 30.4, 20.6, kBlack);
+    EXPECT_EQ(CountColour(a.image(), kBlack), 21);
+    EXPECT_TRUE(IsColour(a.image(), 10, 21, kBlack));
+    EXPECT_TRUE(IsColour(a.image(), 30, 21, kBlack));
+    EXPECT_EQ(a.CurrentX(), 30.4);
+    a.LineTo(30.4, 40.0, kBlack);
+    EXPECT_TRUE(IsColour(a.image(), 30, 40, kBlack));
+    EXPECT_EQ(CountColour(a.image(), kBlack) - 21, 19);
+}
+
+TEST(PictureArea, FarInfiniteAndNaNPointsAreClipped)
+{
+    PictureArea a = MakeArea();
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    a.Line(10, 10, 1e30, 10, kBlack);
+    EXPECT_EQ(CountColour(a.image(), kBlack), 90);
+    a.Cls();
+    a.Line(10, 10, inf, 10, kBlack);
+    a.Line(nan, 10, 20, 20, kBlack);
+    a.Line(-1e38, -1e38, -1e37, 1e38, kBlack);
+    a.PSet(nan, nan, kBlack);
+    a.PSet(1e20, 5, kBlack);
+    a.Circle(inf, 3, 3, kBlack);
+    a.Circle(1e30, 1e30, 3, kBlack);
+    a.SetPosition(nan, 1e300);
+    a.Print("x");
+    EXPECT_EQ(CountColour(a.image(), kBlack), 0);
+}
+
+TEST(PictureArea, ClsErasesAndResetsThePosition)
+{
+    PictureArea a = MakeArea();
+    a.Line(0, 0, 99, 49, kBlack);
+    a.Cls();
+    EXPECT_EQ(CountColour(a.image(), kWhite), 100 * 50);
+    EXPECT_EQ(a.CurrentX(), 0);
+    EXPECT_EQ(a.CurrentY(), 0);
+}
+
+TEST(PictureArea, PrintMovesToTheStartOfTheNextLine)
+{
+    PictureArea a = MakeArea();
+    a.SetPosition(40, 3);
+    a.Print("A\r\nB");
+    EXPECT_EQ(a.CurrentX(), 0);
+    EXPECT_EQ(a.CurrentY(), 3 + 2 * a.LineHeight());
+    EXPECT_GT(CountColour(a.image(), kBlack, QRect(40, 3, 20, a.LineHeight())), 0);
+    EXPECT_GT(CountColour(a.image(), kBlack, QRect(0, 3 + a.LineHeight(), 20, a.LineHeight())), 0);
+}
+
+TEST(PictureArea, SolidCirclesAreFilled)
+{
+    PictureArea a = MakeArea();
+    a.SetFillSolid(true);
+    a.SetFillColor(qRgb(0, 128, 0));
+    a.Circle(50, 25, 3, qRgb(0, 128, 0));
+    EXPECT_TRUE(IsColour(a.image(), 50, 25, qRgb(0, 128, 0)));
+    EXPECT_TRUE(IsColour(a.image(), 53, 25, qRgb(0, 128, 0)));
+    EXPECT_FALSE(IsColour(a.image(), 55, 25, qRgb(0, 128, 0)));
+}
+
+} // namespace

@@ -7,18 +7,36 @@
 
 namespace {
 
-// Pixel coordinates far beyond the area are kept in a range where int conversion is defined.
+// Pixel coordinates beyond this are far outside the area; int conversion stays defined below it.
 constexpr double kFar = 1.0e6;
 
 bool Finite(double a, double b) { return std::isfinite(a) && std::isfinite(b); }
 
 int ToPixel(double v) { return static_cast<int>(std::floor(v + 0.5)); }
 
+bool Far(double x, double y) { return std::fabs(x) > kFar || std::fabs(y) > kFar; }
+
+// A far end is brought in along the segment's direction, taken from the near end, so that the
+// part near the area keeps its precision. Two far ends count as outside.
+bool BringInFarEnd(double nx, double ny, double& fx, double& fy)
+{
+    const double dx = fx - nx, dy = fy - ny;
+    const double len = std::hypot(dx, dy);
+    if (!std::isfinite(len) || len == 0.0) return false;
+    fx = nx + dx / len * kFar;
+    fy = ny + dy / len * kFar;
+    return true;
+}
+
 // Cuts the segment to the rectangle [lo, hi] (Liang-Barsky); false when nothing is left.
 bool ClipSegment(double& x1, double& y1, double& x2, double& y2, double lox, double loy,
                  double hix, double hiy)
 {
     if (!Finite(x1, y1) || !Finite(x2, y2)) return false;
+    const bool far1 = Far(x1, y1), far2 = Far(x2, y2);
+    if (far1 && far2) return false;
+    if (far1 && !BringInFarEnd(x2, y2, x1, y1)) return false;
+    if (far2 && !BringInFarEnd(x1, y1, x2, y2)) return false;
     double t0 = 0.0, t1 = 1.0;
     const double dx = x2 - x1, dy = y2 - y1;
     if (!Finite(dx, dy)) return false;

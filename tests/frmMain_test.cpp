@@ -1,1 +1,251 @@
+#include "display/display_state.h"
+#include "display/formula_panel.h"
+#include "display/projection.h"
+#include "geometry/transform.h"
+#include "model/figure.h"
+#include "model/figure_index.h"
+#include "platform/clickable_image.h"
+#include "platform/event_pump.h"
+#include "platform/picture_area.h"
+#include "support/fake_message_box.h"
+#include "support/pixels.h"
+#include "support/test_env.h"
+#include "support/widgets.h"
+#include "ui/main/frmMain.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QScrollBar>
+
 #include <gtest/gtest.h>
+
+namespace {
+
+const QRgb kRed = qRgb(255, 0, 0);
+
+struct Geometry {
+    const char* name;
+    int left, top, width, height;
+};
+
+// The window's controls in twips; the option buttons relative to their frames.
+const Geometry kControls[] = {
+    {"lblZukei", 120, 0, 2055, 255},      {"lstZukei", 120, 240, 2295, 2190},
+    {"hsbTangen", 120, 2400, 2295, 270},  {"Frame1", 120, 2760, 2295, 735},
+    {"opt2D", 120, 360, 975, 270},        {"opt3D", 1200, 360, 975, 270},
+    {"Frame2", 2520, 240, 2055, 735},     {"optNameOn", 120, 360, 1095, 270},
+    {"optNameOff", 1200, 360, 735, 270},  {"frmClear", 2520, 960, 2055, 735},
+    {"optClear", 120, 360, 735, 270},     {"optNotClear", 1200, 360, 735, 270},
+    {"Frame3", 2520, 1800, 2055, 735},    {"optMaruOn", 120, 360, 1095, 270},
+    {"optMaruoff", 1200, 360, 735, 270},  {"cmdIdou", 3360, 2640, 1215, 495},
+    {"cmdRotate", 3360, 3240, 1215, 495}, {"cmdTaisho", 3360, 3840, 1215, 495},
+    {"cmdScale", 3360, 4440, 1215, 510},  {"cmdFukugou", 3360, 5040, 1215, 495},
+    {"cmdSenClear", 480, 3720, 855, 375}, {"cmdReset", 480, 4200, 855, 375},
+    {"cmdHelp", 480, 4680, 855, 375},     {"cmdEnd", 480, 5160, 855, 375},
+    {"cmdDispAll", 1920, 3720, 855, 375}, {"cmdChouten", 1920, 4200, 855, 375},
+    {"cmdLoad", 1920, 4680, 855, 390},    {"cmdSave", 1920, 5160, 855, 375},
+    {"pctShiki", 4680, 0, 4860, 1095},    {"pctCood", 4680, 1080, 4845, 4485},
+    {"imgIdou", 2880, 2640, 480, 480},    {"imgRotate", 2880, 3240, 480, 480},
+    {"Image2", 2880, 3840, 480, 480},     {"imgScale", 2880, 4440, 480, 480},
+    {"imgTaisho", 2880, 5040, 480, 480},  {"imgSenClear", 120, 3720, 375, 375},
+    {"imgAllClear", 120, 4200, 375, 375}, {"imgHelp", 120, 4680, 375, 375},
+    {"imgEnd", 120, 5160, 375, 375},      {"imgDispAll", 1560, 3720, 375, 375},
+    {"imgZahyo", 1560, 4200, 375, 375},   {"Image1", 1560, 4680, 375, 375},
+    {"Image3", 1560, 5160, 375, 375},
+};
+
+TEST(frmMain, ControlsStandWhereTheLayoutPutsThem)
+{
+    TestEnv env;
+    frmMain w;
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Tessaro  Version 1.00　　Orvanda"));
+    EXPECT_EQ(w.size(), QSize(640, 376));
+    EXPECT_EQ(w.palette().color(QPalette::Window), QColor(Qt::white));
+    EXPECT_FALSE(w.windowIcon().isNull());
+    for (const Geometry& g : kControls) {
+        QWidget* c = Child<QWidget>(w, g.name);
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(c->geometry(), QRect(g.left / 15, g.top / 15, g.width / 15, g.height / 15)) << g.name;
+    }
+    const struct { const char* name; const char* caption; } captions[] = {
+        {"cmdIdou", "平行移動"}, {"cmdRotate", "回転移動"}, {"cmdTaisho", "対称移動"},
+        {"cmdScale", "拡大縮小"}, {"cmdFukugou", "連続変形"}, {"cmdSenClear", "消去"},
+        {"cmdReset", "ﾘｾｯﾄ"}, {"cmdHelp", "使い方"}, {"cmdEnd", "終 了"}, {"cmdDispAll", "表示"},
+        {"cmdChouten", "編集"}, {"cmdLoad", "LOAD"}, {"cmdSave", "SAVE"},
+    };
+    for (const auto& c : captions)
+        EXPECT_EQ(Child<QPushButton>(w, c.name)->text(), QString::fromUtf8(c.caption)) << c.name;
+    EXPECT_EQ(Child<QLabel>(w, "lblZukei")->text(), QStringLiteral("図形ファイル"));
+    EXPECT_EQ(Child<QLabel>(w, "lblZukei")->palette().color(QPalette::Window), QColor(192, 255, 192));
+    EXPECT_EQ(Child<QGroupBox>(w, "Frame1")->title(), QStringLiteral("表示モード"));
+    EXPECT_EQ(Child<QRadioButton>(w, "opt2D")->text(), QStringLiteral("２次元表示"));
+    for (const char* img : {"imgIdou", "imgSenClear"})
+        EXPECT_FALSE(Child<QLabel>(w, img)->pixmap().isNull()) << img;
+}
+
+TEST(frmMain, StartsWithTheFirstLibraryFigureDrawn)
+{
+    TestEnv env(true);
+    ScriptedMessageBoxes boxes;
+    frmMain w;
+    w.Start();
+    EXPECT_TRUE(boxes.Boxes().empty());
+    auto* list = Child<QListWidget>(w, "lstZukei");
+    EXPECT_EQ(list->count(), 9);
+    EXPECT_EQ(list->currentRow(), 0);
+    EXPECT_EQ(gWire, QStringLiteral("A-B-C-D-E-F"));
+    EXPECT_EQ(gDim, 2);
+    EXPECT_TRUE(Child<QRadioButton>(w, "opt2D")->isChecked());
+    EXPECT_EQ(FormulaPanelText(), QStringLiteral("旗"));
+    const QImage& cood = Child<PictureArea>(w, "pctCood")->image();
+    EXPECT_TRUE(IsColour(cood, 100, 160, kRed)); // the plane frame
+    EXPECT_TRUE(IsColour(cood, 160, 130, qRgb(0, 0, 0))); // the pole
+    EXPECT_EQ(w.pos(), QPoint(0, 0));
+}
+
+TEST(frmMain, StartsWithoutALibrary)
+{
+    TestEnv env;
+    ScriptedMessageBoxes boxes;
+    frmMain w;
+    w.Start();
+    EXPECT_EQ(boxes.Texts(), QStringList{QStringLiteral("ファイル") + env.PathOf("index.dat") +
+                                         QStringLiteral("がありません")});
+    EXPECT_EQ(Child<QListWidget>(w, "lstZukei")->count(), 0);
+    const QImage& cood = Child<PictureArea>(w, "pctCood")->image();
+    EXPECT_EQ(CountColour(cood, qRgb(255, 255, 255)), cood.width() * cood.height());
+    EXPECT_EQ(FormulaPanelText(), QStringLiteral("通過点を指定してください。"));
+    EXPECT_EQ(gDim, 3);
+    for (const char* o : {"opt3D", "optNameOff", "optNotClear", "optMaruOn"})
+        EXPECT_TRUE(Child<QRadioButton>(w, o)->isChecked()) << o;
+}
+
+TEST(frmMain, OptionsStoreTheirStateWithoutRedrawing)
+{
+    TestEnv env(true);
+    frmMain w;
+    w.Start();
+    Child<QListWidget>(w, "lstZukei")->setCurrentRow(6); // the cube, shown in space
+    EXPECT_EQ(gDim, 3);
+    const QImage before = Child<PictureArea>(w, "pctCood")->image();
+    Child<QRadioButton>(w, "opt2D")->click();
+    EXPECT_EQ(gDim, 2);
+    EXPECT_EQ(Child<PictureArea>(w, "pctCood")->image(), before);
+    Child<QPushButton>(w, "cmdDispAll")->click();
+    EXPECT_TRUE(IsColour(Child<PictureArea>(w, "pctCood")->image(), 100, 160, kRed));
+    Child<QRadioButton>(w, "optNameOn")->click();
+    EXPECT_EQ(gShowNames, kTrue);
+    Child<QRadioButton>(w, "optNameOff")->click();
+    EXPECT_EQ(gShowNames, kFalse);
+    Child<QRadioButton>(w, "optClear")->setChecked(true);
+    EXPECT_EQ(gClearEach, kTrue);
+    Child<QRadioButton>(w, "optNotClear")->setChecked(true);
+    EXPECT_EQ(gClearEach, kFalse);
+}
+
+TEST(frmMain, ResetAnsweredNoDrawsOverTheOldDrawing)
+{
+    TestEnv env(true);
+    frmMain w;
+    w.Start();
+    w.imgIdou_Click();
+    EXPECT_EQ(gChouten[0].x, 1);
+    EXPECT_EQ(FormulaPanelText(), QStringLiteral("平行移動( 1, 0, 0)"));
+    ScriptedMessageBoxes boxes;
+    boxes.Then(MsgAnswer::No);
+    Child<QPushButton>(w, "cmdReset")->click();
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].text, QStringLiteral("画面を消してもいいですか。"));
+    EXPECT_EQ(boxes.Boxes()[0].title, QStringLiteral("確認"));
+    EXPECT_EQ(boxes.Boxes()[0].icon, MsgIcon::Question);
+    EXPECT_EQ(boxes.Boxes()[0].buttons, MsgButtons::YesNo);
+    EXPECT_EQ(gChouten[0].x, 0);
+    const QImage& cood = Child<PictureArea>(w, "pctCood")->image();
+    EXPECT_TRUE(IsColour(cood, 176, 130, qRgb(0, 0, 0))); // the moved pole is still there
+    EXPECT_TRUE(IsColour(cood, 160, 130, qRgb(0, 0, 0))); // and the restored one
+}
+
+TEST(frmMain, EraseAsksAndQuitAsks)
+{
+    TestEnv env(true);
+    frmMain w;
+    w.Start();
+    ScriptedMessageBoxes boxes;
+    boxes.Then(MsgAnswer::Yes).Then(MsgAnswer::No);
+    Child<ClickableImage>(w, "imgSenClear")->Click();
+    EXPECT_FALSE(IsColour(Child<PictureArea>(w, "pctCood")->image(), 160, 130, qRgb(0, 0, 0)));
+    Child<QPushButton>(w, "cmdEnd")->click();
+    ASSERT_EQ(boxes.Boxes().size(), 2u);
+    EXPECT_EQ(boxes.Boxes()[1].text, QStringLiteral("終了してもいいですか"));
+    EXPECT_EQ(boxes.Boxes()[1].title, QStringLiteral("確認"));
+    EXPECT_EQ(boxes.Boxes()[1].icon, MsgIcon::Question);
+}
+
+TEST(frmMain, TheScrollBarWidensTheList)
+{
+    TestEnv env;
+    frmMain w;
+    auto* bar = Child<QScrollBar>(w, "hsbTangen");
+    EXPECT_EQ(bar->minimum(), 2055);
+    EXPECT_EQ(bar->maximum(), 2815);
+    EXPECT_EQ(bar->singleStep(), 200);
+    EXPECT_EQ(bar->pageStep(), 500);
+    bar->setValue(2815);
+    EXPECT_EQ(Child<QListWidget>(w, "lstZukei")->geometry(), QRect(8, 16, 2815 / 15, 146));
+}
+
+TEST(frmMain, IconShortcutsAtStartUp)
+{
+    TestEnv env(true);
+    frmMain w;
+    w.Start();
+    Child<ClickableImage>(w, "imgRotate")->Click();
+    Child<ClickableImage>(w, "imgScale")->Click();
+    EXPECT_EQ(FormulaPanelText(), QStringLiteral("旗"));
+    EXPECT_EQ(gChouten[1].y, 6);
+    Child<ClickableImage>(w, "imgIdou")->Click();
+    EXPECT_EQ(gChouten[1].x, 1);
+    EXPECT_EQ(FormulaPanelText(), QStringLiteral("平行移動( 1, 0, 0)"));
+}
+
+TEST(frmMain, TheListHeadingRedrawsAndCommandsWaitForADrawing)
+{
+    TestEnv env(true);
+    frmMain w;
+    w.Start();
+    w.imgIdou_Click();
+    {
+        DrawingInProgress busy;
+        w.cmdDispAll_Click();
+        w.imgIdou_Click();
+    }
+    EXPECT_EQ(gChouten[0].x, 1);
+    EXPECT_TRUE(IsColour(Child<PictureArea>(w, "pctCood")->image(), 160, 130, qRgb(0, 0, 0)));
+    w.lblZukei_Click();
+    EXPECT_FALSE(IsColour(Child<PictureArea>(w, "pctCood")->image(), 160, 130, qRgb(0, 0, 0)));
+}
+
+TEST(ShippedLibrary, EveryFigureReadsCleanlyAndFitsTheView)
+{
+    TestEnv env(true);
+    ScriptedMessageBoxes boxes;
+    frmMain w;
+    w.Start();
+    auto* list = Child<QListWidget>(w, "lstZukei");
+    for (int row = 0; row < list->count(); ++row) {
+        list->setCurrentRow(row);
+        EXPECT_EQ(FormulaPanelText(), list->item(row)->text());
+        EXPECT_GT(gChoutenCount, 0) << row;
+        for (QChar c : gWire) EXPECT_TRUE((c >= 'A' && c <= 'Z') || c == '@' || c == '-') << row;
+        for (int i = 0; i < gChoutenCount; ++i) {
+            float X = 0, Y = 0;
+            ProjectToScreen(gChouten[i], X, Y);
+            EXPECT_TRUE(X >= 4 && X <= 316 && Y >= 4 && Y <= 292) << row << " vertex " << i;
+        }
+    }
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+} // namespace

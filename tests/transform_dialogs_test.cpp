@@ -1,1 +1,311 @@
+#include "display/formula_panel.h"
+#include "geometry/number_text.h"
+#include "geometry/transform.h"
+#include "model/figure.h"
+#include "platform/clickable_image.h"
+#include "platform/modal.h"
+#include "platform/picture_area.h"
+#include "support/fake_message_box.h"
+#include "support/pixels.h"
+#include "support/test_env.h"
+#include "support/widgets.h"
+#include "ui/dialogs/frmIdou.h"
+#include "ui/dialogs/frmRotate.h"
+#include "ui/dialogs/frmScale.h"
+#include "ui/dialogs/frmTaisho.h"
+#include "ui/main/frmMain.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTest>
+
 #include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+// A main window on a library-less start with one triangle shown.
+class DialogTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        {
+            ScriptedMessageBoxes quiet; // the missing library
+            w.Start();
+        }
+        SetFigure({{1, 2}, {3, 2}, {1, 4}}, "A-B-C-A");
+    }
+    void Drive(std::function<void(QDialog&)> driver) { SetModalDriver(std::move(driver)); }
+
+    TestEnv env;
+    frmMain w;
+};
+
+struct Geometry {
+    const char* name;
+    int left, top, width, height;
+};
+
+void ExpectLayout(QWidget& d, std::initializer_list<Geometry> rows)
+{
+    for (const Geometry& g : rows) {
+        QWidget* c = Child<QWidget>(d, g.name);
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(c->geometry(), QRect(g.left / 15, g.top / 15, g.width / 15, g.height / 15)) << g.name;
+    }
+}
+
+// The focus order by Tab, starting at the first control.
+void ExpectTabOrder(QWidget& d, std::initializer_list<const char*> names)
+{
+    QWidget* w = Child<QWidget>(d, *names.begin());
+    for (const char* name : names) {
+        EXPECT_EQ(w->objectName(), QString::fromLatin1(name));
+        w = w->nextInFocusChain();
+        while (w && !(w->focusPolicy() & Qt::TabFocus)) w = w->nextInFocusChain();
+    }
+}
+
+TEST_F(DialogTest, TranslationDialogLayout)
+{
+    frmIdou d;
+    EXPECT_EQ(d.windowTitle(), QStringLiteral("平行移動"));
+    EXPECT_EQ(d.size(), QSize(237, 241));
+    EXPECT_EQ(d.pos(), QPoint(0, 66));
+    EXPECT_FALSE(d.windowFlags() & Qt::WindowCloseButtonHint);
+    ExpectLayout(d, {{"optXjiku", 360, 120, 1335, 375}, {"optYjiku", 360, 720, 1335, 375},
+                     {"optZjiku", 360, 1320, 1335, 375}, {"Label1", 240, 1920, 735, 255},
+                     {"txtKyori", 240, 2160, 1335, 405}, {"Label6", 240, 2760, 615, 255},
+                     {"txtICount", 240, 3000, 1335, 405}, {"cmdCancel", 2040, 600, 1335, 615},
+                     {"cmdSettei", 2040, 1440, 1335, 615}, {"cmdOK", 2040, 2400, 1335, 615}});
+    EXPECT_EQ(Child<QLineEdit>(d, "txtKyori")->text(), QStringLiteral("1"));
+    EXPECT_EQ(Child<QLineEdit>(d, "txtICount")->text(), QStringLiteral("1"));
+    EXPECT_TRUE(Child<QRadioButton>(d, "optXjiku")->isChecked());
+    ExpectTabOrder(d, {"txtKyori", "txtICount", "cmdOK", "cmdSettei", "cmdCancel"});
+}
+
+TEST_F(DialogTest, AZeroTranslationTwiceShowsItsMessageTwice)
+{
+    ScriptedMessageBoxes boxes;
+    Drive([](QDialog& d) {
+        SetText(d, "txtKyori", "0");
+        SetText(d, "txtICount", "2");
+        Click(d, "cmdOK");
+    });
+    w.cmdIdou_Click();
+    EXPECT_EQ(boxes.Texts(), QStringList(2, QStringLiteral("移動量が x=0,y=0,z=0 です。")));
+    EXPECT_EQ(gChouten[0].x, 1);
+}
+
+TEST_F(DialogTest, TranslationAlongYAndThreeStepsLeaveOneReport)
+{
+    gIdouX = 5;
+    Drive([](QDialog& d) {
+        Child<QRadioButton>(d, "optYjiku")->click();
+        SetText(d, "txtKyori", "2.5");
+        SetText(d, "txtICount", "3");
+        Click(d, "cmdOK");
+    });
+    w.cmdIdou_Click();
+    EXPECT_EQ(FormatXYZ(gIdouX, gIdouY, gIdouZ), QStringLiteral("( 0, 2.5, 0)"));
+    EXPECT_EQ(gChouten[0].y, 9.5f);
+    EXPECT_EQ(FormulaPanelText(), QStringLiteral("平行移動( 0, 2.5, 0)"));
+    const QImage& img = Child<PictureArea>(w, "pctCood")->image();
+    for (float y : {4.5f, 7.0f, 9.5f}) // the three positions of vertex A stay visible
+        EXPECT_FALSE(IsColour(img, 16 + 160, int(160 - 16 * y), qRgb(255, 255, 255))) << y;
+}
+
+TEST_F(DialogTest, LettersInTheDistanceBoxStoreZeroWithOK)
+{
+    ScriptedMessageBoxes boxes;
+    frmIdou* dialog = nullptr;
+    Drive([&](QDialog& d) {
+        dialog = static_cast<frmIdou*>(&d);
+        SetText(d, "txtKyori", "abc");
+        Click(d, "cmdOK");
+    });
+    w.cmdIdou_Click();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->Tag, QStringLiteral("OK"));
+    EXPECT_EQ(FormatXYZ(gIdouX, gIdouY, gIdouZ), QStringLiteral("( 0, 0, 0)"));
+    EXPECT_EQ(boxes.Texts().size(), 1);
+}
+
+TEST_F(DialogTest, ScalingCountsRoundHalvesToEven)
+{
+    for (auto [text, count] : {std::pair{"2.5", 2}, std::pair{"3.5", 4}, std::pair{"-5", -5},
+                               std::pair{"40000", 32767}, std::pair{"1e10", 32767}}) {
+        Drive([text](QDialog& d) {
+            SetText(d, "txtScount", QString::fromLatin1(text));
+            Click(d, "cmdSettei");
+        });
+        w.cmdScale_Click();
+        EXPECT_EQ(gScaleCount, count) << text;
+    }
+    EXPECT_EQ(gChouten[0].x, 1); // 設定 only stores
+}
+
+TEST_F(DialogTest, ScalingDialogKeepsItsTextsAfterCancel)
+{
+    Drive([](QDialog& d) {
+        EXPECT_EQ(Child<QLineEdit>(d, "txtBairitsu")->text(), QStringLiteral("0.8"));
+        EXPECT_EQ(Child<QLineEdit>(d, "txtScount")->text(), QStringLiteral("1"));
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("拡大・縮小"));
+        SetText(d, "txtBairitsu", "3");
+        SetText(d, "txtScount", "7");
+        Click(d, "cmdCancel");
+    });
+    w.cmdScale_Click();
+    EXPECT_EQ(gScaleX, 0.8f);
+    EXPECT_EQ(gScaleCount, 0);
+    Drive([](QDialog& d) {
+        EXPECT_EQ(Child<QLineEdit>(d, "txtBairitsu")->text(), QStringLiteral("3"));
+        EXPECT_EQ(Child<QLineEdit>(d, "txtScount")->text(), QStringLiteral("7"));
+        Click(d, "cmdOK");
+    });
+    w.cmdScale_Click();
+    EXPECT_EQ(gChouten[0].x, 1 * 2187.0f);
+    EXPECT_EQ(FormulaPanelText(), QStringLiteral("拡大縮小( 3, 3, 3)"));
+}
+
+TEST_F(DialogTest, RotationSetThenTheIconAppliesIt)
+{
+    Drive([](QDialog& d) {
+        EXPECT_FALSE(Child<QLineEdit>(d, "txtValueX")->isEnabled());
+        EXPECT_EQ(Child<QLineEdit>(d, "txtValueZ")->text(), QStringLiteral("1"));
+        EXPECT_EQ(Child<QLineEdit>(d, "txtAngle")->text(), QStringLiteral("30"));
+        Child<QRadioButton>(d, "optXjiku")->click();
+        EXPECT_EQ(Child<QLineEdit>(d, "txtValueX")->text(), QStringLiteral("1"));
+        EXPECT_EQ(Child<QLineEdit>(d, "txtValueZ")->text(), QStringLiteral("0"));
+        Child<QRadioButton>(d, "optZjiku")->click();
+        SetText(d, "txtAngle", "90");
+        SetText(d, "txtRCount", "2");
+        Click(d, "cmdSettei");
+    });
+    w.cmdRotate_Click();
+    EXPECT_EQ(gChouten[0].x, 1);
+    EXPECT_EQ(gRotateAngle, 90);
+    Child<ClickableImage>(w, "imgRotate")->Click();
+    EXPECT_NEAR(gChouten[0].x, -1, 1e-5);
+    EXPECT_NEAR(gChouten[0].y, -2, 1e-5);
+    EXPECT_EQ(FormulaPanelText(), QStringLiteral("回転移動( 0, 0, 1)  90°"));
+}
+
+TEST_F(DialogTest, RotationXAxisStoresTheUnitVector)
+{
+    Drive([](QDialog& d) {
+        ExpectLayout(d, {{"txtValueX", 1800, 120, 1335, 405}, {"txtAngle", 240, 2280, 1335, 405},
+                         {"cmdOK", 1800, 2880, 1335, 615}});
+        Child<QRadioButton>(d, "optXjiku")->click();
+        Click(d, "cmdOK");
+    });
+    w.cmdRotate_Click();
+    EXPECT_EQ(FormatXYZ(gRotateX, gRotateY, gRotateZ), QStringLiteral("( 1, 0, 0)"));
+    EXPECT_EQ(FormulaPanelText(), QStringLiteral("回転移動( 1, 0, 0)  30°"));
+}
+
+struct ReflectRow {
+    const char* option;
+    float x, y;
+    const char* axis;
+};
+
+TEST_F(DialogTest, ReflectionChoicesOnAFlatFigure)
+{
+    const ReflectRow rows[] = {{"optXjiku", 1, -2, "( 1, 0, 0)"}, {"optYjiku", -1, 2, "( 0, 1, 0)"},
+                               {"optZjiku", -1, -2, "( 0, 0, 1)"}, {"optGenten", -1, -2, "( 0, 0, 1)"}};
+    for (const ReflectRow& r : rows) {
+        SCOPED_TRACE(r.option);
+        SetFigure({{1, 2}, {3, 2}, {1, 4}}, "A-B-C-A");
+        Drive([&](QDialog& d) {
+            Child<QRadioButton>(d, r.option)->click();
+            Click(d, "cmdOk");
+        });
+        w.cmdTaisho_Click();
+        EXPECT_EQ(gChouten[0].x, r.x);
+        EXPECT_EQ(gChouten[0].y, r.y);
+        EXPECT_EQ(gChouten[0].z, 0);
+        EXPECT_EQ(FormatXYZ(gTaishoX, gTaishoY, gTaishoZ), QString::fromLatin1(r.axis));
+        EXPECT_EQ(FormulaPanelText(), QStringLiteral("対称移動") + QString::fromLatin1(r.axis));
+    }
+}
+
+TEST_F(DialogTest, OriginWithSetStoresNothing)
+{
+    gTaishoX = 0; gTaishoY = 1; gTaishoZ = 0;
+    Drive([](QDialog& d) {
+        Child<QRadioButton>(d, "optGenten")->click();
+        Click(d, "cmdSettei");
+    });
+    w.cmdTaisho_Click();
+    EXPECT_EQ(FormatXYZ(gTaishoX, gTaishoY, gTaishoZ), QStringLiteral("( 0, 1, 0)"));
+    EXPECT_EQ(gChouten[0].x, 1);
+}
+
+TEST_F(DialogTest, AFreeZeroAxisIsRefusedAndCancels)
+{
+    ScriptedMessageBoxes boxes;
+    frmTaisho* dialog = nullptr;
+    Drive([&](QDialog& d) {
+        dialog = static_cast<frmTaisho*>(&d);
+        Child<QRadioButton>(d, "optFree")->click();
+        EXPECT_TRUE(Child<QLineEdit>(d, "Text1")->isEnabled());
+        for (const char* b : {"Text1", "Text2", "Text3"}) SetText(d, b, "0");
+        Click(d, "cmdOk");
+    });
+    ClearFormulaPanel();
+    PrintLine("before");
+    w.cmdTaisho_Click();
+    EXPECT_EQ(boxes.Texts(), QStringList{QStringLiteral("軸ベクトルが不正です。")});
+    EXPECT_EQ(dialog->Tag, QStringLiteral("cancel"));
+    EXPECT_EQ(FormatXYZ(gTaishoX, gTaishoY, gTaishoZ), QStringLiteral("( 0, 0, 0)"));
+    EXPECT_EQ(gChouten[0].x, 1);
+    EXPECT_EQ(FormulaPanelText(), QStringLiteral("before"));
+}
+
+TEST_F(DialogTest, AFreeZAxisMatchesTheZChoice)
+{
+    Drive([](QDialog& d) {
+        Child<QRadioButton>(d, "optFree")->click();
+        SetText(d, "Text1", "0");
+        SetText(d, "Text2", "0");
+        SetText(d, "Text3", "1");
+        Click(d, "cmdOk");
+    });
+    w.cmdTaisho_Click();
+    EXPECT_NEAR(gChouten[0].x, -1, 1e-6);
+    EXPECT_NEAR(gChouten[0].y, -2, 1e-6);
+}
+
+TEST_F(DialogTest, KeyboardRulesOfTheDialogs)
+{
+    Drive([](QDialog& d) {
+        auto* kyori = Child<QLineEdit>(d, "txtKyori");
+        auto* count = Child<QLineEdit>(d, "txtICount");
+        kyori->setFocus();
+        QApplication::processEvents();
+        EXPECT_EQ(kyori->selectedText(), QStringLiteral("1"));
+        QTest::keyClick(kyori, Qt::Key_Return);
+        EXPECT_TRUE(count->hasFocus());
+        EXPECT_EQ(count->selectedText(), QStringLiteral("1"));
+        QTest::keyClicks(count, "4");
+        QTest::keyClick(count, Qt::Key_Escape);
+        EXPECT_TRUE(Child<QPushButton>(d, "cmdCancel")->hasFocus());
+        EXPECT_TRUE(d.isVisible());
+        QTest::keyClick(Child<QPushButton>(d, "cmdCancel"), Qt::Key_Escape);
+        EXPECT_TRUE(d.isVisible());
+        count->setFocus();
+        QTest::keyClick(count, Qt::Key_Return);
+        EXPECT_TRUE(Child<QPushButton>(d, "cmdOK")->hasFocus());
+        EXPECT_EQ(count->text(), QStringLiteral("4"));
+        d.close(); // the window system closes it: counts as キャンセル
+    });
+    w.cmdIdou_Click();
+    EXPECT_EQ(gIdouCount, 0);
+    EXPECT_EQ(gChouten[0].x, 1);
+}
+
+} // namespace

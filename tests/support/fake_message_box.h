@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/message_box.h"
+#include "support/qt_print.h"
 
 #include <QStringList>
 

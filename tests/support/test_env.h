@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include "support/qt_print.h"
+
 #include <QTemporaryDir>
 
 #include <memory>

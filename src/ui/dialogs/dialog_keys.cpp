@@ -11,13 +11,20 @@ namespace {
 // One filter per box, holding its rules.
 class BoxKeys : public QObject {
 public:
-    explicit BoxKeys(QLineEdit* box) : QObject(box), box_(box) { box->installEventFilter(this); }
+    explicit BoxKeys(QLineEdit* box) : QObject(box), box_(box)
+    {
+        setObjectName(kName);
+        box->installEventFilter(this);
+    }
 
     static BoxKeys* For(QLineEdit* box)
     {
-        auto* keys = box->findChild<BoxKeys*>(QString(), Qt::FindDirectChildrenOnly);
-        return keys ? keys : new BoxKeys(box);
+        // Found by name: the box has other children of its own.
+        QObject* keys = box->findChild<QObject*>(kName, Qt::FindDirectChildrenOnly);
+        return keys ? static_cast<BoxKeys*>(keys) : new BoxKeys(box);
     }
+
+    static inline const QString kName = QStringLiteral("tessaroBoxKeys");
 
     bool selectAll = false;
     std::function<void()> onEnter;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QWidget>
@@ -19,4 +20,13 @@ inline void Click(QWidget& w, const char* button) { Child<QPushButton>(w, button
 inline void SetText(QWidget& w, const char* box, const QString& text)
 {
     Child<QLineEdit>(w, box)->setText(text);
+}
+
+// Shows a window and makes it the active one, so that focus changes take effect.
+inline void ShowActive(QWidget& w)
+{
+    w.show();
+    w.activateWindow();
+    QApplication::setActiveWindow(&w);
+    QApplication::processEvents();
 }

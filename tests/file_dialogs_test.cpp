@@ -1,1 +1,235 @@
+#include "display/formula_panel.h"
+#include "model/figure.h"
+#include "model/figure_file.h"
+#include "platform/file_error.h"
+#include "platform/modal.h"
+#include "platform/program_folder.h"
+#include "support/fake_message_box.h"
+#include "support/test_env.h"
+#include "support/widgets.h"
+#include "ui/dialogs/file_browser.h"
+#include "ui/dialogs/file_dialog_logic.h"
+#include "ui/dialogs/frmLoad.h"
+#include "ui/dialogs/frmSave.h"
+#include "ui/main/frmMain.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QTest>
+
 #include <gtest/gtest.h>
+
+namespace {
+
+TEST(FileNames, TheExtensionRuleAndTheJoin)
+{
+    EXPECT_EQ(WithFigureExtension("fig"), QStringLiteral("fig.usd"));
+    EXPECT_EQ(WithFigureExtension("fig.dat"), QStringLiteral("fig.dat"));
+    EXPECT_EQ(WithFigureExtension("fig."), QStringLiteral("fig."));
+    EXPECT_EQ(WithFigureExtension("a.b/fig"), QStringLiteral("a.b/fig"));
+    EXPECT_EQ(LoadPathFor("/home/u", "sub/fig"), QStringLiteral("/home/u/sub/fig.usd"));
+    EXPECT_EQ(LoadPathFor("/", "fig"), QStringLiteral("/fig.usd"));
+    EXPECT_EQ(LoadPathFor("/x/", ""), QString());
+    EXPECT_EQ(FileSpecText(QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7)), 1234),
+              QStringLiteral("26/03/04 05:06:07  1234ﾊﾞｲﾄ"));
+}
+
+class FileDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        {
+            ScriptedMessageBoxes quiet;
+            w.Start();
+        }
+        SetFigure({{1, 2}, {3, 2}}, "A-B");
+    }
+    TestEnv env;
+    frmMain w;
+};
+
+TEST_F(FileDialogTest, LoadOpensInTheProgramFolderWithTheUsdPattern)
+{
+    env.WriteFile("one.usd", "A\r\nA\r\n 1, 1, 0\r\n");
+    env.WriteFile("lib.dat", "A\r\n");
+    frmLoad d;
+    EXPECT_EQ(d.windowTitle(), QStringLiteral("読み込み"));
+    EXPECT_EQ(d.size(), QSize(526, 312));
+    EXPECT_EQ(d.pos(), QPoint(67, 51));
+    EXPECT_EQ(Child<QLabel>(d, "lblPath")->text(), env.Folder());
+    auto* files = Child<QListWidget>(d, "File1");
+    ASSERT_EQ(files->count(), 1);
+    EXPECT_EQ(files->item(0)->text(), QStringLiteral("one.usd"));
+    auto* patterns = Child<QListWidget>(d, "lstPattern");
+    EXPECT_EQ(patterns->count(), 2);
+    EXPECT_EQ(patterns->item(1)->text(), QStringLiteral("*.dat"));
+    EXPECT_TRUE(patterns->selectedItems().isEmpty());
+    EXPECT_EQ(Child<QLabel>(d, "Label1")->palette().color(QPalette::Window), QColor(192, 192, 255));
+    EXPECT_EQ(Child<QLineEdit>(d, "txtFileName")->geometry(), QRect(344, 184, 161, 27));
+    EXPECT_FALSE(d.windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(d.windowFlags() & Qt::WindowSystemMenuHint);
+
+    d.Browser()->lstPattern_Click("*.dat");
+    ASSERT_EQ(files->count(), 1);
+    EXPECT_EQ(files->item(0)->text(), QStringLiteral("lib.dat"));
+}
+
+TEST_F(FileDialogTest, LoadWithAnEmptyNameDoesNothing)
+{
+    SetModalDriver([](QDialog& d) { Click(d, "cmdOK"); });
+    w.cmdLoad_Click();
+    EXPECT_EQ(gLoadFile, QString());
+    EXPECT_EQ(gWire, QStringLiteral("A-B"));
+}
+
+TEST_F(FileDialogTest, SaveThenLoadBack)
+{
+    SetModalDriver([](QDialog& d) {
+        SetText(d, "txtFileName", "mine");
+        Click(d, "cmdOK");
+    });
+    w.cmdSave_Click();
+    EXPECT_EQ(env.ReadFile("mine.usd"), QByteArray("A-B\r\nA\r\n 1, 2, 0\r\nB\r\n 3, 2, 0\r\n"));
+    SetFigure({{9, 9}}, "A");
+    SetModalDriver([](QDialog& d) {
+        auto& load = static_cast<frmLoad&>(d);
+        load.Browser()->File1_Click("mine.usd");
+        EXPECT_EQ(Child<QLineEdit>(d, "txtFileName")->selectedText(), QStringLiteral("mine.usd"));
+        SetText(d, "txtFileName", "mine");
+        Child<QPushButton>(d, "cmdOK")->click();
+    });
+    w.cmdLoad_Click();
+    EXPECT_EQ(gLoadFile, env.PathOf("mine.usd"));
+    EXPECT_EQ(gWire, QStringLiteral("A-B"));
+    EXPECT_EQ(gChoutenCount, 2);
+    EXPECT_EQ(FormulaPanelText(), env.PathOf("mine.usd"));
+}
+
+TEST_F(FileDialogTest, SaveWithAnEmptyNameWritesNothing)
+{
+    ScriptedMessageBoxes boxes;
+    bool closed = false;
+    SetModalDriver([&](QDialog& d) {
+        Click(d, "cmdOK");
+        closed = !d.isVisible();
+    });
+    w.cmdSave_Click();
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(QDir(env.Folder()).entryList(QDir::Files).size(), 0);
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+TEST_F(FileDialogTest, SavingOntoAnExistingFileAsks)
+{
+    env.WriteFile("old.usd", "old\r\n");
+    ScriptedMessageBoxes boxes;
+    boxes.Then(MsgAnswer::No).Then(MsgAnswer::Cancel).Then(MsgAnswer::Yes);
+    SetModalDriver([&](QDialog& d) {
+        SetText(d, "txtFileName", "old");
+        Click(d, "cmdOK");
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(Child<QLineEdit>(d, "txtFileName")->text(), QStringLiteral("old"));
+        EXPECT_TRUE(Child<QLineEdit>(d, "txtFileName")->hasFocus());
+        Click(d, "cmdOK");
+        EXPECT_FALSE(d.isVisible());
+    });
+    w.cmdSave_Click();
+    EXPECT_EQ(env.ReadFile("old.usd"), QByteArray("old\r\n"));
+    ASSERT_EQ(boxes.Boxes().size(), 2u);
+    EXPECT_EQ(boxes.Boxes()[0].text, env.PathOf("old.usd") + QStringLiteral("\n同名のファイルがあります。\n上書きしてもいいですか"));
+    EXPECT_EQ(boxes.Boxes()[0].title, QStringLiteral("確認"));
+    EXPECT_EQ(boxes.Boxes()[0].buttons, MsgButtons::YesNoCancel);
+    EXPECT_EQ(boxes.Boxes()[0].icon, MsgIcon::None);
+    SetModalDriver([](QDialog& d) {
+        SetText(d, "txtFileName", "old.usd");
+        Click(d, "cmdOK");
+    });
+    w.cmdSave_Click();
+    EXPECT_EQ(env.ReadFile("old.usd"), QByteArray("A-B\r\nA\r\n 1, 2, 0\r\nB\r\n 3, 2, 0\r\n"));
+}
+
+TEST_F(FileDialogTest, AFailedExistenceCheckWritesNothing)
+{
+    ScriptedMessageBoxes boxes;
+    InjectFileFailure(env.PathOf("x.usd"), {FileErrorKind::InvalidName});
+    EXPECT_EQ(SaveFigure(env.Folder(), "x"), 0);
+    EXPECT_EQ(boxes.Texts(), (QStringList{env.PathOf("x.usd") + QStringLiteral("　ファイル名が無効です。"),
+                                          QStringLiteral("書き込みエラーです")}));
+    EXPECT_FALSE(QFile::exists(env.PathOf("x.usd")));
+}
+
+TEST_F(FileDialogTest, EnterAndEscapeInTheNameBox)
+{
+    frmSave d;
+    ShowActive(d);
+    auto* name = Child<QLineEdit>(d, "txtFileName");
+    name->setFocus();
+    QTest::keyClick(name, Qt::Key_Return);
+    EXPECT_TRUE(Child<QPushButton>(d, "cmdCancel")->hasFocus());
+    name->setFocus();
+    QTest::keyClicks(name, "a");
+    QTest::keyClick(name, Qt::Key_Return);
+    EXPECT_TRUE(Child<QPushButton>(d, "cmdOK")->hasFocus());
+    name->setFocus();
+    QTest::keyClick(name, Qt::Key_Escape);
+    EXPECT_TRUE(Child<QPushButton>(d, "cmdCancel")->hasFocus());
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(name->text(), QStringLiteral("a"));
+    EXPECT_EQ(Child<QPushButton>(d, "cmdOK")->text(), QStringLiteral("Ｏ　Ｋ"));
+    EXPECT_EQ(d.windowTitle(), QStringLiteral("保　存"));
+}
+
+TEST_F(FileDialogTest, TheDriveRetryLoop)
+{
+    frmSave d;
+    const QString root = Child<QComboBox>(d, "Drive1")->itemText(0);
+    ScriptedMessageBoxes boxes;
+    boxes.Then(MsgAnswer::Retry).Then(MsgAnswer::Retry);
+    InjectFileFailure(root, {FileErrorKind::MediumNotReady, FileErrorKind::MediumNotReady});
+    d.Browser()->Drive1_Change(root);
+    ASSERT_EQ(boxes.Boxes().size(), 2u);
+    EXPECT_EQ(boxes.Boxes()[0].text, QStringLiteral("ドライブにディスクが入っていないか\nまたはディスクのフォーマットが異常です。"));
+    EXPECT_EQ(boxes.Boxes()[0].buttons, MsgButtons::RetryCancel);
+    EXPECT_EQ(boxes.Boxes()[0].icon, MsgIcon::Exclamation);
+    EXPECT_EQ(Child<QLabel>(d, "lblPath")->text(), root);
+
+    boxes.Clear();
+    InjectFileFailure(root, {FileErrorKind::DeviceIO});
+    d.Browser()->Drive1_Change(root);
+    EXPECT_EQ(boxes.Texts(), QStringList{QStringLiteral(" 57読み出しエラー")});
+    EXPECT_EQ(boxes.Boxes()[0].icon, MsgIcon::Stop);
+}
+
+TEST_F(FileDialogTest, ClickingAFileShowsItsDateTimeAndSize)
+{
+    env.WriteFile("t.usd", "A\r\n");
+    QFile f(env.PathOf("t.usd"));
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(QDateTime(QDate(2025, 12, 1), QTime(13, 4, 5)), QFileDevice::FileModificationTime));
+    f.close();
+    frmLoad d;
+    d.Browser()->File1_Click("t.usd");
+    EXPECT_EQ(Child<QLabel>(d, "lblFileSpec")->text(), QStringLiteral("25/12/01 13:04:05  3ﾊﾞｲﾄ"));
+    ScriptedMessageBoxes boxes;
+    d.Browser()->File1_Click("gone.usd");
+    EXPECT_EQ(boxes.Texts(), QStringList{QStringLiteral("ファイル") + env.PathOf("gone.usd") + QStringLiteral("がありません")});
+    EXPECT_EQ(Child<QLineEdit>(d, "txtFileName")->text(), QStringLiteral("gone.usd"));
+    EXPECT_EQ(Child<QLabel>(d, "lblFileSpec")->text(), QStringLiteral("25/12/01 13:04:05  3ﾊﾞｲﾄ"));
+}
+
+TEST_F(FileDialogTest, CancelOfBothWritesAndLoadsNothing)
+{
+    SetModalDriver([](QDialog& d) {
+        SetText(d, "txtFileName", "x");
+        Click(d, "cmdCancel");
+    });
+    w.cmdSave_Click();
+    w.cmdLoad_Click();
+    EXPECT_EQ(gLoadFile, QString());
+    EXPECT_FALSE(QFile::exists(env.PathOf("x.usd")));
+}
+
+} // namespace

@@ -88,6 +88,12 @@ frmHelp::frmHelp(QWidget* parent)
     back->setFocus();
 }
 
+void frmHelp::showEvent(QShowEvent* event)
+{
+    ModalForm::showEvent(event);
+    if (auto* back = findChild<QPushButton*>(QStringLiteral("cmdReturn"))) back->setFocus();
+}
+
 void frmHelp::LoadHelpText(const QString& name)
 {
     text_ = LoadHelpFileText(name);

@@ -24,6 +24,8 @@ public:
 
 protected:
     void CloseAsCancel() override { cmdReturn_Click(); }
+    // 戻る has the focus whenever the viewer opens.
+    void showEvent(QShowEvent* event) override;
 
 private:
     QPlainTextEdit* txtHelp;

@@ -176,6 +176,14 @@ void frmMain::BuildControls()
     MakeImage("Image1", "load", TwipsRect(1560, 4680, 375, 375), true, QStringLiteral("読み込みの絵"), nullptr);
     MakeImage("Image3", "save", TwipsRect(1560, 5160, 375, 375), true, QStringLiteral("保存の絵"), nullptr);
 
+    // Five full-width characters in 65 pixels: a smaller face and a narrow gap keep them whole.
+    for (QRadioButton* o : {opt2D, opt3D}) {
+        QFont f = o->font();
+        f.setPixelSize(10);
+        o->setFont(f);
+        o->setStyleSheet(QStringLiteral("QRadioButton { spacing: 1px; }"));
+    }
+
     opt3D->setChecked(true);
     optNameOff->setChecked(true);
     optNotClear->setChecked(true);

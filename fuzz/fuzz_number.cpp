@@ -1,0 +1,21 @@
+#include "fuzz_support.h"
+#include "geometry/number_text.h"
+
+#include <cmath>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    const double d = ReadNumber(text);
+    if (std::isnan(d)) __builtin_trap();
+    const float f = ReadSingle(text);
+    if (!std::isfinite(f)) __builtin_trap();
+    (void)RoundCount(d);
+    // The rule's text of any value reads back to the same text.
+    const QString shown = NumberText(f);
+    float back = 0;
+    if (!ParseCoordinate(shown, back) || NumberText(back) != shown) __builtin_trap();
+    float strict = 0;
+    if (ParseCoordinate(text, strict) && !std::isfinite(strict)) __builtin_trap();
+    return 0;
+}

@@ -1,6 +1,7 @@
 #include "platform/text_file.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -82,6 +83,9 @@ FileError WriteTextLines(const QString& path, const QStringList& lines)
     }
 
     QSaveFile file(path);
+    const QFileInfo existing(path);
+    // QSaveFile refuses a read-only file without an errno of its own.
+    if (existing.exists() && !existing.isWritable()) return MakeFileError(FileErrorKind::PermissionDenied);
     errno = 0;
     if (!file.open(QIODevice::WriteOnly)) {
         const int err = errno;
@@ -90,7 +94,9 @@ FileError WriteTextLines(const QString& path, const QStringList& lines)
         return e;
     }
     errno = 0;
-    if (file.write(data) != data.size()) {
+    // The flush is checked here: commit() in Qt 6.4 renames the temporary file over the old one
+    // even when its own flush fails on a full disk.
+    if (file.write(data) != data.size() || !file.flush()) {
         const FileError e = FromQtFailure(file.error(), errno);
         file.cancelWriting();
         return e.ok() ? MakeFileError(FileErrorKind::DeviceIO) : e;

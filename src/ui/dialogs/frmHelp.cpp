@@ -65,7 +65,7 @@ frmHelp::frmHelp(QWidget* parent)
     p.setColor(QPalette::Base, Qt::white);
     txtHelp->setPalette(p);
     QFont tf(QStringLiteral("ＭＳ ゴシック"));
-    tf.setPixelSize(15);
+    tf.setPixelSize(14);
     txtHelp->setFont(tf);
     txtHelp->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
 

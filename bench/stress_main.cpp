@@ -1,0 +1,61 @@
+// The composite 'TRSI' repeated many times on the largest shipped figure, drawn in the real
+// main window (off screen): prints the time taken and the resident memory along the way.
+#include "geometry/composite.h"
+#include "model/figure.h"
+#include "platform/app_setup.h"
+#include "platform/message_box.h"
+#include "platform/program_folder.h"
+#include "ui/main/frmMain.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QListWidget>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+long ResidentKiB()
+{
+    QFile f(QStringLiteral("/proc/self/statm"));
+    if (!f.open(QIODevice::ReadOnly)) return -1;
+    const QList<QByteArray> fields = f.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toLong() * 4 : -1;
+}
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    SetUpApplication(app);
+    const int passes = argc > 1 ? std::atoi(argv[1]) : 32767;
+    SetMessageBoxHandler([](const MessageBoxRequest&) { return MsgAnswer::OK; });
+    // The library is copied next to the program, one folder up from the benchmarks.
+    SetProgramFolder(QCoreApplication::applicationDirPath() + QStringLiteral("/.."));
+    frmMain w;
+    w.Start();
+    // The figure with the most vertices.
+    auto* list = w.findChild<QListWidget*>(QStringLiteral("lstZukei"));
+    list->setCurrentRow(1);
+    if (gChoutenCount != 10) {
+        std::fprintf(stderr, "the letter F was not loaded\n");
+        return 1;
+    }
+    gCmd = QStringLiteral("TRSI");
+    const long before = ResidentKiB();
+    QElapsedTimer timer;
+    timer.start();
+    const int chunk = 1000;
+    for (int done = 0; done < passes;) {
+        const int n = std::min(chunk, passes - done);
+        gNrepeat = static_cast<int16_t>(n);
+        RunComposite();
+        done += n;
+        std::printf("%6d passes  %8.1f s  %7ld KiB resident\n", done, timer.elapsed() / 1000.0, ResidentKiB());
+        std::fflush(stdout);
+    }
+    std::printf("resident before %ld KiB, after %ld KiB\n", before, ResidentKiB());
+    return 0;
+}

@@ -10,7 +10,7 @@
 #include <QRadioButton>
 
 frmIdou::frmIdou(QWidget* parent)
-    : ModalForm("frmIdou", QStringLiteral("平行移動"), QRect(0, 1000, 3555, 3615), parent)
+    : ParameterDialog("frmIdou", QStringLiteral("平行移動"), QRect(0, 1000, 3555, 3615), parent)
 {
     auto* optX = AddOption("optXjiku", QStringLiteral("ｘ軸方向"), QRect(360, 120, 1335, 375));
     auto* optY = AddOption("optYjiku", QStringLiteral("ｙ軸方向"), QRect(360, 720, 1335, 375));
@@ -32,8 +32,7 @@ frmIdou::frmIdou(QWidget* parent)
     connect(optY, &QRadioButton::toggled, this, [this](bool on) { if (on) optYjiku_Click(); });
     connect(optZ, &QRadioButton::toggled, this, [this](bool on) { if (on) optZjiku_Click(); });
     connect(ok, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
-    connect(settei, &QPushButton::clicked, this, [this] { cmdSettei_Click(); });
-    connect(cancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+    ConnectButtons(settei, cancel);
 
     for (QLineEdit* box : {txtKyori, txtICount}) {
         SelectAllOnFocus(box);
@@ -56,24 +55,4 @@ void frmIdou::StoreValues()
     gIdouY = iAxis == 1 ? d : 0.0f;
     gIdouZ = iAxis == 2 ? d : 0.0f;
     gIdouCount = ReadSingle(txtICount->text());
-}
-
-void frmIdou::cmdOK_Click()
-{
-    StoreValues();
-    Tag = QStringLiteral("OK");
-    hide();
-}
-
-void frmIdou::cmdSettei_Click()
-{
-    StoreValues();
-    Tag = QStringLiteral("settei");
-    hide();
-}
-
-void frmIdou::cmdCancel_Click()
-{
-    Tag = QStringLiteral("cancel");
-    hide();
 }

@@ -10,7 +10,7 @@
 #include <QRadioButton>
 
 frmRotate::frmRotate(QWidget* parent)
-    : ModalForm("frmRotate", QStringLiteral("回転移動"), QRect(100, 1000, 3480, 3705), parent)
+    : ParameterDialog("frmRotate", QStringLiteral("回転移動"), QRect(100, 1000, 3480, 3705), parent)
 {
     auto* optX = AddOption("optXjiku", QStringLiteral("ｘ軸回り"), QRect(360, 120, 1215, 375));
     auto* optY = AddOption("optYjiku", QStringLiteral("ｙ軸回り"), QRect(360, 720, 1215, 375));
@@ -39,8 +39,7 @@ frmRotate::frmRotate(QWidget* parent)
     connect(optY, &QRadioButton::toggled, this, [this](bool on) { if (on) optYjiku_Click(); });
     connect(optZ, &QRadioButton::toggled, this, [this](bool on) { if (on) optZjiku_Click(); });
     connect(ok, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
-    connect(settei, &QPushButton::clicked, this, [this] { cmdSettei_Click(); });
-    connect(cancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+    ConnectButtons(settei, cancel);
 
     for (QLineEdit* box : {txtAngle, txtRCount}) {
         SelectAllOnFocus(box);
@@ -73,24 +72,4 @@ void frmRotate::StoreValues()
     gRotateZ = ReadSingle(txtValueZ->text());
     gRotateCount = ReadSingle(txtRCount->text());
     gRotateAngle = ReadSingle(txtAngle->text());
-}
-
-void frmRotate::cmdOK_Click()
-{
-    StoreValues();
-    Tag = QStringLiteral("OK");
-    hide();
-}
-
-void frmRotate::cmdSettei_Click()
-{
-    StoreValues();
-    Tag = QStringLiteral("settei");
-    hide();
-}
-
-void frmRotate::cmdCancel_Click()
-{
-    Tag = QStringLiteral("cancel");
-    hide();
 }

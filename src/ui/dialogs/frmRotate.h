@@ -1,27 +1,21 @@
 #pragma once
 
-#include "ui/dialogs/modal_form.h"
+#include "ui/dialogs/parameter_dialog.h"
 
 // The rotation dialog: axis (through the options only), angle, count. Created once.
-class frmRotate : public ModalForm {
+class frmRotate : public ParameterDialog {
 public:
     explicit frmRotate(QWidget* parent = nullptr);
 
-    QString Tag;
 
     void optXjiku_Click();
     void optYjiku_Click();
     void optZjiku_Click();
-    void cmdOK_Click();
-    void cmdSettei_Click();
-    void cmdCancel_Click();
-
 protected:
-    void CloseAsCancel() override { cmdCancel_Click(); }
+    void StoreValues() override;
 
 private:
     void ShowAxis(const char* x, const char* y, const char* z);
-    void StoreValues();
 
     QLineEdit* txtValueX;
     QLineEdit* txtValueY;

@@ -9,7 +9,7 @@
 #include <QPushButton>
 
 frmScale::frmScale(QWidget* parent)
-    : ModalForm("frmScale", QStringLiteral("拡大・縮小"), QRect(100, 1000, 3855, 2925), parent)
+    : ParameterDialog("frmScale", QStringLiteral("拡大・縮小"), QRect(100, 1000, 3855, 2925), parent)
 {
     AddLabel("Label2", QStringLiteral("倍率"), QRect(120, 960, 495, 375));
     txtBairitsu = AddTextBox("txtBairitsu", QString(), QRect(720, 960, 1575, 405),
@@ -24,8 +24,7 @@ frmScale::frmScale(QWidget* parent)
     SetTabOrder({txtBairitsu, txtScount, cancel, settei, ok});
 
     connect(ok, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
-    connect(settei, &QPushButton::clicked, this, [this] { cmdSettei_Click(); });
-    connect(cancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+    ConnectButtons(settei, cancel);
     for (QLineEdit* box : {txtBairitsu, txtScount}) {
         SelectAllOnFocus(box);
         EscapeMovesTo(box, cancel);
@@ -42,24 +41,4 @@ void frmScale::StoreValues()
     const float m = ReadSingle(txtBairitsu->text());
     gScaleX = gScaleY = gScaleZ = m;
     gScaleCount = RoundCount(ReadNumber(txtScount->text()));
-}
-
-void frmScale::cmdOK_Click()
-{
-    StoreValues();
-    Tag = QStringLiteral("OK");
-    hide();
-}
-
-void frmScale::cmdSettei_Click()
-{
-    StoreValues();
-    Tag = QStringLiteral("settei");
-    hide();
-}
-
-void frmScale::cmdCancel_Click()
-{
-    Tag = QStringLiteral("cancel");
-    hide();
 }

@@ -1,23 +1,17 @@
 #pragma once
 
-#include "ui/dialogs/modal_form.h"
+#include "ui/dialogs/parameter_dialog.h"
 
 // The scaling dialog: one magnification for all three axes, count. Created once.
-class frmScale : public ModalForm {
+class frmScale : public ParameterDialog {
 public:
     explicit frmScale(QWidget* parent = nullptr);
 
-    QString Tag;
-
-    void cmdOK_Click();
-    void cmdSettei_Click();
-    void cmdCancel_Click();
 
 protected:
-    void CloseAsCancel() override { cmdCancel_Click(); }
+    void StoreValues() override;
 
 private:
-    void StoreValues();
 
     QLineEdit* txtBairitsu;
     QLineEdit* txtScount;

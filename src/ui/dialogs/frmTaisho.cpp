@@ -9,7 +9,7 @@
 #include <QRadioButton>
 
 frmTaisho::frmTaisho(QWidget* parent)
-    : ModalForm("frmTaisho", QStringLiteral("対称移動"), QRect(100, 1000, 4500, 3915), parent)
+    : ParameterDialog("frmTaisho", QStringLiteral("対称移動"), QRect(100, 1000, 4500, 3915), parent)
 {
     auto* optX = AddOption("optXjiku", QStringLiteral("ｘ軸について対称"), QRect(120, 240, 2295, 375));
     auto* optY = AddOption("optYjiku", QStringLiteral("ｙ軸について対称"), QRect(120, 1080, 2295, 375));
@@ -43,8 +43,7 @@ frmTaisho::frmTaisho(QWidget* parent)
     connect(optO, &QRadioButton::toggled, this, [this](bool on) { if (on) optGenten_Click(); });
     connect(optF, &QRadioButton::toggled, this, [this](bool on) { if (on) optFree_Click(); });
     connect(ok, &QPushButton::clicked, this, [this] { cmdOk_Click(); });
-    connect(settei, &QPushButton::clicked, this, [this] { cmdSettei_Click(); });
-    connect(cancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+    ConnectButtons(settei, cancel);
     cancel->setFocus();
 }
 
@@ -77,20 +76,18 @@ void frmTaisho::cmdOk_Click()
 {
     bool ok = true;
     switch (iAxis) {
-    case 0: HalfTurnX(); gTaishoX = 1; gTaishoY = 0; gTaishoZ = 0; break;
-    case 1: HalfTurnY(); gTaishoX = 0; gTaishoY = 1; gTaishoZ = 0; break;
-    case 2: HalfTurnZ(); gTaishoX = 0; gTaishoY = 0; gTaishoZ = 1; break;
+    case 0: HalfTurnX(); break;
+    case 1: HalfTurnY(); break;
+    case 2: HalfTurnZ(); break;
     case 3: PointReflect(); break;
-    default:
-        StoreFreeAxis();
-        ok = ReflectFigure();
-        break;
+    default: break;
     }
-    hide();
-    Tag = ok ? QStringLiteral("OK") : QStringLiteral("cancel");
+    StoreValues();
+    if (iAxis == 4) ok = ReflectFigure();
+    CloseWith(ok ? "OK" : "cancel");
 }
 
-void frmTaisho::cmdSettei_Click()
+void frmTaisho::StoreValues()
 {
     switch (iAxis) {
     case 0: gTaishoX = 1; gTaishoY = 0; gTaishoZ = 0; break;
@@ -99,12 +96,4 @@ void frmTaisho::cmdSettei_Click()
     case 3: break;
     default: StoreFreeAxis(); break;
     }
-    Tag = QStringLiteral("settei");
-    hide();
-}
-
-void frmTaisho::cmdCancel_Click()
-{
-    Tag = QStringLiteral("cancel");
-    hide();
 }

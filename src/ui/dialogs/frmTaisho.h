@@ -1,15 +1,14 @@
 #pragma once
 
-#include "ui/dialogs/modal_form.h"
+#include "ui/dialogs/parameter_dialog.h"
 
 #include <cstdint>
 
 // The reflection dialog: its ＯＫ reflects the figure itself. Created once.
-class frmTaisho : public ModalForm {
+class frmTaisho : public ParameterDialog {
 public:
     explicit frmTaisho(QWidget* parent = nullptr);
 
-    QString Tag;
     int16_t iAxis = 0;
 
     void optXjiku_Click();
@@ -17,12 +16,12 @@ public:
     void optZjiku_Click();
     void optGenten_Click();
     void optFree_Click();
+    // ＯＫ reflects the figure itself before it closes.
     void cmdOk_Click();
-    void cmdSettei_Click();
-    void cmdCancel_Click();
 
 protected:
-    void CloseAsCancel() override { cmdCancel_Click(); }
+    // 設定: the axis of the choice (the origin stores nothing).
+    void StoreValues() override;
 
 private:
     void ChooseFixed(int16_t axis);

@@ -13,6 +13,7 @@
 #include "support/widgets.h"
 #include "ui/main/frmMain.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -246,6 +247,19 @@ TEST(ShippedLibrary, EveryFigureReadsCleanlyAndFitsTheView)
         }
     }
     EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+} // namespace
+
+namespace {
+
+TEST(Application, StandardButtonsSpeakJapanese)
+{
+    EXPECT_TRUE(QCoreApplication::translate("QPlatformTheme", "&Yes").contains(QStringLiteral("はい")))
+        << QCoreApplication::translate("QPlatformTheme", "&Yes").toStdString();
+    EXPECT_TRUE(QCoreApplication::translate("QPlatformTheme", "Cancel").contains(QStringLiteral("キャンセル")));
+    EXPECT_EQ(QFont::substitute(QStringLiteral("ＭＳ 明朝")).toLower(), QStringLiteral("ipamincho"));
+    EXPECT_EQ(QFont::substitute(QStringLiteral("ＭＳ ゴシック")).toLower(), QStringLiteral("ipagothic"));
 }
 
 } // namespace

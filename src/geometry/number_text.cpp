@@ -71,15 +71,20 @@ QString NumberText(float v)
     if (std::isnan(v)) return QStringLiteral(" NaN");
     if (std::isinf(v)) return v > 0 ? QStringLiteral(" INF") : QStringLiteral("-INF");
     if (v == 0.0f) return QStringLiteral(" 0");
-    char buf[64];
+    // The sign, then the shortest text of at most seven significant digits.
+    char buf[48];
+    buf[0] = v < 0 ? '-' : ' ';
     const double d = static_cast<double>(std::fabs(v));
-    auto res = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::general, 7);
-    std::string digits(buf, res.ptr);
-    for (char& c : digits) {
-        if (c == 'e') c = 'E';
+    auto res = std::to_chars(buf + 1, buf + sizeof buf, d, std::chars_format::general, 7);
+    char* digits = buf + 1;
+    for (char* c = digits; c != res.ptr; ++c) {
+        if (*c == 'e') *c = 'E';
     }
-    if (digits.size() > 1 && digits[0] == '0' && digits[1] == '.') digits.erase(0, 1);
-    return QLatin1Char(v < 0 ? '-' : ' ') + QString::fromLatin1(digits.c_str());
+    if (res.ptr - digits > 1 && digits[0] == '0' && digits[1] == '.') {
+        digits[0] = buf[0]; // drop the "0" before the point
+        return QString::fromLatin1(digits, res.ptr - digits);
+    }
+    return QString::fromLatin1(buf, res.ptr - buf);
 }
 
 QString NumberText(int v)

@@ -217,6 +217,16 @@ TEST_F(FigureFileTest, AFailedSaveReportsItsNumberAndKeepsTheOldFile)
     EXPECT_EQ(env.ReadFile("keep.usd"), QByteArray("old\r\n"));
 }
 
+TEST_F(FigureFileTest, AWriteProtectedFolderReportsPermissionDenied)
+{
+    ScriptedMessageBoxes boxes;
+    SetFigure({{1, 1}}, QStringLiteral("A"));
+    InjectFileFailure(env.PathOf("x.usd"), {FileErrorKind::PermissionDenied});
+    EXPECT_FALSE(WriteFigureFile(env.PathOf("x.usd")));
+    EXPECT_EQ(boxes.Texts(), QStringList{QStringLiteral(" 70書き込みエラーです")});
+    EXPECT_FALSE(QFile::exists(env.PathOf("x.usd")));
+}
+
 TEST_F(FigureFileTest, SavingIntoAMissingOrReadOnlyFolderFails)
 {
     ScriptedMessageBoxes boxes;

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Starts the program under a private X server with the accessibility bus and lists the main
+# window through AT-SPI, as a screen reader sees it: every control must carry a name.
+set -euo pipefail
+program=$1
+here=$(cd "$(dirname "$0")" && pwd)
+for n in $(seq 141 190); do [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ] || break; done
+Xvfb :$n -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 & xpid=$!
+trap 'kill $xpid 2>/dev/null || true' EXIT
+for i in $(seq 1 100); do [ -e /tmp/.X11-unix/X$n ] && break; sleep 0.05; done
+out=$(mktemp)
+DISPLAY=:$n dbus-run-session -- bash -c '
+  /usr/libexec/at-spi-bus-launcher --launch-immediately & bus=$!
+  sleep 1
+  QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$1" >/dev/null 2>&1 & app=$!
+  sleep 3
+  /usr/bin/python3 "$2"
+  kill $app $bus 2>/dev/null || true' _ "$program" "$here/atspi_walk.py" >"$out" 2>/dev/null || true
+cat "$out"
+grep -q "push button: '平行移動'" "$out" || { echo "the main window was not listed"; exit 1; }
+controls=$(grep -cE "(push button|radio button|image|list|scroll bar|filler|label): " "$out")
+unnamed=$(grep -E "(push button|radio button|image|list|scroll bar|label): ''" "$out" || true)
+[ -z "$unnamed" ] || { echo "controls without a name:"; echo "$unnamed"; exit 1; }
+[ "$controls" -ge 40 ] || { echo "only $controls controls listed"; exit 1; }
+echo "$controls controls, all named"

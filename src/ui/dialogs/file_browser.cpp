@@ -103,8 +103,8 @@ FileBrowser::FileBrowser(QDialog* dialog, const Layout& l)
     Dir1->setObjectName(QStringLiteral("Dir1"));
     Dir1->setGeometry(Px(l.dir));
     Dir1->setAccessibleName(QStringLiteral("ディレクトリの一覧"));
-    CaptionLabel(dialog, save_ ? "Label5" : "Label3", QStringLiteral("日付：　　時間：　サイズ："), l.specLabel, l.labelColour);
-    lblFileSpec = FieldLabel(dialog, "lblFileSpec", l.spec, QStringLiteral("ファイルの日付、時間、サイズ"));
+    CaptionLabel(dialog, save_ ? "Label5" : "Label3", QStringLiteral("日付：　　時間：　サイズ："), l.infoLabel, l.labelColour);
+    lblFileSpec = FieldLabel(dialog, "lblFileSpec", l.info, QStringLiteral("ファイルの日付、時間、サイズ"));
     CaptionLabel(dialog, save_ ? "lblFile" : "Label4", QStringLiteral("ファイル："), l.fileLabel, l.labelColour);
     File1 = new QListWidget(dialog);
     File1->setObjectName(QStringLiteral("File1"));

@@ -18,7 +18,7 @@ class QPushButton;
 class FileBrowser : public QObject {
 public:
     struct Layout {
-        QRect driveLabel, drive, dirLabel, dir, specLabel, spec, fileLabel, file, pathLabel, path,
+        QRect driveLabel, drive, dirLabel, dir, infoLabel, info, fileLabel, file, pathLabel, path,
             patternLabel, pattern, nameLabel, name, okImage, ok, cancelImage, cancel;
         QColor labelColour;
         QString nameCaption, okCaption, fileCaption;

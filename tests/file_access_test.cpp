@@ -1,9 +1,12 @@
 #include "model/file_access.h"
 #include "platform/file_error.h"
+#include "platform/text_file.h"
 #include "support/fake_message_box.h"
 #include "support/test_env.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -92,6 +95,18 @@ TEST(CheckFileAccess, AFolderGivenAsTheFileIsAnAccessError)
     ScriptedMessageBoxes boxes;
     EXPECT_EQ(CheckFileAccess(env.Folder()), -1);
     EXPECT_EQ(boxes.Texts(), QStringList{QStringLiteral("CODE: 75　エラーが発生しました")});
+}
+
+TEST(CheckFileAccess, DevicesAndPipesAreNotReadAsFiles)
+{
+    TestEnv env;
+    ScriptedMessageBoxes boxes;
+    EXPECT_EQ(CheckFileAccess(QStringLiteral("/dev/zero")), -1);
+    ASSERT_EQ(::mkfifo(env.PathOf("pipe").toLocal8Bit().constData(), 0600), 0);
+    EXPECT_EQ(CheckFileAccess(env.PathOf("pipe")), -1);
+    EXPECT_EQ(boxes.Texts(), QStringList(2, QStringLiteral("CODE: 75　エラーが発生しました")));
+    QStringList lines;
+    EXPECT_FALSE(ReadTextLines(env.PathOf("pipe"), lines).ok());
 }
 
 TEST(ShowFileMissing, HasNoFullStop)

@@ -4,11 +4,11 @@
 
 #include <functional>
 
-// A picture that acts on a click: the icon shortcuts and the pictures beside dialog buttons.
-// A 32 x 32 picture is shown at its own size, or scaled to the control when `scaled` is set.
-class ClickableImage : public QLabel {
+// A label that acts on a click: the list heading, the composite dialog's command labels, and,
+// through ClickableImage, the icon shortcuts and the pictures beside dialog buttons.
+class ClickableLabel : public QLabel {
 public:
-    ClickableImage(const QString& resource, bool scaled, QWidget* parent);
+    explicit ClickableLabel(const QString& text, QWidget* parent = nullptr) : QLabel(text, parent) {}
     void SetOnClick(std::function<void()> action) { onClick_ = std::move(action); }
     void Click();
 
@@ -17,4 +17,10 @@ protected:
 
 private:
     std::function<void()> onClick_;
+};
+
+// A 32 x 32 picture, shown at its own size or scaled to the control when `scaled` is set.
+class ClickableImage : public ClickableLabel {
+public:
+    ClickableImage(const QString& resource, bool scaled, QWidget* parent);
 };

@@ -82,9 +82,11 @@ FileError ProbeReadable(const QString& path)
         return e;
     }
     struct stat st {};
-    const bool isDir = ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode);
+    // A folder, a device or a pipe is not a figure or text file: reading one could block or
+    // never end.
+    const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
     ::close(fd);
-    if (isDir) return MakeFileError(FileErrorKind::AccessError);
+    if (!regular) return MakeFileError(FileErrorKind::AccessError);
     return {};
 }
 

@@ -41,6 +41,8 @@ FileError ReadTextLines(const QString& path, QStringList& lines)
     FileError injected;
     if (TakeInjectedFailure(path, injected)) return injected;
 
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile()) return MakeFileError(FileErrorKind::AccessError);
     QFile file(path);
     errno = 0;
     if (!file.open(QIODevice::ReadOnly)) return FromQtFailure(file.error(), errno);

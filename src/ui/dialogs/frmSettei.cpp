@@ -3,6 +3,7 @@
 #include "geometry/composite.h"
 #include "geometry/number_text.h"
 #include "geometry/transform.h"
+#include "platform/clickable_image.h"
 #include "ui/dialogs/dialog_keys.h"
 
 #include <QLabel>
@@ -13,24 +14,6 @@
 QString gSetteiResult;
 
 namespace {
-
-class CommandLabel : public QLabel {
-public:
-    CommandLabel(const QString& text, QWidget* parent, std::function<void()> action)
-        : QLabel(text, parent), action_(std::move(action))
-    {
-    }
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* e) override
-    {
-        if (e->button() == Qt::LeftButton) action_();
-        QLabel::mouseReleaseEvent(e);
-    }
-
-private:
-    std::function<void()> action_;
-};
 
 // The shared values behind Text1 … TextC, in box order.
 std::array<float*, 12> VectorValues()
@@ -106,7 +89,8 @@ frmSettei::frmSettei(QWidget* parent)
     };
     for (const CmdRow& c : cmds) {
         auto handler = c.handler;
-        auto* l = new CommandLabel(QString::fromUtf8(c.text), this, [this, handler] { (this->*handler)(); });
+        auto* l = new ClickableLabel(QString::fromUtf8(c.text), this);
+        l->SetOnClick([this, handler] { (this->*handler)(); });
         l->setObjectName(QString::fromLatin1(c.name));
         l->setGeometry(QRect(5400 / 15, c.top / 15, 1695 / 15, 375 / 15));
         l->setAccessibleName(QString::fromUtf8(c.text));

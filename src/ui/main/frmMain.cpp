@@ -37,19 +37,6 @@ namespace {
 // Commands given while a drawing is in progress are ignored.
 bool Busy() { return DrawingInProgress::Active(); }
 
-class ClickableLabel : public QLabel {
-public:
-    using QLabel::QLabel;
-    std::function<void()> onClick;
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* e) override
-    {
-        if (onClick) onClick();
-        QLabel::mouseReleaseEvent(e);
-    }
-};
-
 } // namespace
 
 frmMain::frmMain(QWidget* parent) : QWidget(parent)
@@ -89,7 +76,7 @@ void frmMain::BuildControls()
     QPalette lp = label->palette();
     lp.setColor(QPalette::Window, QColor(192, 255, 192));
     label->setPalette(lp);
-    label->onClick = [this] { lblZukei_Click(); };
+    label->SetOnClick([this] { lblZukei_Click(); });
     lblZukei = label;
 
     auto* frame1 = new QGroupBox(QStringLiteral("表示モード"), this);

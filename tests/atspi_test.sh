@@ -13,7 +13,6 @@ DISPLAY=:$n dbus-run-session -- bash -c '
   /usr/libexec/at-spi-bus-launcher --launch-immediately & bus=$!
   sleep 1
   QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$1" >/dev/null 2>&1 & app=$!
-  sleep 3
   /usr/bin/python3 "$2"
   kill $app $bus 2>/dev/null || true' _ "$program" "$here/atspi_walk.py" >"$out" 2>/dev/null || true
 cat "$out"

@@ -1,21 +1,34 @@
-import pyatspi, sys
-desktop = pyatspi.Registry.getDesktop(0)
-found = False
+# Lists the accessible tree of the running Tessaro as "role: name" lines, waiting for it to
+# appear on the accessibility bus.
+import sys
+import time
+
+import pyatspi
+
+
 def walk(acc, depth, out):
     try:
-        role = acc.getRoleName(); name = acc.name
+        role = acc.getRoleName()
+        name = acc.name
     except Exception:
         return
     out.append(("  " * depth) + f"{role}: {name!r}")
     for i in range(acc.childCount):
-        c = acc.getChildAtIndex(i)
-        if c is not None:
-            walk(c, depth + 1, out)
-for app in desktop:
-    if app is None: continue
-    if 'tessaro' in (app.name or '').lower():
-        found = True
-        out = []
-        walk(app, 0, out)
-        print("\n".join(out))
-print("found" if found else "not found", file=sys.stderr)
+        child = acc.getChildAtIndex(i)
+        if child is not None:
+            walk(child, depth + 1, out)
+
+
+deadline = time.time() + 20
+while time.time() < deadline:
+    desktop = pyatspi.Registry.getDesktop(0)
+    for app in desktop:
+        if app is not None and "tessaro" in (app.name or "").lower():
+            out = []
+            walk(app, 0, out)
+            if any("push button" in line for line in out):
+                print("\n".join(out))
+                sys.exit(0)
+    time.sleep(0.5)
+print("Tessaro did not appear on the accessibility bus", file=sys.stderr)
+sys.exit(1)

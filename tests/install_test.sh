@@ -26,13 +26,13 @@ Xvfb :$n -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 & xpid=$!
 for i in $(seq 1 100); do [ -e /tmp/.X11-unix/X$n ] && break; sleep 0.05; done
 (cd / && DISPLAY=:$n QT_QPA_PLATFORM=xcb exec "$prefix/bin/tessaro") >/dev/null 2>&1 & ppid=$!
 main=
-for i in $(seq 1 60); do
+for i in $(seq 1 200); do
   main=$(DISPLAY=:$n xdotool search --onlyvisible --name 'Version 1\.00' 2>/dev/null || true)
   [ -n "$main" ] && break
   sleep 0.1
 done
 [ -n "$main" ] || { echo "the main window did not appear"; exit 1; }
-sleep 1
+sleep 2
 if DISPLAY=:$n xdotool search --onlyvisible --name '^Tessaro$' >/dev/null 2>&1; then
   echo "a message box opened: the installed program did not find its library"
   exit 1

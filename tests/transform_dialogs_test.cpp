@@ -280,6 +280,18 @@ TEST_F(DialogTest, AFreeZAxisMatchesTheZChoice)
     EXPECT_NEAR(gChouten[0].y, -2, 1e-6);
 }
 
+TEST_F(DialogTest, EnterOnAFocusedButtonPressesIt)
+{
+    Drive([](QDialog& d) {
+        auto* ok = Child<QPushButton>(d, "cmdOK");
+        ok->setFocus();
+        QTest::keyClick(ok, Qt::Key_Return);
+        EXPECT_FALSE(d.isVisible());
+    });
+    w.cmdIdou_Click();
+    EXPECT_EQ(gChouten[0].x, 2);
+}
+
 TEST_F(DialogTest, KeyboardRulesOfTheDialogs)
 {
     Drive([](QDialog& d) {
@@ -301,6 +313,10 @@ TEST_F(DialogTest, KeyboardRulesOfTheDialogs)
         QTest::keyClick(count, Qt::Key_Return);
         EXPECT_TRUE(Child<QPushButton>(d, "cmdOK")->hasFocus());
         EXPECT_EQ(count->text(), QStringLiteral("4"));
+        auto* option = Child<QRadioButton>(d, "optYjiku");
+        option->setFocus();
+        QTest::keyClick(option, Qt::Key_Return);
+        EXPECT_TRUE(d.isVisible()); // no default button
         d.close(); // the window system closes it: counts as キャンセル
     });
     w.cmdIdou_Click();

@@ -24,11 +24,20 @@ void ModalForm::reject() { CloseAsCancel(); }
 
 void ModalForm::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape) {
+    switch (event->key()) {
+    case Qt::Key_Escape:
         event->accept();
         return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // Enter presses the focused button and nothing else: no default button closes the
+        // dialog from an option button.
+        if (auto* button = qobject_cast<QPushButton*>(focusWidget())) button->click();
+        event->accept();
+        return;
+    default:
+        QDialog::keyPressEvent(event);
     }
-    QDialog::keyPressEvent(event);
 }
 
 QPushButton* ModalForm::AddButton(const char* name, const QString& caption, QRect twips)
@@ -37,7 +46,7 @@ QPushButton* ModalForm::AddButton(const char* name, const QString& caption, QRec
     b->setObjectName(QString::fromLatin1(name));
     b->setGeometry(TwipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
     b->setAccessibleName(caption);
-    b->setAutoDefault(true);
+    b->setAutoDefault(false);
     return b;
 }
 

@@ -8,7 +8,8 @@ class QPushButton;
 class QRadioButton;
 
 // A dialog of fixed client size at a fixed screen position (twips), with a title bar but no
-// close box. Escape on a button does nothing; a close by the window system runs CloseAsCancel.
+// close box. Enter presses the focused button; Escape outside the text boxes does nothing; a
+// close by the window system runs CloseAsCancel.
 class ModalForm : public QDialog {
 public:
     ModalForm(const char* name, const QString& caption, QRect twipsGeometry, QWidget* parent);

@@ -8,3 +8,7 @@ constexpr QRect TwipsRect(int left, int top, int width, int height)
 {
     return QRect(Twips(left), Twips(top), Twips(width), Twips(height));
 }
+constexpr QRect TwipsRect(QRect twips)
+{
+    return TwipsRect(twips.x(), twips.y(), twips.width(), twips.height());
+}

@@ -23,13 +23,11 @@
 
 namespace {
 
-QRect Px(QRect twips) { return TwipsRect(twips.x(), twips.y(), twips.width(), twips.height()); }
-
 QLabel* CaptionLabel(QWidget* parent, const char* name, const QString& text, QRect r, QColor bg)
 {
     auto* l = new QLabel(text, parent);
     l->setObjectName(QString::fromLatin1(name));
-    l->setGeometry(Px(r));
+    l->setGeometry(TwipsRect(r));
     QPalette p = l->palette();
     p.setColor(QPalette::Window, bg);
     l->setPalette(p);
@@ -41,7 +39,7 @@ QLabel* FieldLabel(QWidget* parent, const char* name, QRect r, const QString& de
 {
     auto* l = new QLabel(parent);
     l->setObjectName(QString::fromLatin1(name));
-    l->setGeometry(Px(r));
+    l->setGeometry(TwipsRect(r));
     l->setFrameStyle(QFrame::Box | QFrame::Plain);
     l->setAccessibleName(description);
     return l;
@@ -95,48 +93,48 @@ FileBrowser::FileBrowser(QDialog* dialog, const Layout& l)
     CaptionLabel(dialog, save_ ? "Label2" : "Label1", QStringLiteral("ドライブ："), l.driveLabel, l.labelColour);
     Drive1 = new QComboBox(dialog);
     Drive1->setObjectName(QStringLiteral("Drive1"));
-    Drive1->setGeometry(Px(l.drive));
+    Drive1->setGeometry(TwipsRect(l.drive));
     Drive1->addItems(DriveList());
     Drive1->setAccessibleName(QStringLiteral("ドライブ"));
     CaptionLabel(dialog, save_ ? "Label3" : "Label2", QStringLiteral("ディレクトリ："), l.dirLabel, l.labelColour);
     Dir1 = new QListWidget(dialog);
     Dir1->setObjectName(QStringLiteral("Dir1"));
-    Dir1->setGeometry(Px(l.dir));
+    Dir1->setGeometry(TwipsRect(l.dir));
     Dir1->setAccessibleName(QStringLiteral("ディレクトリの一覧"));
     CaptionLabel(dialog, save_ ? "Label5" : "Label3", QStringLiteral("日付：　　時間：　サイズ："), l.infoLabel, l.labelColour);
     lblFileSpec = FieldLabel(dialog, "lblFileSpec", l.info, QStringLiteral("ファイルの日付、時間、サイズ"));
     CaptionLabel(dialog, save_ ? "lblFile" : "Label4", QStringLiteral("ファイル："), l.fileLabel, l.labelColour);
     File1 = new QListWidget(dialog);
     File1->setObjectName(QStringLiteral("File1"));
-    File1->setGeometry(Px(l.file));
+    File1->setGeometry(TwipsRect(l.file));
     File1->setAccessibleName(QStringLiteral("ファイルの一覧"));
     CaptionLabel(dialog, save_ ? "Label4" : "Label5", QStringLiteral("パス："), l.pathLabel, l.labelColour);
     lblPath = FieldLabel(dialog, "lblPath", l.path, QStringLiteral("今のディレクトリ"));
     CaptionLabel(dialog, save_ ? "Label6" : "Label7", QStringLiteral("パターン："), l.patternLabel, l.labelColour);
     lstPattern = new QListWidget(dialog);
     lstPattern->setObjectName(QStringLiteral("lstPattern"));
-    lstPattern->setGeometry(Px(l.pattern));
+    lstPattern->setGeometry(TwipsRect(l.pattern));
     lstPattern->setAccessibleName(QStringLiteral("ファイルのパターン"));
     CaptionLabel(dialog, save_ ? "Label1" : "Label6", l.nameCaption, l.nameLabel, QColor(192, 255, 192));
     txtFileName = new QLineEdit(dialog);
     txtFileName->setObjectName(QStringLiteral("txtFileName"));
-    txtFileName->setGeometry(Px(l.name));
+    txtFileName->setGeometry(TwipsRect(l.name));
     txtFileName->setAccessibleName(l.nameCaption);
     Image2 = new ClickableImage(QStringLiteral(":/icons/ok.svg"), false, dialog);
     Image2->setObjectName(QStringLiteral("Image2"));
-    Image2->setGeometry(Px(l.okImage));
+    Image2->setGeometry(TwipsRect(l.okImage));
     Image2->setAccessibleName(l.okCaption);
     cmdOK = new QPushButton(l.okCaption, dialog);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setGeometry(Px(l.ok));
+    cmdOK->setGeometry(TwipsRect(l.ok));
     cmdOK->setAccessibleName(l.okCaption);
     Image1 = new ClickableImage(QStringLiteral(":/icons/cancel.svg"), false, dialog);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(Px(l.cancelImage));
+    Image1->setGeometry(TwipsRect(l.cancelImage));
     Image1->setAccessibleName(QStringLiteral("キャンセル"));
     cmdCancel = new QPushButton(QStringLiteral("キャンセル"), dialog);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdCancel->setGeometry(Px(l.cancel));
+    cmdCancel->setGeometry(TwipsRect(l.cancel));
     cmdCancel->setAccessibleName(QStringLiteral("キャンセル"));
 
     OnEnter(txtFileName, [this] {

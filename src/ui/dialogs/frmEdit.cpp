@@ -3,6 +3,7 @@
 #include "geometry/number_text.h"
 #include "model/figure.h"
 #include "platform/message_box.h"
+#include "platform/twips.h"
 #include "ui/dialogs/dialog_keys.h"
 #include "ui/dialogs/vertex_edit.h"
 
@@ -18,7 +19,7 @@ frmEdit::frmEdit(QWidget* parent)
 {
     lstChouten = new QListWidget(this);
     lstChouten->setObjectName(QStringLiteral("lstChouten"));
-    lstChouten->setGeometry(QRect(120 / 15, 120 / 15, 3735 / 15, 2190 / 15));
+    lstChouten->setGeometry(TwipsRect(120, 120, 3735, 2190));
     lstChouten->setSelectionMode(QAbstractItemView::SingleSelection);
     lstChouten->setAccessibleName(QStringLiteral("頂点の一覧"));
     AddLabel("Label1", QStringLiteral("結線コマンド"), QRect(120, 2400, 1455, 255));

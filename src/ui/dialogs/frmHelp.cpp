@@ -2,6 +2,7 @@
 
 #include "platform/program_folder.h"
 #include "platform/text_file.h"
+#include "platform/twips.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -58,7 +59,7 @@ frmHelp::frmHelp(QWidget* parent)
     setFont(f);
     txtHelp = new QPlainTextEdit(this);
     txtHelp->setObjectName(QStringLiteral("txtHelp"));
-    txtHelp->setGeometry(QRect(0, 0, 7815 / 15, 4335 / 15));
+    txtHelp->setGeometry(TwipsRect(0, 0, 7815, 4335));
     txtHelp->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtHelp->setAccessibleName(QStringLiteral("使い方の説明"));
     QPalette p = txtHelp->palette();

@@ -4,6 +4,7 @@
 #include "geometry/number_text.h"
 #include "geometry/transform.h"
 #include "platform/clickable_image.h"
+#include "platform/twips.h"
 #include "ui/dialogs/dialog_keys.h"
 
 #include <QLabel>
@@ -92,7 +93,7 @@ frmSettei::frmSettei(QWidget* parent)
         auto* l = new ClickableLabel(QString::fromUtf8(c.text), this);
         l->SetOnClick([this, handler] { (this->*handler)(); });
         l->setObjectName(QString::fromLatin1(c.name));
-        l->setGeometry(QRect(5400 / 15, c.top / 15, 1695 / 15, 375 / 15));
+        l->setGeometry(TwipsRect(5400, c.top, 1695, 375));
         l->setAccessibleName(QString::fromUtf8(c.text));
         if (c.handler != &frmSettei::lblCMDTaisho_Click) l->setAlignment(Qt::AlignCenter);
         SetBackground(l, c.bg);

@@ -44,7 +44,7 @@ QPushButton* ModalForm::AddButton(const char* name, const QString& caption, QRec
 {
     auto* b = new QPushButton(caption, this);
     b->setObjectName(QString::fromLatin1(name));
-    b->setGeometry(TwipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
+    b->setGeometry(TwipsRect(twips));
     b->setAccessibleName(caption);
     b->setAutoDefault(false);
     return b;
@@ -55,7 +55,7 @@ QLineEdit* ModalForm::AddTextBox(const char* name, const QString& text, QRect tw
 {
     auto* t = new QLineEdit(text, this);
     t->setObjectName(QString::fromLatin1(name));
-    t->setGeometry(TwipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
+    t->setGeometry(TwipsRect(twips));
     t->setAccessibleName(description);
     return t;
 }
@@ -64,7 +64,7 @@ QLabel* ModalForm::AddLabel(const char* name, const QString& caption, QRect twip
 {
     auto* l = new QLabel(caption, this);
     l->setObjectName(QString::fromLatin1(name));
-    l->setGeometry(TwipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
+    l->setGeometry(TwipsRect(twips));
     return l;
 }
 
@@ -72,7 +72,7 @@ QRadioButton* ModalForm::AddOption(const char* name, const QString& caption, QRe
 {
     auto* o = new QRadioButton(caption, this);
     o->setObjectName(QString::fromLatin1(name));
-    o->setGeometry(TwipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
+    o->setGeometry(TwipsRect(twips));
     o->setAccessibleName(caption);
     return o;
 }

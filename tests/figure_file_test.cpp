@@ -90,6 +90,8 @@ struct Damaged {
     QByteArray bytes;
 };
 
+void PrintTo(const Damaged& row, std::ostream* os) { *os << row.name; }
+
 class DamagedFigureFile : public FigureFileTest, public ::testing::WithParamInterface<Damaged> {};
 
 TEST_P(DamagedFigureFile, ShowsTheMessageAndChangesNothing)

@@ -39,6 +39,8 @@ struct Row {
     const char* suffix; // after the path, or the whole text when it starts with "CODE"
 };
 
+void PrintTo(const Row& row, std::ostream* os) { *os << row.name; }
+
 class CheckFileAccessFailures : public ::testing::TestWithParam<Row> {};
 
 TEST_P(CheckFileAccessFailures, ShowTheirMessageWithTheApplicationTitle)

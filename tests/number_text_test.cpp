@@ -13,6 +13,8 @@ struct TextRow {
     const char* text;
 };
 
+void PrintTo(const TextRow& row, std::ostream* os) { *os << row.name; }
+
 class NumberTextRule : public ::testing::TestWithParam<TextRow> {};
 
 TEST_P(NumberTextRule, WritesTheRulesText)
@@ -67,6 +69,8 @@ struct ReadRow {
     const char* text;
     double value;
 };
+
+void PrintTo(const ReadRow& row, std::ostream* os) { *os << row.name; }
 
 class LenientReading : public ::testing::TestWithParam<ReadRow> {};
 

@@ -51,6 +51,8 @@ struct ScaleRow {
     float x, y, z;
 };
 
+void PrintTo(const ScaleRow& row, std::ostream* os) { *os << row.name; }
+
 class Scaling : public ::testing::TestWithParam<ScaleRow> {};
 
 TEST_P(Scaling, FactorsOfZeroLeaveTheirCoordinate)
@@ -75,6 +77,8 @@ struct RotRow {
     float x0, y0, z0;
     float x, y, z;
 };
+
+void PrintTo(const RotRow& row, std::ostream* os) { *os << row.name; }
 
 class Rotation : public ::testing::TestWithParam<RotRow> {};
 

@@ -233,3 +233,26 @@ TEST_F(FileDialogTest, CancelOfBothWritesAndLoadsNothing)
 }
 
 } // namespace
+
+namespace {
+
+TEST(FileBrowser, TheDirectoryListShowsThePathAndOpensFolders)
+{
+    TestEnv env;
+    QDir(env.Folder()).mkpath("sub/deeper");
+    env.WriteFile("sub/x.usd", "A\r\n");
+    frmLoad d;
+    auto* dirs = Child<QListWidget>(d, "Dir1");
+    QStringList shown;
+    for (int i = 0; i < dirs->count(); ++i) shown << dirs->item(i)->text();
+    EXPECT_EQ(shown.first(), QStringLiteral("/"));
+    EXPECT_EQ(shown.last().trimmed(), QStringLiteral("sub"));
+    EXPECT_EQ(dirs->currentItem()->text().trimmed(), QDir(env.Folder()).dirName());
+    emit dirs->itemActivated(dirs->item(dirs->count() - 1));
+    EXPECT_EQ(Child<QLabel>(d, "lblPath")->text(), env.PathOf("sub"));
+    EXPECT_EQ(Child<QListWidget>(d, "File1")->count(), 1);
+    emit dirs->itemActivated(dirs->item(0));
+    EXPECT_EQ(Child<QLabel>(d, "lblPath")->text(), QStringLiteral("/"));
+}
+
+} // namespace

@@ -69,8 +69,6 @@ private:
     QWidget* cancel_;
 };
 
-const QString kParentEntry = QStringLiteral("[..]");
-
 } // namespace
 
 QStringList DriveList()
@@ -149,13 +147,7 @@ FileBrowser::FileBrowser(QDialog* dialog, const Layout& l)
     Image1->SetOnClick([this] { if (onCancel) onCancel(); });
     connect(Drive1, &QComboBox::activated, this, [this](int) { Drive1_Change(Drive1->currentText()); });
     connect(Dir1, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
-        if (item->text() == kParentEntry) {
-            QDir d(dirPath_);
-            d.cdUp();
-            SetDirectory(d.absolutePath());
-        } else {
-            SetDirectory(AddPathSeparator(dirPath_) + item->text());
-        }
+        SetDirectory(item->data(Qt::UserRole).toString());
     });
     connect(File1, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { File1_Click(item->text()); });
     connect(File1, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
@@ -240,12 +232,30 @@ void FileBrowser::SetDirectory(const QString& path)
     if (save_) lblFileSpec->clear();
 }
 
+// The folders from the root down to the current one, then the current one's subfolders, each
+// indented one step deeper; activating an entry opens it.
 void FileBrowser::RefreshDirList()
 {
     Dir1->clear();
-    QDir d(dirPath_);
-    if (!d.isRoot()) Dir1->addItem(kParentEntry);
-    Dir1->addItems(d.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name));
+    auto add = [this](const QString& label, const QString& path, int depth) {
+        auto* item = new QListWidgetItem(QString(2 * depth, QLatin1Char(' ')) + label, Dir1);
+        item->setData(Qt::UserRole, path);
+        return item;
+    };
+    QStringList chain;
+    for (QDir d(dirPath_);; d.cdUp()) {
+        chain.prepend(d.absolutePath());
+        if (d.isRoot()) break;
+    }
+    int depth = 0;
+    for (const QString& path : chain) {
+        const QString name = QDir(path).isRoot() ? path : QDir(path).dirName();
+        QListWidgetItem* item = add(name, path, depth++);
+        if (path == chain.last()) Dir1->setCurrentItem(item);
+    }
+    const QDir current(dirPath_);
+    for (const QString& sub : current.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
+        add(sub, current.filePath(sub), depth);
 }
 
 void FileBrowser::RefreshFileList()

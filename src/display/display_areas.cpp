@@ -2,8 +2,6 @@
 
 #include "platform/picture_area.h"
 
-#include <QObject>
-#include <QPalette>
 #include <QPointer>
 
 namespace {

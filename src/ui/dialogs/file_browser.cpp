@@ -5,6 +5,7 @@
 #include "platform/clickable_image.h"
 #include "platform/file_error.h"
 #include "platform/message_box.h"
+#include "platform/place.h"
 #include "platform/program_folder.h"
 #include "platform/twips.h"
 #include "ui/dialogs/dialog_keys.h"
@@ -25,9 +26,7 @@ namespace {
 
 QLabel* CaptionLabel(QWidget* parent, const char* name, const QString& text, QRect r, QColor bg)
 {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setGeometry(TwipsRect(r));
+    auto* l = Place(new QLabel(text, parent), name, r, text);
     QPalette p = l->palette();
     p.setColor(QPalette::Window, bg);
     l->setPalette(p);
@@ -37,11 +36,8 @@ QLabel* CaptionLabel(QWidget* parent, const char* name, const QString& text, QRe
 
 QLabel* FieldLabel(QWidget* parent, const char* name, QRect r, const QString& description)
 {
-    auto* l = new QLabel(parent);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setGeometry(TwipsRect(r));
+    auto* l = Place(new QLabel(parent), name, r, description);
     l->setFrameStyle(QFrame::Box | QFrame::Plain);
-    l->setAccessibleName(description);
     return l;
 }
 
@@ -89,51 +85,27 @@ FileBrowser::FileBrowser(QDialog* dialog, const Layout& l)
     : QObject(dialog), dialog_(dialog), save_(l.saveDialog)
 {
     CaptionLabel(dialog, save_ ? "Label2" : "Label1", QStringLiteral("ドライブ："), l.driveLabel, l.labelColour);
-    Drive1 = new QComboBox(dialog);
-    Drive1->setObjectName(QStringLiteral("Drive1"));
-    Drive1->setGeometry(TwipsRect(l.drive));
+    Drive1 = Place(new QComboBox(dialog), "Drive1", l.drive, QStringLiteral("ドライブ"));
     Drive1->addItems(DriveList());
-    Drive1->setAccessibleName(QStringLiteral("ドライブ"));
     CaptionLabel(dialog, save_ ? "Label3" : "Label2", QStringLiteral("ディレクトリ："), l.dirLabel, l.labelColour);
-    Dir1 = new QListWidget(dialog);
-    Dir1->setObjectName(QStringLiteral("Dir1"));
-    Dir1->setGeometry(TwipsRect(l.dir));
-    Dir1->setAccessibleName(QStringLiteral("ディレクトリの一覧"));
+    Dir1 = Place(new QListWidget(dialog), "Dir1", l.dir, QStringLiteral("ディレクトリの一覧"));
     CaptionLabel(dialog, save_ ? "Label5" : "Label3", QStringLiteral("日付：　　時間：　サイズ："), l.infoLabel, l.labelColour);
     lblFileSpec = FieldLabel(dialog, "lblFileSpec", l.info, QStringLiteral("ファイルの日付、時間、サイズ"));
     CaptionLabel(dialog, save_ ? "lblFile" : "Label4", QStringLiteral("ファイル："), l.fileLabel, l.labelColour);
-    File1 = new QListWidget(dialog);
-    File1->setObjectName(QStringLiteral("File1"));
-    File1->setGeometry(TwipsRect(l.file));
-    File1->setAccessibleName(QStringLiteral("ファイルの一覧"));
+    File1 = Place(new QListWidget(dialog), "File1", l.file, QStringLiteral("ファイルの一覧"));
     CaptionLabel(dialog, save_ ? "Label4" : "Label5", QStringLiteral("パス："), l.pathLabel, l.labelColour);
     lblPath = FieldLabel(dialog, "lblPath", l.path, QStringLiteral("今のディレクトリ"));
     CaptionLabel(dialog, save_ ? "Label6" : "Label7", QStringLiteral("パターン："), l.patternLabel, l.labelColour);
-    lstPattern = new QListWidget(dialog);
-    lstPattern->setObjectName(QStringLiteral("lstPattern"));
-    lstPattern->setGeometry(TwipsRect(l.pattern));
-    lstPattern->setAccessibleName(QStringLiteral("ファイルのパターン"));
+    lstPattern = Place(new QListWidget(dialog), "lstPattern", l.pattern, QStringLiteral("ファイルのパターン"));
     CaptionLabel(dialog, save_ ? "Label1" : "Label6", l.nameCaption, l.nameLabel, QColor(192, 255, 192));
-    txtFileName = new QLineEdit(dialog);
-    txtFileName->setObjectName(QStringLiteral("txtFileName"));
-    txtFileName->setGeometry(TwipsRect(l.name));
-    txtFileName->setAccessibleName(l.nameCaption);
-    Image2 = new ClickableImage(QStringLiteral(":/icons/ok.svg"), false, dialog);
-    Image2->setObjectName(QStringLiteral("Image2"));
-    Image2->setGeometry(TwipsRect(l.okImage));
-    Image2->setAccessibleName(l.okCaption);
-    cmdOK = new QPushButton(l.okCaption, dialog);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setGeometry(TwipsRect(l.ok));
-    cmdOK->setAccessibleName(l.okCaption);
-    Image1 = new ClickableImage(QStringLiteral(":/icons/cancel.svg"), false, dialog);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(TwipsRect(l.cancelImage));
-    Image1->setAccessibleName(QStringLiteral("キャンセル"));
-    cmdCancel = new QPushButton(QStringLiteral("キャンセル"), dialog);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdCancel->setGeometry(TwipsRect(l.cancel));
-    cmdCancel->setAccessibleName(QStringLiteral("キャンセル"));
+    txtFileName = Place(new QLineEdit(dialog), "txtFileName", l.name, l.nameCaption);
+    const QString cancel = QStringLiteral("キャンセル");
+    Image2 = Place(new ClickableImage(QStringLiteral(":/icons/ok.svg"), false, dialog), "Image2",
+                   l.okImage, l.okCaption);
+    cmdOK = Place(new QPushButton(l.okCaption, dialog), "cmdOK", l.ok, l.okCaption);
+    Image1 = Place(new ClickableImage(QStringLiteral(":/icons/cancel.svg"), false, dialog), "Image1",
+                   l.cancelImage, cancel);
+    cmdCancel = Place(new QPushButton(cancel, dialog), "cmdCancel", l.cancel, cancel);
 
     OnEnter(txtFileName, [this] {
         (txtFileName->text().isEmpty() ? cmdCancel : cmdOK)->setFocus();

@@ -2,7 +2,7 @@
 
 #include "platform/program_folder.h"
 #include "platform/text_file.h"
-#include "platform/twips.h"
+#include "platform/place.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -57,11 +57,9 @@ frmHelp::frmHelp(QWidget* parent)
     QFont f(QStringLiteral("ＭＳ ゴシック"));
     f.setPixelSize(18);
     setFont(f);
-    txtHelp = new QPlainTextEdit(this);
-    txtHelp->setObjectName(QStringLiteral("txtHelp"));
-    txtHelp->setGeometry(TwipsRect(0, 0, 7815, 4335));
+    txtHelp = Place(new QPlainTextEdit(this), "txtHelp", QRect(0, 0, 7815, 4335),
+                    QStringLiteral("使い方の説明"));
     txtHelp->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    txtHelp->setAccessibleName(QStringLiteral("使い方の説明"));
     QPalette p = txtHelp->palette();
     p.setColor(QPalette::Base, Qt::white);
     txtHelp->setPalette(p);

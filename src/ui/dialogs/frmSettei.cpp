@@ -4,7 +4,7 @@
 #include "geometry/number_text.h"
 #include "geometry/transform.h"
 #include "platform/clickable_image.h"
-#include "platform/twips.h"
+#include "platform/place.h"
 #include "ui/dialogs/dialog_keys.h"
 
 #include <QLabel>
@@ -90,11 +90,9 @@ frmSettei::frmSettei(QWidget* parent)
     };
     for (const CmdRow& c : cmds) {
         auto handler = c.handler;
-        auto* l = new ClickableLabel(QString::fromUtf8(c.text), this);
+        auto* l = Place(new ClickableLabel(QString::fromUtf8(c.text), this), c.name,
+                        QRect(5400, c.top, 1695, 375), QString::fromUtf8(c.text));
         l->SetOnClick([this, handler] { (this->*handler)(); });
-        l->setObjectName(QString::fromLatin1(c.name));
-        l->setGeometry(TwipsRect(5400, c.top, 1695, 375));
-        l->setAccessibleName(QString::fromUtf8(c.text));
         if (c.handler != &frmSettei::lblCMDTaisho_Click) l->setAlignment(Qt::AlignCenter);
         SetBackground(l, c.bg);
     }

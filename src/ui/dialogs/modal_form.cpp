@@ -1,6 +1,6 @@
 #include "ui/dialogs/modal_form.h"
 
-#include "platform/twips.h"
+#include "platform/place.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -42,10 +42,7 @@ void ModalForm::keyPressEvent(QKeyEvent* event)
 
 QPushButton* ModalForm::AddButton(const char* name, const QString& caption, QRect twips)
 {
-    auto* b = new QPushButton(caption, this);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setGeometry(TwipsRect(twips));
-    b->setAccessibleName(caption);
+    auto* b = Place(new QPushButton(caption, this), name, twips, caption);
     b->setAutoDefault(false);
     return b;
 }
@@ -53,28 +50,17 @@ QPushButton* ModalForm::AddButton(const char* name, const QString& caption, QRec
 QLineEdit* ModalForm::AddTextBox(const char* name, const QString& text, QRect twips,
                                  const QString& description)
 {
-    auto* t = new QLineEdit(text, this);
-    t->setObjectName(QString::fromLatin1(name));
-    t->setGeometry(TwipsRect(twips));
-    t->setAccessibleName(description);
-    return t;
+    return Place(new QLineEdit(text, this), name, twips, description);
 }
 
 QLabel* ModalForm::AddLabel(const char* name, const QString& caption, QRect twips)
 {
-    auto* l = new QLabel(caption, this);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setGeometry(TwipsRect(twips));
-    return l;
+    return Place(new QLabel(caption, this), name, twips, caption);
 }
 
 QRadioButton* ModalForm::AddOption(const char* name, const QString& caption, QRect twips)
 {
-    auto* o = new QRadioButton(caption, this);
-    o->setObjectName(QString::fromLatin1(name));
-    o->setGeometry(TwipsRect(twips));
-    o->setAccessibleName(caption);
-    return o;
+    return Place(new QRadioButton(caption, this), name, twips, caption);
 }
 
 void ModalForm::SetTabOrder(std::initializer_list<QWidget*> order)

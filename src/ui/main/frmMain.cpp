@@ -9,6 +9,7 @@
 #include "platform/event_pump.h"
 #include "platform/modal.h"
 #include "platform/picture_area.h"
+#include "platform/place.h"
 #include "platform/twips.h"
 #include "ui/dialogs/frmEdit.h"
 #include "ui/dialogs/frmHelp.h"
@@ -22,7 +23,6 @@
 #include "ui/main/main_commands.h"
 #include "ui/main/start_up.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QIcon>
@@ -82,65 +82,61 @@ void frmMain::BuildControls()
     auto* frame1 = new QGroupBox(QStringLiteral("表示モード"), this);
     frame1->setObjectName(QStringLiteral("Frame1"));
     frame1->setGeometry(TwipsRect(120, 2760, 2295, 735));
-    opt2D = MakeOption(frame1, "opt2D", QStringLiteral("２次元表示"), TwipsRect(120, 360, 975, 270),
+    opt2D = MakeOption(frame1, "opt2D", QStringLiteral("２次元表示"), QRect(120, 360, 975, 270),
                        &frmMain::opt2D_Click);
     opt3D = MakeOption(frame1, "opt3D", QStringLiteral("３次元表示"),
-                       TwipsRect(1200, 360, 975, 270), &frmMain::opt3D_Click);
+                       QRect(1200, 360, 975, 270), &frmMain::opt3D_Click);
 
     auto* frame2 = new QGroupBox(QStringLiteral("頂点の名前"), this);
     frame2->setObjectName(QStringLiteral("Frame2"));
     frame2->setGeometry(TwipsRect(2520, 240, 2055, 735));
     optNameOn = MakeOption(frame2, "optNameOn", QStringLiteral("付ける"),
-                           TwipsRect(120, 360, 1095, 270), &frmMain::optNameOn_Click);
+                           QRect(120, 360, 1095, 270), &frmMain::optNameOn_Click);
     optNameOff = MakeOption(frame2, "optNameOff", QStringLiteral("なし"),
-                            TwipsRect(1200, 360, 735, 270), &frmMain::optNameOff_Click);
+                            QRect(1200, 360, 735, 270), &frmMain::optNameOff_Click);
 
     auto* frameClear = new QGroupBox(QStringLiteral("前の図形"), this);
     frameClear->setObjectName(QStringLiteral("frmClear"));
     frameClear->setGeometry(TwipsRect(2520, 960, 2055, 735));
     optClear = MakeOption(frameClear, "optClear", QStringLiteral("消す"),
-                          TwipsRect(120, 360, 735, 270), &frmMain::optClear_Click);
+                          QRect(120, 360, 735, 270), &frmMain::optClear_Click);
     optNotClear = MakeOption(frameClear, "optNotClear", QStringLiteral("残す"),
-                             TwipsRect(1200, 360, 735, 270), &frmMain::optNotClear_Click);
+                             QRect(1200, 360, 735, 270), &frmMain::optNotClear_Click);
 
     auto* frame3 = new QGroupBox(QStringLiteral("頂点の丸"), this);
     frame3->setObjectName(QStringLiteral("Frame3"));
     frame3->setGeometry(TwipsRect(2520, 1800, 2055, 735));
     optMaruOn = MakeOption(frame3, "optMaruOn", QStringLiteral("付ける"),
-                           TwipsRect(120, 360, 1095, 270), nullptr);
+                           QRect(120, 360, 1095, 270), nullptr);
     optMaruoff = MakeOption(frame3, "optMaruoff", QStringLiteral("なし"),
-                            TwipsRect(1200, 360, 735, 270), nullptr);
+                            QRect(1200, 360, 735, 270), nullptr);
 
-    lstZukei = new QListWidget(this);
-    lstZukei->setObjectName(QStringLiteral("lstZukei"));
-    lstZukei->setGeometry(TwipsRect(120, 240, 2295, 2190));
+    lstZukei = Place(new QListWidget(this), "lstZukei", QRect(120, 240, 2295, 2190),
+                     QStringLiteral("図形の一覧"));
     lstZukei->setSelectionMode(QAbstractItemView::SingleSelection);
-    lstZukei->setAccessibleName(QStringLiteral("図形の一覧"));
     connect(lstZukei, &QListWidget::currentRowChanged, this, [this] { lstZukei_Click(); });
 
-    hsbTangen = new QScrollBar(Qt::Horizontal, this);
-    hsbTangen->setObjectName(QStringLiteral("hsbTangen"));
-    hsbTangen->setGeometry(TwipsRect(120, 2400, 2295, 270));
+    hsbTangen = Place(new QScrollBar(Qt::Horizontal, this), "hsbTangen", QRect(120, 2400, 2295, 270),
+                      QStringLiteral("図形の一覧の幅"));
     hsbTangen->setRange(2055, 2815);
     hsbTangen->setSingleStep(200);
     hsbTangen->setPageStep(500);
     hsbTangen->setValue(2055);
-    hsbTangen->setAccessibleName(QStringLiteral("図形の一覧の幅"));
     connect(hsbTangen, &QScrollBar::valueChanged, this, [this] { hsbTangen_Change(); });
 
-    MakeButton("cmdIdou", QStringLiteral("平行移動"), TwipsRect(3360, 2640, 1215, 495), &frmMain::cmdIdou_Click);
-    MakeButton("cmdRotate", QStringLiteral("回転移動"), TwipsRect(3360, 3240, 1215, 495), &frmMain::cmdRotate_Click);
-    MakeButton("cmdTaisho", QStringLiteral("対称移動"), TwipsRect(3360, 3840, 1215, 495), &frmMain::cmdTaisho_Click);
-    MakeButton("cmdScale", QStringLiteral("拡大縮小"), TwipsRect(3360, 4440, 1215, 510), &frmMain::cmdScale_Click);
-    MakeButton("cmdFukugou", QStringLiteral("連続変形"), TwipsRect(3360, 5040, 1215, 495), &frmMain::cmdFukugou_Click);
-    MakeButton("cmdSenClear", QStringLiteral("消去"), TwipsRect(480, 3720, 855, 375), &frmMain::cmdSenClear_Click);
-    MakeButton("cmdReset", QStringLiteral("ﾘｾｯﾄ"), TwipsRect(480, 4200, 855, 375), &frmMain::cmdReset_Click);
-    MakeButton("cmdHelp", QStringLiteral("使い方"), TwipsRect(480, 4680, 855, 375), &frmMain::cmdHelp_Click);
-    MakeButton("cmdEnd", QStringLiteral("終 了"), TwipsRect(480, 5160, 855, 375), &frmMain::cmdEnd_Click);
-    MakeButton("cmdDispAll", QStringLiteral("表示"), TwipsRect(1920, 3720, 855, 375), &frmMain::cmdDispAll_Click);
-    MakeButton("cmdChouten", QStringLiteral("編集"), TwipsRect(1920, 4200, 855, 375), &frmMain::cmdChouten_Click);
-    MakeButton("cmdLoad", QStringLiteral("LOAD"), TwipsRect(1920, 4680, 855, 390), &frmMain::cmdLoad_Click);
-    MakeButton("cmdSave", QStringLiteral("SAVE"), TwipsRect(1920, 5160, 855, 375), &frmMain::cmdSave_Click);
+    MakeButton("cmdIdou", QStringLiteral("平行移動"), QRect(3360, 2640, 1215, 495), &frmMain::cmdIdou_Click);
+    MakeButton("cmdRotate", QStringLiteral("回転移動"), QRect(3360, 3240, 1215, 495), &frmMain::cmdRotate_Click);
+    MakeButton("cmdTaisho", QStringLiteral("対称移動"), QRect(3360, 3840, 1215, 495), &frmMain::cmdTaisho_Click);
+    MakeButton("cmdScale", QStringLiteral("拡大縮小"), QRect(3360, 4440, 1215, 510), &frmMain::cmdScale_Click);
+    MakeButton("cmdFukugou", QStringLiteral("連続変形"), QRect(3360, 5040, 1215, 495), &frmMain::cmdFukugou_Click);
+    MakeButton("cmdSenClear", QStringLiteral("消去"), QRect(480, 3720, 855, 375), &frmMain::cmdSenClear_Click);
+    MakeButton("cmdReset", QStringLiteral("ﾘｾｯﾄ"), QRect(480, 4200, 855, 375), &frmMain::cmdReset_Click);
+    MakeButton("cmdHelp", QStringLiteral("使い方"), QRect(480, 4680, 855, 375), &frmMain::cmdHelp_Click);
+    MakeButton("cmdEnd", QStringLiteral("終 了"), QRect(480, 5160, 855, 375), &frmMain::cmdEnd_Click);
+    MakeButton("cmdDispAll", QStringLiteral("表示"), QRect(1920, 3720, 855, 375), &frmMain::cmdDispAll_Click);
+    MakeButton("cmdChouten", QStringLiteral("編集"), QRect(1920, 4200, 855, 375), &frmMain::cmdChouten_Click);
+    MakeButton("cmdLoad", QStringLiteral("LOAD"), QRect(1920, 4680, 855, 390), &frmMain::cmdLoad_Click);
+    MakeButton("cmdSave", QStringLiteral("SAVE"), QRect(1920, 5160, 855, 375), &frmMain::cmdSave_Click);
 
     pctShiki = CreateShikiArea(this);
     pctShiki->move(Twips(4680), Twips(0));
@@ -149,19 +145,19 @@ void frmMain::BuildControls()
     pctCood->move(Twips(4680), Twips(1080));
     pctCood->setAccessibleName(QStringLiteral("座標の表示"));
 
-    MakeImage("imgIdou", "idou", TwipsRect(2880, 2640, 480, 480), false, QStringLiteral("平行移動をもう一度"), &frmMain::imgIdou_Click);
-    MakeImage("imgRotate", "rotate", TwipsRect(2880, 3240, 480, 480), false, QStringLiteral("回転移動をもう一度"), &frmMain::imgRotate_Click);
-    MakeImage("Image2", "taisho", TwipsRect(2880, 3840, 480, 480), false, QStringLiteral("対称移動の絵"), nullptr);
-    MakeImage("imgScale", "scale", TwipsRect(2880, 4440, 480, 480), false, QStringLiteral("拡大縮小をもう一度"), &frmMain::imgScale_Click);
-    MakeImage("imgTaisho", "fukugou", TwipsRect(2880, 5040, 480, 480), false, QStringLiteral("連続変形の絵"), nullptr);
-    MakeImage("imgSenClear", "senclear", TwipsRect(120, 3720, 375, 375), true, QStringLiteral("消去"), &frmMain::cmdSenClear_Click);
-    MakeImage("imgAllClear", "reset", TwipsRect(120, 4200, 375, 375), true, QStringLiteral("リセットの絵"), nullptr);
-    MakeImage("imgHelp", "help", TwipsRect(120, 4680, 375, 375), true, QStringLiteral("使い方"), &frmMain::cmdHelp_Click);
-    MakeImage("imgEnd", "end", TwipsRect(120, 5160, 375, 375), true, QStringLiteral("終了"), &frmMain::cmdEnd_Click);
-    MakeImage("imgDispAll", "dispall", TwipsRect(1560, 3720, 375, 375), true, QStringLiteral("表示"), &frmMain::cmdDispAll_Click);
-    MakeImage("imgZahyo", "edit", TwipsRect(1560, 4200, 375, 375), true, QStringLiteral("編集の絵"), nullptr);
-    MakeImage("Image1", "load", TwipsRect(1560, 4680, 375, 375), true, QStringLiteral("読み込みの絵"), nullptr);
-    MakeImage("Image3", "save", TwipsRect(1560, 5160, 375, 375), true, QStringLiteral("保存の絵"), nullptr);
+    MakeImage("imgIdou", "idou", QRect(2880, 2640, 480, 480), false, QStringLiteral("平行移動をもう一度"), &frmMain::imgIdou_Click);
+    MakeImage("imgRotate", "rotate", QRect(2880, 3240, 480, 480), false, QStringLiteral("回転移動をもう一度"), &frmMain::imgRotate_Click);
+    MakeImage("Image2", "taisho", QRect(2880, 3840, 480, 480), false, QStringLiteral("対称移動の絵"), nullptr);
+    MakeImage("imgScale", "scale", QRect(2880, 4440, 480, 480), false, QStringLiteral("拡大縮小をもう一度"), &frmMain::imgScale_Click);
+    MakeImage("imgTaisho", "fukugou", QRect(2880, 5040, 480, 480), false, QStringLiteral("連続変形の絵"), nullptr);
+    MakeImage("imgSenClear", "senclear", QRect(120, 3720, 375, 375), true, QStringLiteral("消去"), &frmMain::cmdSenClear_Click);
+    MakeImage("imgAllClear", "reset", QRect(120, 4200, 375, 375), true, QStringLiteral("リセットの絵"), nullptr);
+    MakeImage("imgHelp", "help", QRect(120, 4680, 375, 375), true, QStringLiteral("使い方"), &frmMain::cmdHelp_Click);
+    MakeImage("imgEnd", "end", QRect(120, 5160, 375, 375), true, QStringLiteral("終了"), &frmMain::cmdEnd_Click);
+    MakeImage("imgDispAll", "dispall", QRect(1560, 3720, 375, 375), true, QStringLiteral("表示"), &frmMain::cmdDispAll_Click);
+    MakeImage("imgZahyo", "edit", QRect(1560, 4200, 375, 375), true, QStringLiteral("編集の絵"), nullptr);
+    MakeImage("Image1", "load", QRect(1560, 4680, 375, 375), true, QStringLiteral("読み込みの絵"), nullptr);
+    MakeImage("Image3", "save", QRect(1560, 5160, 375, 375), true, QStringLiteral("保存の絵"), nullptr);
 
     // Five full-width characters in 65 pixels: a smaller face and a narrow gap keep them whole.
     for (QRadioButton* o : {opt2D, opt3D}) {
@@ -181,24 +177,19 @@ void frmMain::BuildControls()
     hsbTangen->raise();
 }
 
-QPushButton* frmMain::MakeButton(const char* name, const QString& caption, QRect geometry,
+QPushButton* frmMain::MakeButton(const char* name, const QString& caption, QRect twips,
                                  void (frmMain::*handler)())
 {
-    auto* b = new QPushButton(caption, this);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setGeometry(geometry);
-    b->setAccessibleName(caption);
+    auto* b = Place(new QPushButton(caption, this), name, twips, caption);
     connect(b, &QPushButton::clicked, this, [this, handler] { (this->*handler)(); });
     return b;
 }
 
 QRadioButton* frmMain::MakeOption(QGroupBox* frame, const char* name, const QString& caption,
-                                  QRect geometry, void (frmMain::*handler)())
+                                  QRect twips, void (frmMain::*handler)())
 {
-    auto* o = new QRadioButton(caption, frame);
-    o->setObjectName(QString::fromLatin1(name));
-    o->setGeometry(geometry);
-    o->setAccessibleName(frame->title() + QLatin1Char(' ') + caption);
+    auto* o = Place(new QRadioButton(caption, frame), name, twips,
+                    frame->title() + QLatin1Char(' ') + caption);
     if (handler) {
         connect(o, &QRadioButton::toggled, this, [this, handler](bool on) {
             if (on) (this->*handler)();
@@ -207,14 +198,12 @@ QRadioButton* frmMain::MakeOption(QGroupBox* frame, const char* name, const QStr
     return o;
 }
 
-ClickableImage* frmMain::MakeImage(const char* name, const char* icon, QRect geometry, bool scaled,
+ClickableImage* frmMain::MakeImage(const char* name, const char* icon, QRect twips, bool scaled,
                                    const QString& description, void (frmMain::*handler)())
 {
-    auto* img = new ClickableImage(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(icon)),
-                                   scaled, this);
-    img->setObjectName(QString::fromLatin1(name));
-    img->setGeometry(geometry);
-    img->setAccessibleName(description);
+    auto* img = Place(new ClickableImage(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(icon)),
+                                         scaled, this),
+                      name, twips, description);
     if (handler) img->SetOnClick([this, handler] { (this->*handler)(); });
     return img;
 }

@@ -59,11 +59,11 @@ protected:
 
 private:
     void BuildControls();
-    QPushButton* MakeButton(const char* name, const QString& caption, QRect geometry,
+    QPushButton* MakeButton(const char* name, const QString& caption, QRect twips,
                             void (frmMain::*handler)());
     QRadioButton* MakeOption(QGroupBox* frame, const char* name, const QString& caption,
-                             QRect geometry, void (frmMain::*handler)());
-    ClickableImage* MakeImage(const char* name, const char* icon, QRect geometry, bool scaled,
+                             QRect twips, void (frmMain::*handler)());
+    ClickableImage* MakeImage(const char* name, const char* icon, QRect twips, bool scaled,
                               const QString& description, void (frmMain::*handler)());
 
     QLabel* lblZukei = nullptr;

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/twips.h"
+
+#include <QString>
+#include <QWidget>
+
+// Places a new control: its control name as object name, its twips geometry, and the name a
+// screen reader speaks.
+template <class W>
+W* Place(W* control, const char* name, QRect twips, const QString& accessibleName)
+{
+    control->setObjectName(QString::fromLatin1(name));
+    control->setGeometry(TwipsRect(twips));
+    control->setAccessibleName(accessibleName);
+    return control;
+}

@@ -24,6 +24,7 @@
 #include "ui/main/start_up.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>

@@ -1,5 +1,5 @@
 #include "geometry/composite.h"
-#include "geometry/number_text.h"
+#include "number/number_text.h"
 #include "geometry/transform.h"
 #include "model/figure.h"
 #include "ui/main/start_up.h"

@@ -1,8 +1,9 @@
 // The composite 'TRSI' repeated many times on the largest shipped figure, drawn in the real
 // main window (off screen): prints the time taken and the resident memory along the way.
+#include "display/figure_render.h"
 #include "geometry/composite.h"
 #include "model/figure.h"
-#include "platform/app_setup.h"
+#include "platform/widgets/app_setup.h"
 #include "platform/message_box.h"
 #include "platform/program_folder.h"
 #include "ui/main/frmMain.h"
@@ -51,7 +52,7 @@ int main(int argc, char* argv[])
     for (int done = 0; done < passes;) {
         const int n = std::min(chunk, passes - done);
         gNrepeat = static_cast<int16_t>(n);
-        RunComposite();
+        RunComposite(DrawFigure);
         done += n;
         std::printf("%6d passes  %8.1f s  %7ld KiB resident\n", done, timer.elapsed() / 1000.0, ResidentKiB());
         std::fflush(stdout);

@@ -1,5 +1,5 @@
 #include "fuzz_support.h"
-#include "geometry/number_text.h"
+#include "number/number_text.h"
 
 #include <cmath>
 

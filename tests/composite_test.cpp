@@ -1,12 +1,12 @@
-#include "display/figure_render.h"
 #include "geometry/composite.h"
 #include "geometry/transform.h"
 #include "model/figure.h"
 #include "support/fake_message_box.h"
-#include "support/test_env.h"
+#include "support/logic_env.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 namespace {
@@ -15,14 +15,14 @@ class CompositeTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        SetDrawObserver([this] { drawn.push_back(gChouten[0]); });
         SetFigure({{1, 0, 0}}, "A");
         gRotateAngle = 90;
     }
-    void TearDown() override { SetDrawObserver(nullptr); }
 
-    TestEnv env;
+    LogicEnv env;
     std::vector<Zahyo> drawn;
+    // Stands in for the main window's drawing: records where the first vertex is at each pass.
+    std::function<void()> drawPass = [this] { drawn.push_back(gChouten[0]); };
 };
 
 void ExpectNear(const Zahyo& v, float x, float y)
@@ -36,7 +36,7 @@ TEST_F(CompositeTest, TRFourTimesDrawsEachPass)
 {
     gCmd = "TR";
     gNrepeat = 4;
-    RunComposite();
+    RunComposite(drawPass);
     ASSERT_EQ(drawn.size(), 4u);
     ExpectNear(drawn[0], 0, 2);
     ExpectNear(drawn[1], -2, 1);
@@ -50,7 +50,7 @@ TEST_F(CompositeTest, TheOrderOfLettersIsTheOrderOfSteps)
 {
     gCmd = "RT";
     gNrepeat = 1;
-    RunComposite();
+    RunComposite(drawPass);
     ASSERT_EQ(drawn.size(), 1u);
     ExpectNear(drawn[0], 1, 1);
 }
@@ -59,7 +59,7 @@ TEST_F(CompositeTest, LowerCaseRunsWithoutSummaryAndOtherCharactersAreSkipped)
 {
     gCmd = "t, r";
     gNrepeat = 4;
-    RunComposite();
+    RunComposite(drawPass);
     EXPECT_EQ(drawn.size(), 4u);
     ExpectNear(gChouten[0], 1, 0);
     EXPECT_TRUE(CompositeSummaryLines(gCmd).isEmpty());
@@ -74,14 +74,14 @@ TEST_F(CompositeTest, ARefusedLastStepLeavesThePassUndrawn)
     gIdouX = 0;
     gCmd = "T";
     gNrepeat = 3;
-    RunComposite();
+    RunComposite(drawPass);
     EXPECT_TRUE(drawn.empty());
     EXPECT_EQ(boxes.Texts().size(), 3);
     EXPECT_EQ(CompositeSummaryLines(gCmd), QStringList{QStringLiteral("平行移動( 0, 0, 0)")});
 
     boxes.Clear();
     gCmd = "TT";
-    RunComposite();
+    RunComposite(drawPass);
     EXPECT_EQ(boxes.Texts().size(), 6);
 }
 
@@ -91,13 +91,13 @@ TEST_F(CompositeTest, ScalingOfOneAfterOrBeforeATranslation)
     gScaleX = gScaleY = gScaleZ = 1;
     gCmd = "TS";
     gNrepeat = 2;
-    RunComposite();
+    RunComposite(drawPass);
     EXPECT_TRUE(drawn.empty());
     ExpectNear(gChouten[0], 3, 0);
     EXPECT_EQ(boxes.Texts(), QStringList(2, QStringLiteral("拡大率が x=1,y=1,z=1 です。")));
 
     gCmd = "ST";
-    RunComposite();
+    RunComposite(drawPass);
     ASSERT_EQ(drawn.size(), 2u);
     ExpectNear(drawn[1], 5, 0);
 }
@@ -106,12 +106,12 @@ TEST_F(CompositeTest, NothingHappensWithoutLettersOrPasses)
 {
     gCmd = "";
     gNrepeat = 5;
-    RunComposite();
+    RunComposite(drawPass);
     gCmd = "T";
     gNrepeat = 0;
-    RunComposite();
+    RunComposite(drawPass);
     gNrepeat = -3;
-    RunComposite();
+    RunComposite(drawPass);
     EXPECT_TRUE(drawn.empty());
     ExpectNear(gChouten[0], 1, 0);
     EXPECT_TRUE(CompositeSummaryLines("").isEmpty());
@@ -123,7 +123,7 @@ TEST_F(CompositeTest, AZeroReflectionAxisIsRefusedEachPass)
     gTaishoX = gTaishoY = gTaishoZ = 0;
     gCmd = "I";
     gNrepeat = 2;
-    RunComposite();
+    RunComposite(drawPass);
     EXPECT_EQ(boxes.Texts(), QStringList(2, QStringLiteral("軸ベクトルが不正です。")));
     EXPECT_TRUE(drawn.empty());
 }

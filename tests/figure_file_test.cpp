@@ -1,10 +1,10 @@
-#include "geometry/number_text.h"
+#include "number/number_text.h"
 #include "geometry/transform.h"
 #include "model/figure.h"
 #include "model/figure_file.h"
 #include "platform/file_error.h"
 #include "support/fake_message_box.h"
-#include "support/test_env.h"
+#include "support/logic_env.h"
 
 #include <QFile>
 #include <QStringList>
@@ -39,7 +39,7 @@ protected:
         EXPECT_EQ(gChoutenSave[0].x, 1);
     }
 
-    TestEnv env;
+    LogicEnv env;
     int selected = 0;
 };
 

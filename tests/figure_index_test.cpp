@@ -1,7 +1,7 @@
 #include "model/figure.h"
 #include "model/figure_index.h"
 #include "support/fake_message_box.h"
-#include "support/test_env.h"
+#include "support/logic_env.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@ QStringList LoadTitles()
 
 TEST(FigureIndex, ReadsTitlesAndBaseNamesOfTheShippedLibrary)
 {
-    TestEnv env(true);
+    LogicEnv env(true);
     ScriptedMessageBoxes boxes;
     const QStringList titles = LoadTitles();
     EXPECT_EQ(titles.size(), 9);
@@ -27,7 +27,7 @@ TEST(FigureIndex, ReadsTitlesAndBaseNamesOfTheShippedLibrary)
 
 TEST(FigureIndex, KeepsTheFirstTwentyRecords)
 {
-    TestEnv env;
+    LogicEnv env;
     QString text;
     for (int i = 0; i < 25; ++i) text += QStringLiteral("図形%1,f%1\n").arg(i);
     env.WriteSjis("index.dat", text);
@@ -53,7 +53,7 @@ TEST(FigureIndex, SplitsQuotedAndBlankPrefixedFields)
 
 TEST(FigureIndex, AMissingIndexShowsTheFileMissingMessage)
 {
-    TestEnv env;
+    LogicEnv env;
     ScriptedMessageBoxes boxes;
     EXPECT_TRUE(LoadTitles().isEmpty());
     EXPECT_EQ(boxes.Texts(),
@@ -62,7 +62,7 @@ TEST(FigureIndex, AMissingIndexShowsTheFileMissingMessage)
 
 TEST(FigureIndex, EntriesBeforeABadRecordStay)
 {
-    TestEnv env;
+    LogicEnv env;
     ScriptedMessageBoxes boxes;
     env.WriteFile("index.dat", "a,a\r\nb,b\r\n\x81\r\nc,c\r\n");
     EXPECT_EQ(LoadTitles(), (QStringList{"a", "b"}));
@@ -71,7 +71,7 @@ TEST(FigureIndex, EntriesBeforeABadRecordStay)
 
 TEST(LoadSelectedFigure, ReadsTheEntrysFileOrReportsNoSelection)
 {
-    TestEnv env(true);
+    LogicEnv env(true);
     ScriptedMessageBoxes boxes;
     LoadTitles();
     ASSERT_TRUE(LoadSelectedFigure(6));

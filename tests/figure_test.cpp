@@ -1,5 +1,5 @@
 #include "model/figure.h"
-#include "support/test_env.h"
+#include "support/logic_env.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@ namespace {
 
 TEST(Figure, CommitAndRevertCopyTheRightParts)
 {
-    TestEnv env;
+    LogicEnv env;
     SetFigure({{1, 2, 3}, {4, 5, 6}}, QStringLiteral("A-B"));
     gChouten[0] = {9, 9, 9};
     gChoutenCount = 1;

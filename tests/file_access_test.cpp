@@ -2,7 +2,7 @@
 #include "platform/file_error.h"
 #include "platform/text_file.h"
 #include "support/fake_message_box.h"
-#include "support/test_env.h"
+#include "support/logic_env.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@ namespace {
 
 TEST(CheckFileAccess, ReadableAndMissingFilesShowNothing)
 {
-    TestEnv env;
+    LogicEnv env;
     ScriptedMessageBoxes boxes;
     env.WriteFile("here.dat", "x");
     EXPECT_EQ(CheckFileAccess(env.PathOf("here.dat")), 1);
@@ -22,7 +22,7 @@ TEST(CheckFileAccess, ReadableAndMissingFilesShowNothing)
 
 TEST(CheckFileAccess, MissingFolderNamesThePath)
 {
-    TestEnv env;
+    LogicEnv env;
     ScriptedMessageBoxes boxes;
     const QString path = env.PathOf("nofolder/x.dat");
     EXPECT_EQ(CheckFileAccess(path), -1);
@@ -45,7 +45,7 @@ class CheckFileAccessFailures : public ::testing::TestWithParam<Row> {};
 
 TEST_P(CheckFileAccessFailures, ShowTheirMessageWithTheApplicationTitle)
 {
-    TestEnv env;
+    LogicEnv env;
     ScriptedMessageBoxes boxes;
     const QString path = env.PathOf("x.dat");
     InjectFileFailure(path, {GetParam().kind});
@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CheckFileAccess, DriveNotReadyRetriesUntilTheDiskIsThereOrCancelled)
 {
-    TestEnv env;
+    LogicEnv env;
     env.WriteFile("x.dat", "x");
     const QString path = env.PathOf("x.dat");
     {
@@ -93,7 +93,7 @@ TEST(CheckFileAccess, DriveNotReadyRetriesUntilTheDiskIsThereOrCancelled)
 
 TEST(CheckFileAccess, AFolderGivenAsTheFileIsAnAccessError)
 {
-    TestEnv env;
+    LogicEnv env;
     ScriptedMessageBoxes boxes;
     EXPECT_EQ(CheckFileAccess(env.Folder()), -1);
     EXPECT_EQ(boxes.Texts(), QStringList{QStringLiteral("CODE: 75　エラーが発生しました")});
@@ -101,7 +101,7 @@ TEST(CheckFileAccess, AFolderGivenAsTheFileIsAnAccessError)
 
 TEST(CheckFileAccess, DevicesAndPipesAreNotReadAsFiles)
 {
-    TestEnv env;
+    LogicEnv env;
     ScriptedMessageBoxes boxes;
     EXPECT_EQ(CheckFileAccess(QStringLiteral("/dev/zero")), -1);
     ASSERT_EQ(::mkfifo(env.PathOf("pipe").toLocal8Bit().constData(), 0600), 0);

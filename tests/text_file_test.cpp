@@ -1,5 +1,5 @@
 #include "platform/text_file.h"
-#include "support/test_env.h"
+#include "support/logic_env.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@ namespace {
 
 TEST(TextFile, SplitsCrLfLinesAndReadsALastLineWithoutLineEnd)
 {
-    TestEnv env;
+    LogicEnv env;
     env.WriteFile("a.txt", "one\r\ntwo\r\n\r\nlast");
     QStringList lines;
     ASSERT_TRUE(ReadTextLines(env.PathOf("a.txt"), lines).ok());
@@ -24,7 +24,7 @@ TEST(TextFile, SplitsCrLfLinesAndReadsALastLineWithoutLineEnd)
 
 TEST(TextFile, DecodesTheJapaneseCodePageAndStopsAtBadBytes)
 {
-    TestEnv env;
+    LogicEnv env;
     env.WriteFile("sjis.txt", QByteArray("\x8e\x4f\x8a\x70\x8c\x60\r\nok\r\n\x81\r\nafter\r\n"));
     QStringList lines;
     const FileError e = ReadTextLines(env.PathOf("sjis.txt"), lines);
@@ -34,7 +34,7 @@ TEST(TextFile, DecodesTheJapaneseCodePageAndStopsAtBadBytes)
 
 TEST(TextFile, WritesCrLfInTheCodePageAndReportsAMissingFolder)
 {
-    TestEnv env;
+    LogicEnv env;
     ASSERT_TRUE(WriteTextLines(env.PathOf("out.txt"), {QStringLiteral("三角形"), ""}).ok());
     EXPECT_EQ(env.ReadFile("out.txt"), QByteArray("\x8e\x4f\x8a\x70\x8c\x60\r\n\r\n"));
 
@@ -45,7 +45,7 @@ TEST(TextFile, WritesCrLfInTheCodePageAndReportsAMissingFolder)
 
 TEST(TextFile, UnencodableTextIsRefusedAndTheOldFileStays)
 {
-    TestEnv env;
+    LogicEnv env;
     env.WriteFile("keep.txt", "old\r\n");
     EXPECT_FALSE(WriteTextLines(env.PathOf("keep.txt"), {QStringLiteral("😀")}).ok());
     EXPECT_EQ(env.ReadFile("keep.txt"), QByteArray("old\r\n"));

@@ -1,8 +1,8 @@
-#include "geometry/number_text.h"
+#include "number/number_text.h"
 #include "geometry/transform.h"
 #include "model/figure.h"
 #include "support/fake_message_box.h"
-#include "support/test_env.h"
+#include "support/logic_env.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,7 @@ void ExpectVertex(int i, float x, float y, float z, float tol = kTol)
 
 TEST(Transform, StartValues)
 {
-    TestEnv env;
+    LogicEnv env;
     EXPECT_EQ(FormatXYZ(gIdouX, gIdouY, gIdouZ), QStringLiteral("( 1, 0, 0)"));
     EXPECT_EQ(FormatXYZ(gRotateX, gRotateY, gRotateZ), QStringLiteral("( 0, 0, 1)"));
     EXPECT_EQ(gRotateAngle, 30);
@@ -35,7 +35,7 @@ TEST(Transform, StartValues)
 
 TEST(Transform, TranslationAddsTheVector)
 {
-    TestEnv env;
+    LogicEnv env;
     SetFigure({{2, 3, 0}}, "A");
     gIdouX = 1; gIdouY = 0; gIdouZ = 0;
     ASSERT_TRUE(TranslateFigure());
@@ -57,7 +57,7 @@ class Scaling : public ::testing::TestWithParam<ScaleRow> {};
 
 TEST_P(Scaling, FactorsOfZeroLeaveTheirCoordinate)
 {
-    TestEnv env;
+    LogicEnv env;
     SetFigure({{1, 2, 3}}, "A");
     const ScaleRow& r = GetParam();
     gScaleX = r.sx; gScaleY = r.sy; gScaleZ = r.sz;
@@ -84,7 +84,7 @@ class Rotation : public ::testing::TestWithParam<RotRow> {};
 
 TEST_P(Rotation, TurnsAboutTheNormalisedAxis)
 {
-    TestEnv env;
+    LogicEnv env;
     const RotRow& r = GetParam();
     SetFigure({{r.x0, r.y0, r.z0}}, "A");
     ASSERT_TRUE(RotateAboutAxis(r.angle, r.ax, r.ay, r.az));
@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Rotation, LeavesTheSinglePrecisionTrace)
 {
-    TestEnv env;
+    LogicEnv env;
     SetFigure({{1, 0, 0}}, "A");
     ASSERT_TRUE(RotateAboutAxis(90, 0, 0, 1));
     EXPECT_EQ(NumberText(gChouten[0].x), QStringLiteral("-4.371139E-08"));
@@ -110,7 +110,7 @@ TEST(Rotation, LeavesTheSinglePrecisionTrace)
 
 TEST(Reflection, HalfTurnsAreExactWhereTheGeneralRotationRounds)
 {
-    TestEnv env;
+    LogicEnv env;
     SetFigure({{1, 2, 3}}, "A");
     HalfTurnX();
     ExpectVertex(0, 1, -2, -3, 0);
@@ -132,7 +132,7 @@ TEST(Reflection, HalfTurnsAreExactWhereTheGeneralRotationRounds)
 
 TEST(Refusals, ShowTheirMessageAndChangeNothing)
 {
-    TestEnv env;
+    LogicEnv env;
     ScriptedMessageBoxes boxes;
     SetFigure({{1, 2, 3}}, "A");
     gIdouX = gIdouY = gIdouZ = 0;
@@ -158,7 +158,7 @@ TEST(Refusals, ShowTheirMessageAndChangeNothing)
 
 TEST(Transform, AnEmptyFigureAcceptsEveryStep)
 {
-    TestEnv env;
+    LogicEnv env;
     ScriptedMessageBoxes boxes;
     gChouten[0] = {5, 5, 5};
     gChoutenCount = 0;

@@ -1,8 +1,8 @@
 #include "display/formula_panel.h"
 
 #include "display/display_areas.h"
-#include "platform/event_pump.h"
-#include "platform/picture_area.h"
+#include "platform/widgets/event_pump.h"
+#include "platform/widgets/picture_area.h"
 
 #include <QStringList>
 

@@ -1,6 +1,5 @@
 #include "geometry/composite.h"
 
-#include "display/figure_render.h"
 #include "geometry/report_line.h"
 #include "geometry/transform.h"
 
@@ -13,7 +12,7 @@ void StartCompositeParameters()
     gNrepeat = 1;
 }
 
-void RunComposite()
+void RunComposite(const std::function<void()>& drawPass)
 {
     bool ok = false;
     const QString cmd = gCmd;
@@ -27,7 +26,7 @@ void RunComposite()
             default: break;
             }
         }
-        if (ok) DrawFigure();
+        if (ok && drawPass) drawPass();
     }
 }
 

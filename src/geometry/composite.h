@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 
 // The composite sequence: one letter per step (T, R, S, I in either case), gNrepeat passes.
 extern QString gCmd;
@@ -11,9 +12,9 @@ extern int16_t gNrepeat;
 
 void StartCompositeParameters();
 
-// Runs gNrepeat passes over gCmd; a pass is drawn once, after its steps, only when its last step
-// succeeded. Characters other than the command letters are skipped.
-void RunComposite();
+// Runs gNrepeat passes over gCmd; drawPass is called once a pass, after its steps, only when its
+// last step succeeded. Characters other than the command letters are skipped.
+void RunComposite(const std::function<void()>& drawPass);
 
 // The summary printed after a run: one line per kind whose upper-case letter occurs in cmd, in
 // the order T, R, S, I.

@@ -1,6 +1,6 @@
 #include "geometry/report_line.h"
 
-#include "geometry/number_text.h"
+#include "number/number_text.h"
 #include "geometry/transform.h"
 
 QString TranslationReport()

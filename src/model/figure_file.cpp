@@ -1,6 +1,6 @@
 #include "model/figure_file.h"
 
-#include "geometry/number_text.h"
+#include "number/number_text.h"
 #include "model/figure.h"
 #include "model/file_access.h"
 #include "platform/message_box.h"

@@ -1,6 +1,6 @@
 #include "model/file_access.h"
 
-#include "geometry/number_text.h"
+#include "number/number_text.h"
 #include "platform/file_error.h"
 #include "platform/message_box.h"
 

@@ -1,8 +1,5 @@
 #include "platform/message_box.h"
 
-#include <QApplication>
-#include <QMessageBox>
-
 namespace {
 
 MessageBoxHandler& Handler()
@@ -11,60 +8,27 @@ MessageBoxHandler& Handler()
     return handler;
 }
 
-QMessageBox::StandardButtons QtButtons(MsgButtons b)
-{
-    switch (b) {
-    case MsgButtons::OK: return QMessageBox::Ok;
-    case MsgButtons::OKCancel: return QMessageBox::Ok | QMessageBox::Cancel;
-    case MsgButtons::YesNo: return QMessageBox::Yes | QMessageBox::No;
-    case MsgButtons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
-    case MsgButtons::RetryCancel: return QMessageBox::Retry | QMessageBox::Cancel;
-    }
-    return QMessageBox::Ok;
-}
-
-QMessageBox::Icon QtIcon(MsgIcon i)
-{
-    switch (i) {
-    case MsgIcon::None: return QMessageBox::NoIcon;
-    case MsgIcon::Exclamation: return QMessageBox::Warning;
-    case MsgIcon::Stop: return QMessageBox::Critical;
-    case MsgIcon::Question: return QMessageBox::Question;
-    }
-    return QMessageBox::NoIcon;
-}
-
-MsgAnswer FromQt(int button, MsgButtons set)
-{
-    switch (button) {
-    case QMessageBox::Ok: return MsgAnswer::OK;
-    case QMessageBox::Yes: return MsgAnswer::Yes;
-    case QMessageBox::No: return MsgAnswer::No;
-    case QMessageBox::Retry: return MsgAnswer::Retry;
-    case QMessageBox::Cancel: return MsgAnswer::Cancel;
-    default:
-        // Closed by the window system: the safe answer of each set.
-        switch (set) {
-        case MsgButtons::OK: return MsgAnswer::OK;
-        case MsgButtons::YesNo: return MsgAnswer::No;
-        default: return MsgAnswer::Cancel;
-        }
-    }
-}
-
 } // namespace
+
+MsgAnswer SafeAnswer(MsgButtons buttons)
+{
+    switch (buttons) {
+    case MsgButtons::OK: return MsgAnswer::OK;
+    case MsgButtons::YesNo: return MsgAnswer::No;
+    default: return MsgAnswer::Cancel;
+    }
+}
 
 MsgAnswer ShowMessage(const QString& text, const QString& title, MsgButtons buttons, MsgIcon icon)
 {
-    MessageBoxRequest request{text, title.isEmpty() ? kAppTitle : title, buttons, icon};
-    if (Handler()) return Handler()(request);
-
-    QMessageBox box(QtIcon(icon), request.title, request.text, QtButtons(buttons),
-                    QApplication::activeWindow());
-    box.setAccessibleName(request.title);
-    box.setAccessibleDescription(request.text);
-    const int pressed = box.exec();
-    return FromQt(pressed, buttons);
+    const MessageBoxRequest request{text, title.isEmpty() ? kAppTitle : title, buttons, icon};
+    if (!Handler()) return SafeAnswer(buttons);
+    return Handler()(request);
 }
 
-void SetMessageBoxHandler(MessageBoxHandler handler) { Handler() = std::move(handler); }
+MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler)
+{
+    MessageBoxHandler before = std::move(Handler());
+    Handler() = std::move(handler);
+    return before;
+}

@@ -18,11 +18,16 @@ struct MessageBoxRequest {
     MsgIcon icon = MsgIcon::None;
 };
 
-// The one message-box call of the program: a modal box, returning the button pressed.
-// An empty title shows the application title.
+// The one message-box call of the program: asks the installed handler and returns the button
+// pressed. An empty title shows the application title. Without a handler nobody can answer, so
+// the box counts as closed unanswered (SafeAnswer).
 MsgAnswer ShowMessage(const QString& text, const QString& title = QString(),
                       MsgButtons buttons = MsgButtons::OK, MsgIcon icon = MsgIcon::None);
 
-// Test seam: every box goes to the handler instead of the screen; an empty one restores them.
+// The answer of a box closed by the window system: OK, No or Cancel, whichever the set has.
+MsgAnswer SafeAnswer(MsgButtons buttons);
+
+// Who shows the boxes: the program installs the real message box at start-up, tests their
+// scripted fake. Returns the handler installed before; an empty one leaves no handler.
 using MessageBoxHandler = std::function<MsgAnswer(const MessageBoxRequest&)>;
-void SetMessageBoxHandler(MessageBoxHandler handler);
+MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler);

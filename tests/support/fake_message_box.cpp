@@ -4,12 +4,12 @@
 
 ScriptedMessageBoxes::ScriptedMessageBoxes()
 {
-    SetMessageBoxHandler([this](const MessageBoxRequest& r) { return Answer(r); });
+    before_ = SetMessageBoxHandler([this](const MessageBoxRequest& r) { return Answer(r); });
 }
 
 ScriptedMessageBoxes::~ScriptedMessageBoxes()
 {
-    SetMessageBoxHandler(nullptr);
+    SetMessageBoxHandler(std::move(before_));
     EXPECT_TRUE(answers_.empty()) << "scripted answers left unused: " << answers_.size();
 }
 

@@ -29,4 +29,5 @@ private:
 
     std::vector<MessageBoxRequest> boxes_;
     std::deque<MsgAnswer> answers_;
+    MessageBoxHandler before_;
 };

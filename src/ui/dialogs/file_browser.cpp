@@ -1,13 +1,13 @@
 #include "ui/dialogs/file_browser.h"
 
-#include "geometry/number_text.h"
+#include "number/number_text.h"
 #include "model/file_access.h"
-#include "platform/clickable_image.h"
+#include "platform/widgets/clickable_image.h"
 #include "platform/file_error.h"
 #include "platform/message_box.h"
-#include "platform/place.h"
+#include "platform/widgets/place.h"
 #include "platform/program_folder.h"
-#include "platform/twips.h"
+#include "platform/widgets/twips.h"
 #include "ui/dialogs/dialog_keys.h"
 #include "ui/dialogs/file_dialog_logic.h"
 

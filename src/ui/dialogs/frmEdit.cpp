@@ -1,9 +1,9 @@
 #include "ui/dialogs/frmEdit.h"
 
-#include "geometry/number_text.h"
+#include "number/number_text.h"
 #include "model/figure.h"
 #include "platform/message_box.h"
-#include "platform/place.h"
+#include "platform/widgets/place.h"
 #include "ui/dialogs/dialog_keys.h"
 #include "ui/dialogs/vertex_edit.h"
 

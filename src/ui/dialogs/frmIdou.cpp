@@ -1,6 +1,6 @@
 #include "ui/dialogs/frmIdou.h"
 
-#include "geometry/number_text.h"
+#include "number/number_text.h"
 #include "geometry/transform.h"
 #include "ui/dialogs/dialog_keys.h"
 

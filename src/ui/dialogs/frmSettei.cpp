@@ -1,10 +1,10 @@
 #include "ui/dialogs/frmSettei.h"
 
 #include "geometry/composite.h"
-#include "geometry/number_text.h"
+#include "number/number_text.h"
 #include "geometry/transform.h"
-#include "platform/clickable_image.h"
-#include "platform/place.h"
+#include "platform/widgets/clickable_image.h"
+#include "platform/widgets/place.h"
 #include "ui/dialogs/dialog_keys.h"
 
 #include <QLabel>

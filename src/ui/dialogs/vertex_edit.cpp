@@ -1,6 +1,6 @@
 #include "ui/dialogs/vertex_edit.h"
 
-#include "geometry/number_text.h"
+#include "number/number_text.h"
 
 QString VertexEntryText(int i)
 {

@@ -4,7 +4,7 @@
 #include "display/figure_render.h"
 #include "display/formula_panel.h"
 #include "geometry/composite.h"
-#include "geometry/number_text.h"
+#include "number/number_text.h"
 #include "geometry/report_line.h"
 #include "geometry/transform.h"
 #include "model/figure.h"
@@ -80,7 +80,7 @@ void ReportReflection()
 
 void RunCompositeCommand()
 {
-    RunComposite();
+    RunComposite(DrawFigure);
     for (const QString& line : CompositeSummaryLines(gCmd)) PrintLine(line);
 }
 

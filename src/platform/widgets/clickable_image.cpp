@@ -1,4 +1,4 @@
-#include "platform/clickable_image.h"
+#include "platform/widgets/clickable_image.h"
 
 #include <QIcon>
 #include <QMouseEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/twips.h"
+#include "platform/widgets/twips.h"
 
 #include <QString>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "platform/picture_area.h"
+#include "platform/widgets/picture_area.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "platform/event_pump.h"
+#include "platform/widgets/event_pump.h"
 
 #include <QApplication>
 #include <QCoreApplication>

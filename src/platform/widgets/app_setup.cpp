@@ -1,4 +1,4 @@
-#include "platform/app_setup.h"
+#include "platform/widgets/app_setup.h"
 
 #include <QApplication>
 #include <QFont>

@@ -1,0 +1,55 @@
+#include "platform/widgets/message_box_widget.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace {
+
+QMessageBox::StandardButtons QtButtons(MsgButtons b)
+{
+    switch (b) {
+    case MsgButtons::OK: return QMessageBox::Ok;
+    case MsgButtons::OKCancel: return QMessageBox::Ok | QMessageBox::Cancel;
+    case MsgButtons::YesNo: return QMessageBox::Yes | QMessageBox::No;
+    case MsgButtons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case MsgButtons::RetryCancel: return QMessageBox::Retry | QMessageBox::Cancel;
+    }
+    return QMessageBox::Ok;
+}
+
+QMessageBox::Icon QtIcon(MsgIcon i)
+{
+    switch (i) {
+    case MsgIcon::None: return QMessageBox::NoIcon;
+    case MsgIcon::Exclamation: return QMessageBox::Warning;
+    case MsgIcon::Stop: return QMessageBox::Critical;
+    case MsgIcon::Question: return QMessageBox::Question;
+    }
+    return QMessageBox::NoIcon;
+}
+
+MsgAnswer FromQt(int button, MsgButtons set)
+{
+    switch (button) {
+    case QMessageBox::Ok: return MsgAnswer::OK;
+    case QMessageBox::Yes: return MsgAnswer::Yes;
+    case QMessageBox::No: return MsgAnswer::No;
+    case QMessageBox::Retry: return MsgAnswer::Retry;
+    case QMessageBox::Cancel: return MsgAnswer::Cancel;
+    default: return SafeAnswer(set);
+    }
+}
+
+} // namespace
+
+MsgAnswer ShowMessageBoxWidget(const MessageBoxRequest& request)
+{
+    QMessageBox box(QtIcon(request.icon), request.title, request.text, QtButtons(request.buttons),
+                    QApplication::activeWindow());
+    box.setAccessibleName(request.title);
+    box.setAccessibleDescription(request.text);
+    const int pressed = box.exec();
+    return FromQt(pressed, request.buttons);
+}
+
+void InstallMessageBoxes() { SetMessageBoxHandler(ShowMessageBoxWidget); }

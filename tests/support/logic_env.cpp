@@ -1,0 +1,83 @@
+#include "support/logic_env.h"
+
+#include "geometry/composite.h"
+#include "geometry/transform.h"
+#include "model/figure.h"
+#include "platform/file_error.h"
+#include "platform/program_folder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStringEncoder>
+
+#include <gtest/gtest.h>
+
+void StartLogicState()
+{
+    StartFigureState();
+    StartTransformParameters();
+    StartCompositeParameters();
+}
+
+LogicEnv::LogicEnv(bool withShippedData)
+{
+    StartLogicState();
+    ClearInjectedFileFailures();
+    SetProgramFolder(dir_.path());
+    if (withShippedData) {
+        const QDir data(QStringLiteral(TESSARO_DATA_DIR));
+        for (const QString& f : data.entryList(QDir::Files))
+            QFile::copy(data.filePath(f), dir_.filePath(f));
+    }
+}
+
+LogicEnv::~LogicEnv()
+{
+    SetProgramFolder(QString());
+    ClearInjectedFileFailures();
+}
+
+QString LogicEnv::PathOf(const QString& name) const { return dir_.filePath(name); }
+
+void LogicEnv::WriteFile(const QString& name, const QByteArray& bytes) const
+{
+    QFile f(PathOf(name));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+void LogicEnv::WriteSjis(const QString& name, const QString& text) const
+{
+    QStringEncoder enc("windows-31j", QStringEncoder::Flag::Stateless);
+    QString crlf = text;
+    crlf.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+    WriteFile(name, enc.encode(crlf));
+}
+
+QByteArray LogicEnv::ReadFile(const QString& name) const
+{
+    QFile f(PathOf(name));
+    if (!f.open(QIODevice::ReadOnly)) return QByteArray();
+    return f.readAll();
+}
+
+QString LogicEnv::Fixture(const QString& name)
+{
+    return QStringLiteral(TESSARO_FIXTURES) + QLatin1Char('/') + name;
+}
+
+void SetFigure(std::initializer_list<std::initializer_list<float>> vertices, const QString& wire)
+{
+    int i = 0;
+    for (const auto& v : vertices) {
+        auto it = v.begin();
+        Zahyo z;
+        z.x = *it++;
+        z.y = *it++;
+        z.z = it != v.end() ? *it : 0.0f;
+        gChouten[i++] = z;
+    }
+    gChoutenCount = static_cast<int16_t>(i);
+    gWire = wire;
+    CommitFigure();
+}

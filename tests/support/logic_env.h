@@ -1,0 +1,35 @@
+#pragma once
+
+#include "support/qt_print.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <initializer_list>
+
+// A fresh logic state for one test: the figure, transformation and composite start values, no
+// injected failures, and a temporary program folder (optionally filled with the shipped data).
+class LogicEnv {
+public:
+    explicit LogicEnv(bool withShippedData = false);
+    ~LogicEnv();
+
+    QString Folder() const { return dir_.path(); }
+    QString PathOf(const QString& name) const;
+    // Writes bytes to a file of the program folder.
+    void WriteFile(const QString& name, const QByteArray& bytes) const;
+    // UTF-8 text converted to the Japanese code page with CR LF line ends.
+    void WriteSjis(const QString& name, const QString& text) const;
+    QByteArray ReadFile(const QString& name) const;
+    static QString Fixture(const QString& name);
+
+private:
+    QTemporaryDir dir_;
+};
+
+// The logic's own start values, as at program start.
+void StartLogicState();
+
+// Sets the current figure from a list of vertices and a wire.
+void SetFigure(std::initializer_list<std::initializer_list<float>> vertices, const QString& wire);

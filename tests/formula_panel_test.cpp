@@ -68,4 +68,17 @@ TEST(FormulaPanel, ReportLinesStandOneUnderTheOtherAndLongOnesAreCut)
     EXPECT_EQ(env.shiki->CurrentY(), 0);
 }
 
+TEST(FormulaPanel, FourSummaryLinesStepByTheFontsEighteenPixels)
+{
+    TestEnv env;
+    env.CreateAreas();
+    ClearFormulaPanel();
+    for (int i = 0; i < 4; ++i) PrintLine(QStringLiteral("平行移動( 1, 0, 0)"));
+    EXPECT_EQ(env.shiki->LineHeight(), 18);
+    EXPECT_EQ(env.shiki->CurrentY(), 4 * 18);
+    const QImage& img = env.shiki->image();
+    for (int line = 0; line < 4; ++line)
+        EXPECT_GT(CountColour(img, kWhite, QRect(0, 18 * line, 40, 18)), 0) << "line " << line;
+}
+
 } // namespace

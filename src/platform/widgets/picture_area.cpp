@@ -150,7 +150,12 @@ void PictureArea::Circle(double x, double y, double radius, QRgb colour)
     Changed();
 }
 
-int PictureArea::LineHeight() const { return QFontMetrics(font()).height(); }
+// Lines step by the font's pixel size, as the designed font does; a substitute's metrics may be taller.
+int PictureArea::LineHeight() const
+{
+    const int px = font().pixelSize();
+    return px > 0 ? px : QFontInfo(font()).pixelSize();
+}
 
 void PictureArea::Print(const QString& text)
 {
@@ -159,7 +164,7 @@ void PictureArea::Print(const QString& text)
     for (int i = 0; i < parts.size(); ++i) {
         if (i > 0) {
             curX_ = 0;
-            curY_ += fm.height();
+            curY_ += LineHeight();
         }
         if (!parts[i].isEmpty() && Finite(curX_, curY_) && std::fabs(curX_) < kFar &&
             std::fabs(curY_) < kFar) {
@@ -171,7 +176,7 @@ void PictureArea::Print(const QString& text)
         }
     }
     curX_ = 0;
-    curY_ += fm.height();
+    curY_ += LineHeight();
 }
 
 void PictureArea::paintEvent(QPaintEvent*)

@@ -50,6 +50,7 @@ public:
     // at the current position; CR LF inside starts a new line at the left edge. Afterwards the
     // position is at the left edge, one line further down.
     void Print(const QString& text);
+    // The font's pixel size: the step from one printed line to the next.
     int LineHeight() const;
 
 protected:

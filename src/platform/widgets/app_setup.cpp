@@ -12,6 +12,10 @@ void SetUpApplication(QApplication& app)
     QFont::insertSubstitution(QStringLiteral("System"), QStringLiteral("IPAGothic"));
 
     app.setApplicationName(QStringLiteral("Tessaro"));
+    app.setApplicationVersion(QStringLiteral(TESSARO_VERSION));
+    // QSettings keeps the preferences under the maker's name.
+    app.setOrganizationName(QStringLiteral("Orvanda"));
+    app.setOrganizationDomain(QStringLiteral("orvanda.org"));
 
     auto* translator = new QTranslator(&app);
     if (translator->load(QStringLiteral("qtbase_ja"),

@@ -1,0 +1,79 @@
+#include "ui/main/command_line.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+
+namespace {
+
+CommandLineRequest Stop(int exitCode, const QString& output, const QString& error)
+{
+    CommandLineRequest r;
+    r.run = false;
+    r.exitCode = exitCode;
+    r.output = output;
+    r.error = error;
+    return r;
+}
+
+QString StepList()
+{
+    QStringList steps;
+    for (int s : ZoomSteps()) steps << QString::number(s);
+    return steps.join(QStringLiteral(", "));
+}
+
+// Usage errors end with exit code 2, as command-line tools do.
+CommandLineRequest UsageError(const QString& message)
+{
+    return Stop(2, QString(), message + QStringLiteral("\n詳しくは tessaro --help で表示されます。\n"));
+}
+
+} // namespace
+
+const QList<int>& ZoomSteps()
+{
+    static const QList<int> steps{100, 125, 150, 200, 250, 300};
+    return steps;
+}
+
+CommandLineRequest ParseCommandLine(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("図形の移動（平行移動・回転移動・拡大縮小・対称移動）を学ぶプログラム"));
+    // Our own help option: Qt's adds --help-all and a description it has no Japanese text for.
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("この説明を表示します。"));
+    parser.addOption(help);
+    const QCommandLineOption version = parser.addVersionOption();
+    const QCommandLineOption zoom(QStringLiteral("zoom"),
+                                  QStringLiteral("画面の倍率（%1 のどれか）").arg(StepList()),
+                                  QStringLiteral("PERCENT"));
+    parser.addOption(zoom);
+    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("起動後に読み込む図形ファイル (*.usd)"),
+                                 QStringLiteral("[FILE]"));
+
+    if (!parser.parse(arguments)) return UsageError(parser.errorText());
+    if (parser.isSet(help)) return Stop(0, parser.helpText(), QString());
+    if (parser.isSet(version))
+        return Stop(0, QCoreApplication::applicationName() + QLatin1Char(' ') +
+                           QCoreApplication::applicationVersion() + QLatin1Char('\n'),
+                    QString());
+
+    CommandLineRequest r;
+    if (parser.isSet(zoom)) {
+        const QString text = parser.value(zoom);
+        bool ok = false;
+        const int percent = text.toInt(&ok);
+        if (!ok || !ZoomSteps().contains(percent))
+            return UsageError(QStringLiteral("倍率 %1 は使えません。%2 のどれかを指定してください。")
+                                  .arg(text, StepList()));
+        r.zoomPercent = percent;
+    }
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1) return UsageError(QStringLiteral("図形ファイルは一つだけ指定してください。"));
+    if (!files.isEmpty() && !files.front().isEmpty())
+        r.file = QDir::cleanPath(QDir::current().absoluteFilePath(files.front()));
+    return r;
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// What the command line `tessaro [--zoom PERCENT] [FILE]` asks for.
+struct CommandLineRequest {
+    // false: the program prints output / error and ends at once with exitCode, without a window.
+    bool run = true;
+    int exitCode = 0;
+    QString output; // for standard output (--help, --version)
+    QString error;  // for standard error (unknown option, bad value)
+    std::optional<int> zoomPercent;
+    QString file; // absolute path of the figure file to read after start-up, or ""
+};
+
+// The zoom steps --zoom accepts, in percent.
+const QList<int>& ZoomSteps();
+
+// Parses arguments (the program name first, as QCoreApplication::arguments gives them). The
+// texts use the application's name and version; a relative FILE is taken from the current folder.
+CommandLineRequest ParseCommandLine(const QStringList& arguments);

@@ -5,6 +5,7 @@
 #include "platform/file_error.h"
 #include "support/fake_message_box.h"
 #include "support/logic_env.h"
+#include "support/ordinary_user.h"
 
 #include <QFile>
 #include <QStringList>
@@ -205,43 +206,70 @@ TEST_F(FigureFileTest, AFlatFigureTurnedAboutXReadsBackAsSolid)
     EXPECT_EQ(selected, 3);
 }
 
-TEST_F(FigureFileTest, AFailedSaveReportsItsNumberAndKeepsTheOldFile)
+struct SaveFailure {
+    const char* name;
+    const char* file;      // in the test folder
+    bool oldFile;          // the file exists before the save, holding "old\r\n"
+    FileErrorKind injected; // None: the file system's own failure
+    const char* message;
+};
+
+void PrintTo(const SaveFailure& row, std::ostream* os) { *os << row.name; }
+
+class FailedSave : public FigureFileTest, public ::testing::WithParamInterface<SaveFailure> {};
+
+TEST_P(FailedSave, ReportsItsNumberAndLeavesTheOldFileOrNone)
 {
     ScriptedMessageBoxes boxes;
     SetFigure({{1, 1}}, QStringLiteral("A"));
-    env.WriteFile("keep.usd", "old\r\n");
-    InjectFileFailure(env.PathOf("keep.usd"), {FileErrorKind::DiskFull});
-    EXPECT_FALSE(WriteFigureFile(env.PathOf("keep.usd")));
+    const SaveFailure& row = GetParam();
+    const QString path = env.PathOf(QString::fromLatin1(row.file));
+    if (row.oldFile) env.WriteFile(row.file, "old\r\n");
+    if (row.injected != FileErrorKind::None) InjectFileFailure(path, {row.injected});
+    EXPECT_FALSE(WriteFigureFile(path));
     ASSERT_EQ(boxes.Boxes().size(), 1u);
-    EXPECT_EQ(boxes.Boxes()[0].text, QStringLiteral(" 61書き込みエラーです"));
+    EXPECT_EQ(boxes.Boxes()[0].text, QString::fromUtf8(row.message));
     EXPECT_EQ(boxes.Boxes()[0].title, QStringLiteral("Tessaro"));
     EXPECT_EQ(boxes.Boxes()[0].icon, MsgIcon::None);
-    EXPECT_EQ(env.ReadFile("keep.usd"), QByteArray("old\r\n"));
+    EXPECT_EQ(boxes.Boxes()[0].buttons, MsgButtons::OK);
+    if (row.oldFile) EXPECT_EQ(env.ReadFile(row.file), QByteArray("old\r\n"));
+    else EXPECT_FALSE(QFile::exists(path));
 }
 
-TEST_F(FigureFileTest, AWriteProtectedFolderReportsPermissionDenied)
-{
-    ScriptedMessageBoxes boxes;
-    SetFigure({{1, 1}}, QStringLiteral("A"));
-    InjectFileFailure(env.PathOf("x.usd"), {FileErrorKind::PermissionDenied});
-    EXPECT_FALSE(WriteFigureFile(env.PathOf("x.usd")));
-    EXPECT_EQ(boxes.Texts(), QStringList{QStringLiteral(" 70書き込みエラーです")});
-    EXPECT_FALSE(QFile::exists(env.PathOf("x.usd")));
-}
+// Injected failures strike after the file is open, where a careless writer would already have
+// replaced the old file or left a new one.
+INSTANTIATE_TEST_SUITE_P(
+    Table, FailedSave,
+    ::testing::Values(
+        SaveFailure{"full_disk_keeps_the_old_file", "keep.usd", true, FileErrorKind::DiskFull, " 61書き込みエラーです"},
+        SaveFailure{"device_error_keeps_the_old_file", "keep.usd", true, FileErrorKind::DeviceIO, " 57書き込みエラーです"},
+        SaveFailure{"permission_denied_leaves_no_file", "x.usd", false, FileErrorKind::PermissionDenied,
+                    " 70書き込みエラーです"},
+        SaveFailure{"missing_folder_leaves_no_file", "none/x.usd", false, FileErrorKind::None, " 76書き込みエラーです"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(FigureFileTest, SavingIntoAMissingOrReadOnlyFolderFails)
+TEST_F(FigureFileTest, AReadOnlyFolderTakesNoNewFileButItsWritableFileIsSaved)
 {
-    ScriptedMessageBoxes boxes;
     SetFigure({{1, 1}}, QStringLiteral("A"));
-    EXPECT_FALSE(WriteFigureFile(env.PathOf("none/x.usd")));
-    EXPECT_EQ(boxes.Texts(), QStringList{QStringLiteral(" 76書き込みエラーです")});
-    if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
-    boxes.Clear();
-    QFile::setPermissions(env.Folder(), QFile::ReadOwner | QFile::ExeOwner);
-    EXPECT_FALSE(WriteFigureFile(env.PathOf("x.usd")));
-    QFile::setPermissions(env.Folder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    EXPECT_EQ(boxes.Texts(), QStringList{QStringLiteral(" 70書き込みエラーです")});
-    EXPECT_FALSE(QFile::exists(env.PathOf("x.usd")));
+    env.WriteFile("mine.usd", "old old old old\r\n");
+    env.WriteFile("locked.usd", "old\r\n");
+    RunAsOrdinaryUser(env.Folder(), [&] {
+        ScriptedMessageBoxes boxes;
+        SetMode(env.PathOf("locked.usd"), 0400);
+        SetMode(env.Folder(), 0500);
+        ASSERT_NE(::access(QFile::encodeName(env.Folder()).constData(), W_OK), 0) << "the folder is writable";
+        EXPECT_FALSE(WriteFigureFile(env.PathOf("x.usd")));
+        EXPECT_FALSE(QFile::exists(env.PathOf("x.usd")));
+        EXPECT_FALSE(WriteFigureFile(env.PathOf("locked.usd")));
+        EXPECT_EQ(env.ReadFile("locked.usd"), QByteArray("old\r\n"));
+        EXPECT_EQ(boxes.Texts(), QStringList(2, QStringLiteral(" 70書き込みエラーです")));
+
+        boxes.Clear();
+        EXPECT_TRUE(WriteFigureFile(env.PathOf("mine.usd")));
+        EXPECT_EQ(env.ReadFile("mine.usd"), QByteArray("A\r\nA\r\n 1, 1, 0\r\n"));
+        EXPECT_TRUE(boxes.Boxes().empty());
+        SetMode(env.Folder(), 0700);
+    });
 }
 
 TEST_F(FigureFileTest, AFigureOutsideSinglePrecisionIsNotSaved)

@@ -9,6 +9,7 @@
 #include "platform/widgets/modal.h"
 #include "platform/widgets/picture_area.h"
 #include "support/fake_message_box.h"
+#include "support/ordinary_user.h"
 #include "support/test_env.h"
 #include "support/widgets.h"
 #include "ui/dialogs/frmEdit.h"
@@ -185,12 +186,27 @@ TEST_F(HostileInput, ADanglingLinkIsWrittenThroughOrRefusedButNeverCrashes)
 
 TEST_F(HostileInput, AReadOnlyFileOrFolderKeepsItsContent)
 {
-    if (::geteuid() == 0) GTEST_SKIP() << "root may write anything";
     env.WriteFile("ro.usd", "old\r\n");
-    QFile::setPermissions(env.PathOf("ro.usd"), QFile::ReadOwner);
-    ScriptedMessageBoxes confirm;
-    EXPECT_EQ(Save("ro.usd").last(), QStringLiteral(" 70書き込みエラーです"));
-    EXPECT_EQ(env.ReadFile("ro.usd"), QByteArray("old\r\n"));
+    env.WriteFile("mine.usd", "old old old old\r\n");
+    RunAsOrdinaryUser(env.Folder(), [&] {
+        SetMode(env.PathOf("ro.usd"), 0400);
+        const QString overwrite = QStringLiteral("\n同名のファイルがあります。\n上書きしてもいいですか");
+        EXPECT_EQ(Save("ro.usd", {MsgAnswer::Yes}),
+                  QStringList({env.PathOf("ro.usd") + overwrite, QStringLiteral(" 70書き込みエラーです")}));
+        EXPECT_EQ(env.ReadFile("ro.usd"), QByteArray("old\r\n"));
+
+        SetMode(env.Folder(), 0500);
+        ASSERT_NE(::access(QFile::encodeName(env.Folder()).constData(), W_OK), 0) << "the folder is writable";
+        EXPECT_EQ(Save("ro.usd", {MsgAnswer::Yes}),
+                  QStringList({env.PathOf("ro.usd") + overwrite, QStringLiteral(" 70書き込みエラーです")}));
+        EXPECT_EQ(env.ReadFile("ro.usd"), QByteArray("old\r\n"));
+        EXPECT_EQ(Save("new.usd"), QStringList{QStringLiteral(" 70書き込みエラーです")});
+        EXPECT_FALSE(QFile::exists(env.PathOf("new.usd")));
+        // A writable file in the read-only folder is rewritten in place.
+        EXPECT_EQ(Save("mine.usd", {MsgAnswer::Yes}), QStringList{env.PathOf("mine.usd") + overwrite});
+        EXPECT_EQ(env.ReadFile("mine.usd"), QByteArray("A-B-C-A\r\nA\r\n 1, 2, 0\r\nB\r\n 3, 2, 0\r\nC\r\n 1, 4, 0\r\n"));
+        SetMode(env.Folder(), 0700);
+    });
 }
 
 TEST_F(HostileInput, AFullDiskKeepsTheOldFile)

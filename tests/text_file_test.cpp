@@ -1,7 +1,12 @@
 #include "platform/text_file.h"
 #include "support/logic_env.h"
+#include "support/ordinary_user.h"
+
+#include <QFile>
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 namespace {
 
@@ -20,6 +25,19 @@ TEST(TextFile, SplitsCrLfLinesAndReadsALastLineWithoutLineEnd)
     env.WriteFile("empty.txt", "");
     ASSERT_TRUE(ReadTextLines(env.PathOf("empty.txt"), lines).ok());
     EXPECT_TRUE(lines.isEmpty());
+}
+
+TEST(TextFile, LinesEndingInALoneLfReadAsWithCrLf)
+{
+    LogicEnv env;
+    env.WriteFile("lf.txt", "one\ntwo\r\n\nlast");
+    QStringList lines;
+    ASSERT_TRUE(ReadTextLines(env.PathOf("lf.txt"), lines).ok());
+    EXPECT_EQ(lines, (QStringList{"one", "two", "", "last"}));
+
+    env.WriteFile("end.txt", "A-B\nA\n 1, 2, 0\n");
+    ASSERT_TRUE(ReadTextLines(env.PathOf("end.txt"), lines).ok());
+    EXPECT_EQ(lines, (QStringList{"A-B", "A", " 1, 2, 0"}));
 }
 
 TEST(TextFile, DecodesTheJapaneseCodePageAndStopsAtBadBytes)
@@ -49,6 +67,30 @@ TEST(TextFile, UnencodableTextIsRefusedAndTheOldFileStays)
     env.WriteFile("keep.txt", "old\r\n");
     EXPECT_FALSE(WriteTextLines(env.PathOf("keep.txt"), {QStringLiteral("😀")}).ok());
     EXPECT_EQ(env.ReadFile("keep.txt"), QByteArray("old\r\n"));
+}
+
+TEST(TextFile, AReadOnlyFolderLetsItsWritableFileBeRewrittenButTakesNoNewFile)
+{
+    LogicEnv env;
+    env.WriteFile("mine.txt", "old old old\r\n");
+    env.WriteFile("locked.txt", "kept\r\n");
+    RunAsOrdinaryUser(env.Folder(), [&] {
+        SetMode(env.PathOf("locked.txt"), 0400);
+        SetMode(env.Folder(), 0500);
+        ASSERT_NE(::access(QFile::encodeName(env.Folder()).constData(), W_OK), 0) << "the folder is writable";
+
+        EXPECT_TRUE(WriteTextLines(env.PathOf("mine.txt"), {QStringLiteral("三角形"), "x"}).ok());
+        EXPECT_EQ(env.ReadFile("mine.txt"), QByteArray("\x8e\x4f\x8a\x70\x8c\x60\r\nx\r\n"));
+
+        const FileError fresh = WriteTextLines(env.PathOf("new.txt"), {"x"});
+        EXPECT_EQ(fresh.kind, FileErrorKind::PermissionDenied);
+        EXPECT_EQ(fresh.number, 70);
+        EXPECT_FALSE(QFile::exists(env.PathOf("new.txt")));
+
+        EXPECT_EQ(WriteTextLines(env.PathOf("locked.txt"), {"x"}).number, 70);
+        EXPECT_EQ(env.ReadFile("locked.txt"), QByteArray("kept\r\n"));
+        SetMode(env.Folder(), 0700);
+    });
 }
 
 TEST(FileError, TableGivesTheClassicNumbers)

@@ -34,7 +34,8 @@ FileError FileErrorFromErrno(int err);
 // Opens path for reading and closes it again; tells a missing file from a missing folder.
 FileError ProbeReadable(const QString& path);
 
-// Test seam: the next operations on path fail with these kinds, one kind per operation.
+// Test seam: the next operations on path fail with these kinds, one kind per operation. A write
+// fails as a failing write does, after the file has been opened.
 void InjectFileFailure(const QString& path, std::vector<FileErrorKind> kinds);
 void ClearInjectedFileFailures();
 // Takes the next injected failure for path, if any.

@@ -72,9 +72,6 @@ FileError ReadTextLines(const QString& path, QStringList& lines)
 
 FileError WriteTextLines(const QString& path, const QStringList& lines)
 {
-    FileError injected;
-    if (TakeInjectedFailure(path, injected)) return injected;
-
     QByteArray data;
     for (const QString& line : lines) {
         QStringEncoder encoder(kCodePage, QStringEncoder::Flag::Stateless);
@@ -85,6 +82,8 @@ FileError WriteTextLines(const QString& path, const QStringList& lines)
     }
 
     QSaveFile file(path);
+    // A folder that refuses the temporary file still lets its writable files be rewritten in place.
+    file.setDirectWriteFallback(true);
     const QFileInfo existing(path);
     // QSaveFile refuses a read-only file without an errno of its own.
     if (existing.exists() && !existing.isWritable()) return MakeFileError(FileErrorKind::PermissionDenied);
@@ -96,10 +95,12 @@ FileError WriteTextLines(const QString& path, const QStringList& lines)
         return e;
     }
     errno = 0;
+    FileError injected;
+    const bool injectedFailure = TakeInjectedFailure(path, injected);
     // The flush is checked here: commit() in Qt 6.4 renames the temporary file over the old one
     // even when its own flush fails on a full disk.
-    if (file.write(data) != data.size() || !file.flush()) {
-        const FileError e = FromQtFailure(file.error(), errno);
+    if (injectedFailure || file.write(data) != data.size() || !file.flush()) {
+        const FileError e = injectedFailure ? injected : FromQtFailure(file.error(), errno);
         file.cancelWriting();
         return e.ok() ? MakeFileError(FileErrorKind::DeviceIO) : e;
     }

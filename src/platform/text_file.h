@@ -11,8 +11,10 @@
 // before it. The file is open only inside this call.
 FileError ReadTextLines(const QString& path, QStringList& lines);
 
-// Writes every line followed by CR LF, atomically: on failure the old file is untouched and no
-// partial file is left.
+// Writes every line followed by CR LF, atomically where the folder allows a temporary file: on
+// failure the old file is untouched and no partial file is left. In a folder that does not, a
+// writable file is rewritten in place (every write and the flush checked), and what was written
+// before a failure stays; a new file there fails with PermissionDenied.
 FileError WriteTextLines(const QString& path, const QStringList& lines);
 
 // Largest file the readers accept; the program's files are a few kilobytes.

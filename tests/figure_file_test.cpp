@@ -86,6 +86,48 @@ TEST_F(FigureFileTest, ReadsAtMost45VerticesSilently)
     EXPECT_TRUE(boxes.Boxes().empty());
 }
 
+struct Readable {
+    const char* name;
+    QByteArray bytes;
+    int count;
+    float lastX;
+};
+
+void PrintTo(const Readable& row, std::ostream* os) { *os << row.name; }
+
+class ReadableFigureFile : public FigureFileTest, public ::testing::WithParamInterface<Readable> {};
+
+QByteArray FortySixPairs(const QByteArray& last)
+{
+    QByteArray text = "A-B\r\n";
+    for (int i = 0; i < 45; ++i) text += "L\r\n " + QByteArray::number(i) + ", 0, 0\r\n";
+    return text + last;
+}
+
+TEST_P(ReadableFigureFile, ReadsTheUsedLines)
+{
+    ScriptedMessageBoxes boxes;
+    env.WriteFile("ok.dat", GetParam().bytes);
+    ASSERT_TRUE(ReadFigureFile(env.PathOf("ok.dat")));
+    EXPECT_EQ(gChoutenCount, GetParam().count);
+    if (GetParam().count > 0) {
+        EXPECT_EQ(gChouten[GetParam().count - 1].x, GetParam().lastX);
+    }
+    EXPECT_EQ(gWire, QStringLiteral("A-B"));
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ReadableFigureFile,
+    ::testing::Values(
+        Readable{"stray_byte_in_a_label", "A-B\r\n\x81\x20\r\n 1, 2, 0\r\n", 1, 1},
+        Readable{"stray_bytes_after_the_45th_pair", FortySixPairs("\x81\r\n\xff\xfe\r\n"), 45, 44},
+        Readable{"largest_single_from_another_writer",
+                 "A-B\r\nA\r\n 3.4028235E+38, 0, 0\r\n", 1, std::numeric_limits<float>::max()},
+        Readable{"cut_after_the_last_cr", "A-B\r\nA\r\n 2, 0, 0\r", 1, 2},
+        Readable{"wire_cut_after_its_cr", "A-B\r", 0, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct Damaged {
     const char* name;
     QByteArray bytes;
@@ -122,7 +164,9 @@ INSTANTIATE_TEST_SUITE_P(
         Damaged{"beyond_single_precision", "A-B\r\nA\r\n 1E+39, 0, 0\r\n"},
         Damaged{"infinity", "A-B\r\nA\r\ninf, 0, 0\r\n"},
         Damaged{"nan", "A-B\r\nA\r\n 0, nan, 0\r\n"},
-        Damaged{"invalid_code_page_bytes", "A-B\r\nA\r\n 1, 2, 0\r\n\x81\r\n 1, 1, 1\r\n"}),
+        Damaged{"invalid_code_page_bytes", "A-B\r\nA\r\n 1, 2, 0\r\nB\r\n 1, 1, 1\x81\r\n"},
+        Damaged{"invalid_bytes_in_the_wire", "A-\x81\r\nA\r\n 1, 2, 0\r\n"},
+        Damaged{"beyond_single_after_rounding", "A-B\r\nA\r\n 3.4028236E+38, 0, 0\r\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FigureFileTest, APathIntoAMissingFolderShowsTwoMessages)

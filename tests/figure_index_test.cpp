@@ -46,9 +46,23 @@ TEST(FigureIndex, SplitsQuotedAndBlankPrefixedFields)
     SplitIndexRecord(QStringLiteral("  家 ,\"house\""), title, base);
     EXPECT_EQ(title, QStringLiteral("家"));
     EXPECT_EQ(base, QStringLiteral("house"));
+    SplitIndexRecord(QStringLiteral("\t　円　 ,\tcircle\t"), title, base);
+    EXPECT_EQ(title, QStringLiteral("　円　"));
+    EXPECT_EQ(base, QStringLiteral("circle"));
     SplitIndexRecord(QStringLiteral("only"), title, base);
     EXPECT_EQ(title, QStringLiteral("only"));
     EXPECT_EQ(base, QString());
+}
+
+TEST(FigureIndex, OnlyTheTwentyRecordsUsedAreDecoded)
+{
+    LogicEnv env;
+    ScriptedMessageBoxes boxes;
+    QByteArray text;
+    for (int i = 0; i < 20; ++i) text += "t" + QByteArray::number(i) + ",f\r\n";
+    env.WriteFile("index.dat", text + "\x81\xff\r\n");
+    EXPECT_EQ(LoadTitles().size(), 20);
+    EXPECT_TRUE(boxes.Boxes().empty());
 }
 
 TEST(FigureIndex, AMissingIndexShowsTheFileMissingMessage)

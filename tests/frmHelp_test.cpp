@@ -32,6 +32,15 @@ TEST(Help, EveryLineEndsWithCrLfAlsoTheLastOne)
     EXPECT_EQ(Child<QPlainTextEdit>(d, "txtHelp")->toPlainText(), QStringLiteral("一行目\n二行目"));
 }
 
+TEST(Help, AStrayByteShowsAsAReplacementCharacter)
+{
+    TestEnv env;
+    env.WriteFile("usage.txt", QByteArray("\x88\xea\x81\r\nok"));
+    frmHelp d;
+    EXPECT_EQ(d.HelpText(), QStringLiteral("一") + QChar(QChar::ReplacementCharacter) +
+                                QStringLiteral("\r\nok\r\n"));
+}
+
 TEST(Help, TheViewerKeepsItsTextBetweenOpenings)
 {
     TestEnv env(true);

@@ -121,7 +121,11 @@ TEST(ParseCoordinate, AcceptsTheWritersFormsOnly)
     EXPECT_TRUE(ParseCoordinate(u"-8.742278E-08", v));
     EXPECT_FLOAT_EQ(v, -8.742278e-08f);
     EXPECT_TRUE(ParseCoordinate(u" 3 ", v));
-    for (const char16_t* bad : {u"", u"abc", u"1e39", u"inf", u"nan", u"1 2", u"3x", u"-"})
+    EXPECT_TRUE(ParseCoordinate(u" 3.4028235E+38", v));
+    EXPECT_EQ(v, std::numeric_limits<float>::max());
+    EXPECT_TRUE(ParseCoordinate(u"-3.4028235E+38", v));
+    EXPECT_EQ(v, -std::numeric_limits<float>::max());
+    for (const char16_t* bad : {u"", u"abc", u"1e39", u"3.4028236E+38", u"inf", u"nan", u"1 2", u"3x", u"-"})
         EXPECT_FALSE(ParseCoordinate(bad, v)) << QString::fromUtf16(bad).toStdString();
 }
 

@@ -22,6 +22,10 @@ TEST(TextFile, SplitsCrLfLinesAndReadsALastLineWithoutLineEnd)
     ASSERT_TRUE(ReadTextLines(env.PathOf("b.txt"), lines).ok());
     EXPECT_EQ(lines, QStringList{"one"});
 
+    env.WriteFile("cut.txt", "one\r\ntwo\r");
+    ASSERT_TRUE(ReadTextLines(env.PathOf("cut.txt"), lines).ok());
+    EXPECT_EQ(lines, (QStringList{"one", "two"}));
+
     env.WriteFile("empty.txt", "");
     ASSERT_TRUE(ReadTextLines(env.PathOf("empty.txt"), lines).ok());
     EXPECT_TRUE(lines.isEmpty());
@@ -48,6 +52,20 @@ TEST(TextFile, DecodesTheJapaneseCodePageAndStopsAtBadBytes)
     const FileError e = ReadTextLines(env.PathOf("sjis.txt"), lines);
     EXPECT_EQ(e.kind, FileErrorKind::BadData);
     EXPECT_EQ(lines, (QStringList{QStringLiteral("三角形"), "ok"}));
+}
+
+TEST(TextFile, RawLinesKeepBadBytesForTheCallerToDecode)
+{
+    LogicEnv env;
+    env.WriteFile("raw.txt", QByteArray("ok\r\n\x81\r\n\x8e\x4f"));
+    QList<QByteArray> raw;
+    ASSERT_TRUE(ReadRawLines(env.PathOf("raw.txt"), raw).ok());
+    ASSERT_EQ(raw, (QList<QByteArray>{"ok", "\x81", "\x8e\x4f"}));
+    QString line;
+    EXPECT_FALSE(DecodeLine(raw[1], line));
+    EXPECT_EQ(DecodeLineLenient(raw[1]), QString(QChar::ReplacementCharacter));
+    EXPECT_TRUE(DecodeLine(raw[2], line));
+    EXPECT_EQ(line, QStringLiteral("三"));
 }
 
 TEST(TextFile, WritesCrLfInTheCodePageAndReportsAMissingFolder)

@@ -16,19 +16,22 @@ DisplayModeSelector& Selector()
     return selector;
 }
 
-bool ParseCoordinateLine(const QString& line, Zahyo& v)
+bool ParseCoordinateLine(const QByteArray& bytes, Zahyo& v)
 {
+    QString line;
+    if (!DecodeLine(bytes, line)) return false;
     const QStringList fields = line.split(QLatin1Char(','));
     if (fields.size() != 3) return false;
     return ParseCoordinate(fields[0], v.x) && ParseCoordinate(fields[1], v.y) &&
            ParseCoordinate(fields[2], v.z);
 }
 
-bool ParseFigure(const QStringList& lines, QString& wire, std::array<Zahyo, MAXCHOUTEN>& table,
-                 int& count)
+// Only the lines that are used are decoded: label lines and pairs beyond the last vertex are
+// free bytes.
+bool ParseFigure(const QList<QByteArray>& lines, QString& wire,
+                 std::array<Zahyo, MAXCHOUTEN>& table, int& count)
 {
-    if (lines.isEmpty()) return false;
-    wire = lines[0];
+    if (lines.isEmpty() || !DecodeLine(lines[0], wire)) return false;
     qsizetype next = 1;
     count = 0;
     while (next < lines.size() && count < MAXCHOUTEN) {
@@ -59,11 +62,11 @@ bool ReadFigureFile(const QString& path)
         ShowFileMissing(path);
         return false;
     }
-    QStringList lines;
+    QList<QByteArray> lines;
     QString wire;
     std::array<Zahyo, MAXCHOUTEN> table = gChouten;
     int count = 0;
-    if (!ReadTextLines(path, lines).ok() || !ParseFigure(lines, wire, table, count)) {
+    if (!ReadRawLines(path, lines).ok() || !ParseFigure(lines, wire, table, count)) {
         ShowMessage(path + QStringLiteral("のデータ構造が異常です。"), QStringLiteral("確認"),
                     MsgButtons::OK, MsgIcon::Stop);
         return false;

@@ -9,10 +9,21 @@ std::array<QString, MAXZUKEI> gZukeiFile;
 
 namespace {
 
+bool IsBlank(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); }
+
+// Trims half-width blanks and tabs only: a full-width blank belongs to a Japanese title.
+QString TrimBlanks(const QString& s)
+{
+    qsizetype begin = 0, end = s.size();
+    while (begin < end && IsBlank(s[begin])) ++begin;
+    while (end > begin && IsBlank(s[end - 1])) --end;
+    return s.mid(begin, end - begin);
+}
+
 // Reads one field starting at pos; pos ends after the field's comma (or at the end).
 QString ReadField(const QString& s, qsizetype& pos)
 {
-    while (pos < s.size() && (s[pos] == QLatin1Char(' ') || s[pos] == QLatin1Char('\t'))) ++pos;
+    while (pos < s.size() && IsBlank(s[pos])) ++pos;
     QString field;
     if (pos < s.size() && s[pos] == QLatin1Char('"')) {
         ++pos;
@@ -26,7 +37,7 @@ QString ReadField(const QString& s, qsizetype& pos)
     }
     const qsizetype comma = s.indexOf(QLatin1Char(','), pos);
     const qsizetype end = comma < 0 ? s.size() : comma;
-    field = s.mid(pos, end - pos).trimmed();
+    field = TrimBlanks(s.mid(pos, end - pos));
     pos = comma < 0 ? s.size() : comma + 1;
     return field;
 }
@@ -43,12 +54,18 @@ void SplitIndexRecord(const QString& record, QString& title, QString& baseName)
 void LoadFigureIndex(const std::function<void(const QString& title)>& addTitle)
 {
     const QString path = ProgramFilePath(QStringLiteral("index.dat"));
-    QStringList lines;
-    const FileError e = ReadTextLines(path, lines);
+    QList<QByteArray> lines;
+    FileError e = ReadRawLines(path, lines);
     int i = 0;
-    for (const QString& line : lines) {
+    // Records beyond the twentieth are not decoded, so their bytes do not matter.
+    for (const QByteArray& bytes : lines) {
         if (i >= MAXZUKEI) break;
-        if (line.trimmed().isEmpty()) continue;
+        QString line;
+        if (!DecodeLine(bytes, line)) {
+            e = MakeFileError(FileErrorKind::BadData);
+            break;
+        }
+        if (TrimBlanks(line).isEmpty()) continue;
         QString title, base;
         SplitIndexRecord(line, title, base);
         addTitle(title);

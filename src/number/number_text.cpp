@@ -141,7 +141,11 @@ bool ParseCoordinate(QStringView field, float& out)
     while (j < field.size() && IsBlank(field[j])) ++j;
     if (j != field.size()) return false;
     const double d = ToDouble(ascii);
-    if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) return false;
-    out = static_cast<float>(d);
+    // Values up to half a unit beyond the largest single still round to it: the text another
+    // writer gives for that value (3.4028235E+38) is finite as a single.
+    constexpr double kSingleOverflow = 0x1.ffffffp+127;
+    if (!std::isfinite(d) || std::fabs(d) >= kSingleOverflow) return false;
+    constexpr float kMax = std::numeric_limits<float>::max();
+    out = d > kMax ? kMax : d < -kMax ? -kMax : static_cast<float>(d);
     return true;
 }

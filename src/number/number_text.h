@@ -28,5 +28,6 @@ float ReadSingle(QStringView text);
 int16_t RoundCount(double v);
 
 // Strict reading of one coordinate field of a figure file: optional blanks, the whole field a
-// decimal number that fits single precision. False for anything else (text, 1e39, inf, nan).
+// decimal number that is finite as a single (3.4028235E+38 is). False for anything else
+// (text, 1e39, inf, nan).
 bool ParseCoordinate(QStringView field, float& out);

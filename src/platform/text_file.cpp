@@ -25,6 +25,8 @@ FileError FromQtFailure(QFileDevice::FileError qtError, int savedErrno)
     }
 }
 
+} // namespace
+
 bool DecodeLine(const QByteArray& bytes, QString& out)
 {
     QStringDecoder decoder(kCodePage, QStringDecoder::Flag::Stateless);
@@ -33,9 +35,31 @@ bool DecodeLine(const QByteArray& bytes, QString& out)
     return !decoder.hasError();
 }
 
-} // namespace
+QString DecodeLineLenient(const QByteArray& bytes)
+{
+    QString out;
+    if (DecodeLine(bytes, out)) return out;
+    // Character by character: a lead byte with its trail byte, or a single byte. What does not
+    // decode becomes one replacement character, and the next byte starts a character anew.
+    out.clear();
+    qsizetype i = 0;
+    while (i < bytes.size()) {
+        const auto b = static_cast<unsigned char>(bytes.at(i));
+        const bool lead = (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+        const qsizetype len = lead ? 2 : 1;
+        QString ch;
+        if (i + len <= bytes.size() && DecodeLine(bytes.mid(i, len), ch) && !ch.isEmpty()) {
+            out += ch;
+            i += len;
+        } else {
+            out += QChar(QChar::ReplacementCharacter);
+            ++i;
+        }
+    }
+    return out;
+}
 
-FileError ReadTextLines(const QString& path, QStringList& lines)
+FileError ReadRawLines(const QString& path, QList<QByteArray>& lines)
 {
     lines.clear();
     FileError injected;
@@ -61,11 +85,23 @@ FileError ReadTextLines(const QString& path, QStringList& lines)
         const qsizetype next = end < 0 ? data.size() : end + 1;
         if (end < 0) end = data.size();
         qsizetype len = end - start;
-        if (end < data.size() && len > 0 && data.at(end - 1) == '\r') --len;
-        QString line;
-        if (!DecodeLine(data.mid(start, len), line)) return MakeFileError(FileErrorKind::BadData);
-        lines.append(line);
+        if (len > 0 && data.at(end - 1) == '\r') --len;
+        lines.append(data.mid(start, len));
         start = next;
+    }
+    return {};
+}
+
+FileError ReadTextLines(const QString& path, QStringList& lines)
+{
+    lines.clear();
+    QList<QByteArray> raw;
+    const FileError e = ReadRawLines(path, raw);
+    if (!e.ok()) return e;
+    for (const QByteArray& bytes : raw) {
+        QString line;
+        if (!DecodeLine(bytes, line)) return MakeFileError(FileErrorKind::BadData);
+        lines.append(line);
     }
     return {};
 }

@@ -2,13 +2,25 @@
 
 #include "platform/file_error.h"
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
-// Reads a text file in the Japanese Windows code page. Lines end with CR LF (a lone LF is
-// accepted too); a last line without a line end is read as well, and a line end at the very
-// end of the file does not start another line. On failure `lines` holds the lines decoded
-// before it. The file is open only inside this call.
+// Reads a file's lines as bytes, without their line ends. Lines end with CR LF (a lone LF is
+// accepted too); a last line without a line end is read as well, a lone CR at the very end of
+// the file ends the last line as CR LF would, and a line end at the very end of the file does
+// not start another line. The file is open only inside this call.
+FileError ReadRawLines(const QString& path, QList<QByteArray>& lines);
+
+// Decodes one line of the Japanese Windows code page; false when a byte of it is not valid there.
+bool DecodeLine(const QByteArray& bytes, QString& out);
+// Decodes one line, putting a replacement character where a byte is not valid.
+QString DecodeLineLenient(const QByteArray& bytes);
+
+// Reads a text file in the Japanese Windows code page, lines as ReadRawLines splits them. A line
+// with a byte that is not valid there is a failure (BadData); `lines` then holds the lines
+// decoded before it.
 FileError ReadTextLines(const QString& path, QStringList& lines);
 
 // Writes every line followed by CR LF, atomically where the folder allows a temporary file: on

@@ -43,10 +43,11 @@ private:
 QString LoadHelpFileText(const QString& name)
 {
     const QString path = ProgramFilePath(name);
-    QStringList lines;
-    if (!ReadTextLines(path, lines).ok()) return path + QStringLiteral("がありません。");
+    QList<QByteArray> lines;
+    if (!ReadRawLines(path, lines).ok()) return path + QStringLiteral("がありません。");
+    // A stray byte shows as a replacement character: the file is there and the rest is readable.
     QString text;
-    for (const QString& line : lines) text += line + QStringLiteral("\r\n");
+    for (const QByteArray& line : lines) text += DecodeLineLenient(line) + QStringLiteral("\r\n");
     return text;
 }
 

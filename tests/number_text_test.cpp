@@ -87,7 +87,12 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadRow{"letters", "abc", 0}, ReadRow{"empty", "", 0},
                       ReadRow{"nan_word", "nan", 0}, ReadRow{"inf_word", "inf", 0},
                       ReadRow{"bare_sign", "-", 0}, ReadRow{"dangling_exponent", "3e", 3},
-                      ReadRow{"plus_sign", "+4", 4}, ReadRow{"full_width_digits", "１２", 0}),
+                      ReadRow{"plus_sign", "+4", 4}, ReadRow{"full_width_digits", "１２", 12},
+                      ReadRow{"full_width_point", "２．５", 2.5},
+                      ReadRow{"full_width_minus", "－３", -3},
+                      ReadRow{"full_width_plus_and_exponent", "＋１Ｅ２", 100},
+                      ReadRow{"ideographic_blank_first", "　　.8", 0.8},
+                      ReadRow{"other_full_width_text", "ａｂ１", 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LenientReading, BeyondSinglePrecisionSaturates)

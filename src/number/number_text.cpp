@@ -46,6 +46,22 @@ qsizetype NumberPrefixLength(QStringView s, std::string& ascii)
     return i;
 }
 
+// Full-width digits, signs, point, letters and the ideographic blank, as the Japanese input
+// method types them, become their ASCII forms; the compatibility normalisation maps exactly these.
+QString AsciiForms(QStringView text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u == 0x3000 || (u >= 0xFF01 && u <= 0xFF5E))
+            out += QString(c).normalized(QString::NormalizationForm_KC);
+        else
+            out += c;
+    }
+    return out;
+}
+
 double ToDouble(const std::string& ascii)
 {
     double v = 0.0;
@@ -104,12 +120,13 @@ QString FormatNumber(float v)
     return t.startsWith(QLatin1Char(' ')) ? t.mid(1) : t;
 }
 
-double ReadNumber(QStringView text)
+double ReadNumber(QStringView typed)
 {
+    const QString text = AsciiForms(typed);
     qsizetype i = 0;
     while (i < text.size() && IsBlank(text[i])) ++i;
     std::string ascii;
-    if (NumberPrefixLength(text.mid(i), ascii) == 0) return 0.0;
+    if (NumberPrefixLength(QStringView(text).mid(i), ascii) == 0) return 0.0;
     return ToDouble(ascii);
 }
 

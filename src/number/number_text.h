@@ -17,7 +17,8 @@ QString FormatXYZ(float x, float y, float z);
 QString FormatNumber(float v);
 
 // Lenient reading of a box's text: after optional blanks, the decimal number the text begins
-// with (sign, digits, point, exponent); 0 when it does not begin with one. Never fails.
+// with (sign, digits, point, exponent); 0 when it does not begin with one. Full-width digits,
+// signs, point, "Ｅ" and the ideographic blank count as their ASCII forms. Never fails.
 double ReadNumber(QStringView text);
 // The same, as a single-precision value: magnitudes beyond single precision give the largest
 // single-precision value of that sign.

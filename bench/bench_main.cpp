@@ -2,6 +2,7 @@
 #include "number/number_text.h"
 #include "geometry/transform.h"
 #include "model/figure.h"
+#include "platform/widgets/app_setup.h"
 #include "ui/main/start_up.h"
 
 #include <QApplication>
@@ -84,11 +85,17 @@ BENCHMARK(BM_ToCharsFloor);
 
 } // namespace
 
+void ForgetBenchWindow();
+
 int main(int argc, char** argv)
 {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    SetUpApplication(app);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
+    ForgetBenchWindow();
     benchmark::Shutdown();
     return 0;
 }

@@ -64,3 +64,11 @@ void ShowPleaseWait()
 }
 
 QString FormulaPanelText() { return Printed().join(QLatin1Char('\n')); }
+
+QStringList FormulaPanelLines() { return Printed(); }
+
+void RestoreFormulaPanelLines(const QStringList& lines)
+{
+    Printed() = lines;
+    if (PictureArea* a = ShikiArea()) a->setAccessibleDescription(Printed().join(QLatin1Char('\n')));
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
@@ -16,3 +17,6 @@ void ShowPrompt(const QString& word);
 void ShowPleaseWait();
 // The lines printed since the last clear, for screen readers.
 QString FormulaPanelText();
+// The same lines, and putting them back after the panel's picture was put back.
+QStringList FormulaPanelLines();
+void RestoreFormulaPanelLines(const QStringList& lines);

@@ -3,6 +3,8 @@
 #include "geometry/report_line.h"
 #include "geometry/transform.h"
 
+#include <algorithm>
+
 QString gCmd;
 int16_t gNrepeat = 1;
 
@@ -12,11 +14,12 @@ void StartCompositeParameters()
     gNrepeat = 1;
 }
 
-void RunComposite(const std::function<void()>& drawPass)
+int RunComposite(const std::function<void()>& drawPass, const std::function<bool()>& stopAfterPass)
 {
     bool ok = false;
     const QString cmd = gCmd;
-    for (int pass = 1; pass <= gNrepeat; ++pass) {
+    const int passes = gNrepeat;
+    for (int pass = 1; pass <= passes; ++pass) {
         for (const QChar c : cmd) {
             switch (c.unicode()) {
             case u'T': case u't': ok = TranslateFigure(); break;
@@ -27,7 +30,9 @@ void RunComposite(const std::function<void()>& drawPass)
             }
         }
         if (ok && drawPass) drawPass();
+        if (stopAfterPass && stopAfterPass()) return pass;
     }
+    return std::max(passes, 0);
 }
 
 QStringList CompositeSummaryLines(const QString& cmd)

@@ -13,8 +13,11 @@ extern int16_t gNrepeat;
 void StartCompositeParameters();
 
 // Runs gNrepeat passes over gCmd; drawPass is called once a pass, after its steps, only when its
-// last step succeeded. Characters other than the command letters are skipped.
-void RunComposite(const std::function<void()>& drawPass);
+// last step succeeded. Characters other than the command letters are skipped. stopAfterPass,
+// when given, is asked after every pass and ends the run early by answering true. Returns the
+// number of passes run.
+int RunComposite(const std::function<void()>& drawPass,
+                 const std::function<bool()>& stopAfterPass = {});
 
 // The summary printed after a run: one line per kind whose upper-case letter occurs in cmd, in
 // the order T, R, S, I.

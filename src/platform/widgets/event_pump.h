@@ -15,3 +15,19 @@ public:
 
     static bool Active();
 };
+
+// Held for the length of a repeated step, a composite run or a replay: Esc pressed meanwhile
+// (it reaches no control, as all input during a run) asks it to stop after its current step.
+class RunInProgress {
+public:
+    RunInProgress();
+    ~RunInProgress();
+    RunInProgress(const RunInProgress&) = delete;
+    RunInProgress& operator=(const RunInProgress&) = delete;
+
+    static bool StopRequested();
+};
+
+// Waits ms milliseconds in the event loop, not spinning: the window repaints, input is ignored
+// and the hourglass shows; Esc ends the wait at once and asks the run in progress to stop.
+void WaitIgnoringInput(int ms);

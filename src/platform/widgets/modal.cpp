@@ -9,10 +9,21 @@ ModalDriver& Driver()
     static ModalDriver driver;
     return driver;
 }
+int gOpen = 0;
+
+// Counts the open dialog for the length of ShowModal, on every path out.
+struct OpenDialog {
+    OpenDialog() { ++gOpen; }
+    ~OpenDialog() { --gOpen; }
+};
+
 } // namespace
+
+bool ModalDialogOpen() { return gOpen > 0; }
 
 void ShowModal(QDialog& dialog)
 {
+    OpenDialog open;
     if (!Driver()) {
         dialog.exec();
         return;

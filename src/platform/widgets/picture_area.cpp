@@ -96,6 +96,13 @@ void PictureArea::Cls()
     Changed();
 }
 
+void PictureArea::SetImage(const QImage& image)
+{
+    if (image.size() != image_.size()) return;
+    image_ = image.convertToFormat(QImage::Format_RGB32);
+    Changed();
+}
+
 void PictureArea::SetPosition(double x, double y)
 {
     curX_ = x;

@@ -17,6 +17,8 @@ public:
                 QWidget* parent = nullptr);
 
     const QImage& image() const { return image_; }
+    // Puts back an image taken from image() earlier, of the same size; ignored otherwise.
+    void SetImage(const QImage& image);
 
     // Erases to the background colour; the drawing position goes to (0, 0).
     void Cls();

@@ -20,8 +20,19 @@
 #include "ui/dialogs/frmScale.h"
 #include "ui/dialogs/frmSettei.h"
 #include "ui/dialogs/frmTaisho.h"
+#include "ui/main/choose_figure_command.h"
+#include "ui/main/composite_command.h"
+#include "ui/main/edit_command.h"
+#include "ui/main/erase_command.h"
+#include "ui/main/load_command.h"
 #include "ui/main/main_commands.h"
+#include "ui/main/pace.h"
+#include "ui/main/redraw_command.h"
+#include "ui/main/reflection_command.h"
+#include "ui/main/reset_command.h"
 #include "ui/main/start_up.h"
+#include "ui/main/step_command.h"
+#include "geometry/report_line.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -32,11 +43,17 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSignalBlocker>
+#include <QUndoStack>
 
 namespace {
 
 // Commands given while a drawing is in progress are ignored.
 bool Busy() { return DrawingInProgress::Active(); }
+
+// Each entry holds two snapshots of a few kilobytes (the pictures compressed), so a hundred
+// entries stay within a few megabytes however long the session.
+constexpr int kUndoLimit = 100;
 
 } // namespace
 
@@ -59,12 +76,26 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent)
         else opt3D_Click();
     });
     SetDiscOption([this] { return optMaruOn->isChecked(); });
+
+    history_ = new QUndoStack(this);
+    history_->setUndoLimit(kUndoLimit);
+    SetSnapshotView({[this] { return shownRow_; },
+                     [this](const ProgramSnapshot& s) {
+                         shownRow_ = s.listRow;
+                         const QSignalBlocker blockList(lstZukei);
+                         lstZukei->setCurrentRow(s.listRow);
+                         const QSignalBlocker block2D(opt2D), block3D(opt3D);
+                         (s.dim == 2 ? opt2D : opt3D)->setChecked(true);
+                         const QSignalBlocker blockOn(optNameOn), blockOff(optNameOff);
+                         (s.showNames ? optNameOn : optNameOff)->setChecked(true);
+                     }});
 }
 
 frmMain::~frmMain()
 {
     SetDisplayModeSelector(nullptr);
     SetDiscOption(nullptr);
+    SetSnapshotView({});
 }
 
 void frmMain::BuildControls()
@@ -217,14 +248,20 @@ void frmMain::Start()
     LoadFigureIndex([this](const QString& title) { lstZukei->addItem(title); });
     ShowPrompt(QStringLiteral("通過点"));
     if (lstZukei->count() > 0) lstZukei->setCurrentRow(0);
+    // The figure shown at start is where the history begins.
+    history_->clear();
+    LoadPace();
 }
 
 void frmMain::lstZukei_Click()
 {
     if (Busy()) return;
     const int row = lstZukei->currentRow();
-    if (!LoadSelectedFigure(row)) return;
-    ShowNewFigure(lstZukei->item(row)->text());
+    if (row < 0) return;
+    auto entry = std::make_unique<ChooseFigureCommand>();
+    if (!entry->Run(row, lstZukei->item(row)->text())) return;
+    shownRow_ = row;
+    Record(*history_, std::move(entry));
 }
 
 // The heading of the list redraws the figure on a fresh frame, as 表示 does.
@@ -249,7 +286,7 @@ void frmMain::cmdIdou_Click()
     if (Busy()) return;
     if (!idou_) idou_ = std::make_unique<frmIdou>(this);
     ShowModal(*idou_);
-    if (idou_->Tag == QLatin1String("OK")) RepeatTranslation();
+    if (idou_->Tag == QLatin1String("OK")) RecordStep(RepeatTranslation, TranslationReport);
 }
 
 void frmMain::cmdRotate_Click()
@@ -257,15 +294,18 @@ void frmMain::cmdRotate_Click()
     if (Busy()) return;
     if (!rotate_) rotate_ = std::make_unique<frmRotate>(this);
     ShowModal(*rotate_);
-    if (rotate_->Tag == QLatin1String("OK")) RepeatRotation();
+    if (rotate_->Tag == QLatin1String("OK")) RecordStep(RepeatRotation, RotationReport);
 }
 
 void frmMain::cmdTaisho_Click()
 {
     if (Busy()) return;
     if (!taisho_) taisho_ = std::make_unique<frmTaisho>(this);
+    auto entry = std::make_unique<ReflectionCommand>();
     ShowModal(*taisho_);
-    if (taisho_->Tag == QLatin1String("OK")) ReportReflection();
+    if (taisho_->Tag != QLatin1String("OK")) return;
+    entry->Run();
+    Record(*history_, std::move(entry));
 }
 
 void frmMain::cmdScale_Click()
@@ -273,7 +313,7 @@ void frmMain::cmdScale_Click()
     if (Busy()) return;
     if (!scale_) scale_ = std::make_unique<frmScale>(this);
     ShowModal(*scale_);
-    if (scale_->Tag == QLatin1String("OK")) RepeatScaling();
+    if (scale_->Tag == QLatin1String("OK")) RecordStep(RepeatScaling, ScalingReport);
 }
 
 void frmMain::cmdFukugou_Click()
@@ -283,19 +323,22 @@ void frmMain::cmdFukugou_Click()
         frmSettei dialog(this);
         ShowModal(dialog);
     }
-    if (gSetteiResult == QLatin1String("OK")) RunCompositeCommand();
+    if (gSetteiResult != QLatin1String("OK")) return;
+    auto entry = std::make_unique<CompositeCommand>();
+    entry->Run();
+    Record(*history_, std::move(entry));
 }
 
 void frmMain::cmdSenClear_Click()
 {
     if (Busy()) return;
-    ClearScreen(false);
+    RecordCommand<EraseCommand>();
 }
 
 void frmMain::cmdReset_Click()
 {
     if (Busy()) return;
-    ResetFigureCommand();
+    RecordCommand<ResetCommand>();
 }
 
 void frmMain::cmdHelp_Click()
@@ -314,12 +357,13 @@ void frmMain::cmdEnd_Click()
 void frmMain::cmdDispAll_Click()
 {
     if (Busy()) return;
-    RedrawAll();
+    RecordCommand<RedrawCommand>();
 }
 
 void frmMain::cmdChouten_Click()
 {
     if (Busy()) return;
+    auto entry = std::make_unique<EditCommand>();
     {
         frmEdit dialog(this);
         ShowModal(dialog);
@@ -329,6 +373,7 @@ void frmMain::cmdChouten_Click()
         optNameOn_Click();
         RedrawAll();
     }
+    Record(*history_, std::move(entry));
 }
 
 void frmMain::cmdLoad_Click()
@@ -338,7 +383,10 @@ void frmMain::cmdLoad_Click()
         frmLoad dialog(this);
         ShowModal(dialog);
     }
-    LoadFigureCommand(gLoadFile);
+    if (gLoadFile.isEmpty()) return;
+    auto entry = std::make_unique<LoadCommand>();
+    entry->Run(gLoadFile);
+    Record(*history_, std::move(entry));
 }
 
 void frmMain::cmdSave_Click()
@@ -351,19 +399,46 @@ void frmMain::cmdSave_Click()
 void frmMain::imgIdou_Click()
 {
     if (Busy()) return;
-    TranslateOnce();
+    RecordStep(TranslateOnce, TranslationReport);
 }
 
 void frmMain::imgRotate_Click()
 {
     if (Busy()) return;
-    RepeatRotation();
+    RecordStep(RepeatRotation, RotationReport);
 }
 
 void frmMain::imgScale_Click()
 {
     if (Busy()) return;
-    RepeatScaling();
+    RecordStep(RepeatScaling, ScalingReport);
+}
+
+void frmMain::RecordStep(int (*repeat)(), QString (*report)())
+{
+    auto entry = std::make_unique<StepCommand>();
+    entry->Run(repeat, report);
+    Record(*history_, std::move(entry));
+}
+
+template <class Command>
+void frmMain::RecordCommand()
+{
+    auto entry = std::make_unique<Command>();
+    entry->Run();
+    Record(*history_, std::move(entry));
+}
+
+void frmMain::Undo()
+{
+    if (Busy() || ModalDialogOpen()) return;
+    history_->undo();
+}
+
+void frmMain::Redo()
+{
+    if (Busy() || ModalDialogOpen()) return;
+    history_->redo();
 }
 
 void frmMain::closeEvent(QCloseEvent* event)

@@ -12,6 +12,7 @@ class QListWidget;
 class QPushButton;
 class QRadioButton;
 class QScrollBar;
+class QUndoStack;
 class frmHelp;
 class frmIdou;
 class frmRotate;
@@ -54,6 +55,12 @@ public:
     void imgRotate_Click();
     void imgScale_Click();
 
+    // The undo history of the commands; undo and redo do nothing while a dialog is open or a
+    // drawing runs.
+    QUndoStack& History() { return *history_; }
+    void Undo();
+    void Redo();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -65,6 +72,9 @@ private:
                              QRect twips, void (frmMain::*handler)());
     ClickableImage* MakeImage(const char* name, const char* icon, QRect twips, bool scaled,
                               const QString& description, void (frmMain::*handler)());
+    // Runs a command and records it in the history.
+    void RecordStep(int (*repeat)(), QString (*report)());
+    template <class Command> void RecordCommand();
 
     QLabel* lblZukei = nullptr;
     QListWidget* lstZukei = nullptr;
@@ -85,4 +95,7 @@ private:
     std::unique_ptr<frmScale> scale_;
     std::unique_ptr<frmTaisho> taisho_;
     std::unique_ptr<frmHelp> help_;
+    QUndoStack* history_ = nullptr;
+    // The list entry whose figure was read last: the selection an undo goes back to.
+    int shownRow_ = -1;
 };

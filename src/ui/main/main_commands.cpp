@@ -10,19 +10,28 @@
 #include "model/figure.h"
 #include "model/figure_file.h"
 #include "platform/message_box.h"
+#include "platform/widgets/event_pump.h"
+#include "ui/main/pace.h"
+
+#include <algorithm>
 
 #include <functional>
 
 namespace {
 
-void Repeat(int times, const std::function<bool()>& step, const std::function<QString()>& report)
+// Returns the number of steps run: all of them, unless Esc stopped the run after one.
+int Repeat(int times, const std::function<bool()>& step, const std::function<QString()>& report)
 {
+    RunInProgress run;
     for (int i = 0; i < times; ++i) {
         if (step()) {
             DrawFigure();
             PrintLine(report());
+            PauseAfterDrawnStep();
         }
+        if (RunInProgress::StopRequested()) return i + 1;
     }
+    return std::max(times, 0);
 }
 
 bool Rotate() { return RotateAboutAxis(gRotateAngle, gRotateX, gRotateY, gRotateZ); }
@@ -64,13 +73,13 @@ bool ConfirmQuit()
                        MsgButtons::YesNo, MsgIcon::Question) == MsgAnswer::Yes;
 }
 
-void RepeatTranslation() { Repeat(RoundCount(gIdouCount), TranslateFigure, TranslationReport); }
+int RepeatTranslation() { return Repeat(RoundCount(gIdouCount), TranslateFigure, TranslationReport); }
 
-void TranslateOnce() { Repeat(1, TranslateFigure, TranslationReport); }
+int TranslateOnce() { return Repeat(1, TranslateFigure, TranslationReport); }
 
-void RepeatRotation() { Repeat(RoundCount(gRotateCount), Rotate, RotationReport); }
+int RepeatRotation() { return Repeat(RoundCount(gRotateCount), Rotate, RotationReport); }
 
-void RepeatScaling() { Repeat(gScaleCount, ScaleFigure, ScalingReport); }
+int RepeatScaling() { return Repeat(gScaleCount, ScaleFigure, ScalingReport); }
 
 void ReportReflection()
 {
@@ -78,10 +87,18 @@ void ReportReflection()
     PrintLine(ReflectionReport());
 }
 
-void RunCompositeCommand()
+int RunCompositeCommand()
 {
-    RunComposite(DrawFigure);
+    int passes = 0;
+    {
+        RunInProgress run;
+        passes = RunComposite([] {
+            DrawFigure();
+            PauseAfterDrawnStep();
+        }, [] { return RunInProgress::StopRequested(); });
+    }
     for (const QString& line : CompositeSummaryLines(gCmd)) PrintLine(line);
+    return passes;
 }
 
 void LoadFigureCommand(const QString& path)

@@ -15,12 +15,14 @@ void ResetFigureCommand();
 // 終 了: true when the user agrees to quit.
 bool ConfirmQuit();
 
-// The transformation commands, each step drawn and reported.
-void RepeatTranslation();   // gIdouCount times
-void TranslateOnce();       // the icon: once
-void RepeatRotation();      // gRotateCount times
-void RepeatScaling();       // gScaleCount times
-void ReportReflection();    // the dialog has already reflected the figure
-void RunCompositeCommand(); // gCmd gNrepeat times, then the summary
+// The transformation commands, each step drawn and reported and followed by the pace's pause.
+// Esc during a run stops it after the current step; each returns the number of steps (passes)
+// run.
+int RepeatTranslation();   // gIdouCount times
+int TranslateOnce();       // the icon: once
+int RepeatRotation();      // gRotateCount times
+int RepeatScaling();       // gScaleCount times
+void ReportReflection();   // the dialog has already reflected the figure
+int RunCompositeCommand(); // gCmd gNrepeat times, then the summary
 // LOAD: reads path; on success erases, draws and prints the path.
 void LoadFigureCommand(const QString& path);

@@ -1,0 +1,5 @@
+#include "ui/main/erase_command.h"
+
+#include "ui/main/main_commands.h"
+
+void EraseCommand::Run() { ClearScreen(false); }

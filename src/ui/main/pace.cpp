@@ -1,0 +1,40 @@
+#include "ui/main/pace.h"
+
+#include "platform/widgets/event_pump.h"
+
+#include <QSettings>
+
+namespace {
+
+Pace gPace = Pace::Fast;
+
+const char* const kKey = "pace";
+
+} // namespace
+
+Pace CurrentPace() { return gPace; }
+
+void SetPace(Pace pace)
+{
+    gPace = pace;
+    QSettings().setValue(QLatin1String(kKey), static_cast<int>(pace));
+}
+
+void LoadPace()
+{
+    bool ok = false;
+    const int stored = QSettings().value(QLatin1String(kKey), 0).toInt(&ok);
+    gPace = ok && stored >= 0 && stored <= 2 ? static_cast<Pace>(stored) : Pace::Fast;
+}
+
+int PauseMilliseconds(Pace pace)
+{
+    switch (pace) {
+    case Pace::Normal: return 300;
+    case Pace::Slow: return 1000;
+    case Pace::Fast: break;
+    }
+    return 0;
+}
+
+void PauseAfterDrawnStep() { WaitIgnoringInput(PauseMilliseconds(gPace)); }

@@ -6,6 +6,7 @@
 #include "support/pixels.h"
 #include "support/test_env.h"
 
+#include <QDir>
 #include <QPainter>
 
 #include <gtest/gtest.h>
@@ -91,6 +92,7 @@ TEST(Axes, SpaceFrame)
     EXPECT_FALSE(IsColour(img, 160, 250, kRed));
     ExpectLabelsAt(img, {{149, 160}, {235, 160}, {149, 72}, {115, 170}, {304, 152}, {149, 0}, {45, 206}});
     EXPECT_EQ(env.cood->ForeColor(), kBlack);
+    img.save(QDir::temp().filePath("tessaro-axes-3d.png")); // a picture to look at
 }
 
 TEST(Axes, OtherModesDrawNothingAndEraseNothing)
@@ -101,15 +103,6 @@ TEST(Axes, OtherModesDrawNothingAndEraseNothing)
     gDim = 4;
     DrawAxes();
     EXPECT_EQ(CountColour(env.cood->image(), kBlue), 5);
-}
-
-TEST(Axes, ARenderOfTheCubeForTheEye)
-{
-    TestEnv env;
-    env.CreateAreas();
-    DrawAxes();
-    QImage out = env.cood->image();
-    EXPECT_TRUE(out.save(QDir::temp().filePath("tessaro-axes-3d.png")));
 }
 
 } // namespace

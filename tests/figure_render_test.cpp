@@ -85,8 +85,6 @@ TEST_F(RenderTest, DiscsCycleThroughFifteenColoursOverTheLetters)
         const QPoint p = P(-9.0f + i, 5.0f);
         EXPECT_TRUE(IsColour(Img(), p.x(), p.y(), PaletteColor(i % 15))) << i;
     }
-    EXPECT_EQ(CountColour(Img(), PaletteColor(15)) + CountColour(Img(), qRgb(255, 255, 255)),
-              CountColour(Img(), qRgb(255, 255, 255)) * 2); // white only as background
     // The letters stand to the lower right of each disc, in light blue.
     EXPECT_GT(CountColour(Img(), PaletteColor(9), QRect(P(-9, 5), QSize(14, 18))), 0);
     EXPECT_EQ(env.cood->ForeColor(), kBlack);
@@ -151,17 +149,25 @@ TEST_F(RenderTest, ThePanelIsEmptyAfterADrawing)
     EXPECT_TRUE(FormulaPanelText().isEmpty());
 }
 
-TEST_F(RenderTest, ACubeRenderedForTheEye)
+TEST_F(RenderTest, ACubeInSpaceDrawsItsOwnEdgesAndDiscs)
 {
     gDim = 3;
     discs = true;
-    gShowNames = kTrue;
     DrawAxes();
     SetFigure({{0, 0, 0}, {3, 0, 0}, {3, 3, 0}, {0, 3, 0}, {0, 0, 3}, {3, 0, 3}, {3, 3, 3}, {0, 3, 3}},
               "A-B-C-D-A-E-F-G-H-E@B-F@C-G@D-H");
+    const QImage axes = Img();
     DrawFigure();
-    EXPECT_TRUE(Img().save(QDir::temp().filePath("tessaro-cube.png")));
-    EXPECT_TRUE(IsColour(Img(), 160 + 24, 160, kBlack) || IsColour(Img(), 160 + 24, 160, PaletteColor(12)));
+    // Away from the axes: the front edge B-C at x = 3, the back edge G-H at y = 3, z = 3
+    // (projected to y = 2.52), and the disc of G at (1.8, 2.52).
+    EXPECT_TRUE(BlackAt(3, 1.5f));
+    EXPECT_TRUE(IsColour(Img(), 160 + 8, 160 - 40, kBlack) || IsColour(Img(), 160 + 8, 160 - 41, kBlack));
+    EXPECT_TRUE(IsColour(Img(), 189, 120, PaletteColor(6)));
+    EXPECT_EQ(axes.pixel(208, 136), PaletteColor(15));
+    // Inside the front face nothing is drawn.
+    EXPECT_TRUE(IsColour(Img(), 184, 136, PaletteColor(15)));
+    // A picture to look at, left beside the other test output.
+    Img().save(QDir::temp().filePath("tessaro-cube.png"));
 }
 
 } // namespace

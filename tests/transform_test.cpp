@@ -30,7 +30,7 @@ TEST(Transform, StartValues)
     EXPECT_EQ(gIdouCount, 0);
     EXPECT_EQ(gRotateCount, 0);
     EXPECT_EQ(gScaleCount, 0);
-    EXPECT_EQ(gDegToRad, std::atan(1.0f) / 45.0f);
+    EXPECT_EQ(gDegToRad, 0x1.1df46ap-6f); // pi / 180 rounded to single precision, 0.01745329238
 }
 
 TEST(Transform, TranslationAddsTheVector)

@@ -3,9 +3,11 @@
 #include "display/projection.h"
 #include "geometry/transform.h"
 #include "model/figure.h"
+#include "number/number_text.h"
 #include "model/figure_index.h"
 #include "platform/widgets/clickable_image.h"
 #include "platform/widgets/event_pump.h"
+#include "platform/widgets/modal.h"
 #include "platform/widgets/picture_area.h"
 #include "support/fake_message_box.h"
 #include "support/pixels.h"
@@ -14,11 +16,13 @@
 #include "ui/main/frmMain.h"
 
 #include <QCoreApplication>
+#include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -182,6 +186,80 @@ TEST(frmMain, EraseAsksAndQuitAsks)
     EXPECT_EQ(boxes.Boxes()[1].text, QStringLiteral("終了してもいいですか"));
     EXPECT_EQ(boxes.Boxes()[1].title, QStringLiteral("確認"));
     EXPECT_EQ(boxes.Boxes()[1].icon, MsgIcon::Question);
+}
+
+TEST(frmMain, AFailedReadLeavesThePictureAndThePanelAsTheyWere)
+{
+    TestEnv env(true);
+    frmMain w;
+    w.Start();
+    w.imgIdou_Click(); // the flag twice on the picture, the report on the panel
+    env.WriteFile("bad.usd", "A-B\r\nA\r\nx, y, z\r\n");
+    env.WriteFile("letterf.dat", "A-B\r\nA\r\n 1, 2\r\n"); // the list's second figure
+    const QImage cood = Child<PictureArea>(w, "pctCood")->image();
+    const QImage shiki = Child<PictureArea>(w, "pctShiki")->image();
+    const auto figure = gChouten;
+    auto expectUnchanged = [&] {
+        EXPECT_EQ(Child<PictureArea>(w, "pctCood")->image(), cood);
+        EXPECT_EQ(Child<PictureArea>(w, "pctShiki")->image(), shiki);
+        EXPECT_EQ(FormulaPanelText(), QStringLiteral("平行移動( 1, 0, 0)"));
+        for (int i = 0; i < gChoutenCount; ++i)
+            EXPECT_EQ(FormatXYZ(gChouten[i].x, gChouten[i].y, gChouten[i].z),
+                      FormatXYZ(figure[i].x, figure[i].y, figure[i].z)) << i;
+    };
+    {
+        SCOPED_TRACE("LOAD");
+        ScriptedMessageBoxes boxes;
+        SetModalDriver([](QDialog& d) {
+            SetText(d, "txtFileName", "bad.usd");
+            Click(d, "cmdOK");
+        });
+        w.cmdLoad_Click();
+        SetModalDriver(nullptr);
+        EXPECT_EQ(boxes.Texts(), QStringList{env.PathOf("bad.usd") + QStringLiteral("のデータ構造が異常です。")});
+        expectUnchanged();
+    }
+    {
+        SCOPED_TRACE("list entry");
+        ScriptedMessageBoxes boxes;
+        Child<QListWidget>(w, "lstZukei")->setCurrentRow(1);
+        EXPECT_EQ(boxes.Texts(), QStringList{env.PathOf("letterf.dat") + QStringLiteral("のデータ構造が異常です。")});
+        expectUnchanged();
+    }
+}
+
+// Runs the quit button inside a running event loop, as a user's click does; true when the
+// program was asked to end, with every window closed.
+bool QuitEndsTheProgram(frmMain& w, MsgAnswer answer)
+{
+    ScriptedMessageBoxes boxes;
+    boxes.Then(answer);
+    bool clicked = false;
+    // Still running after the click: leave the loop with a code the quit never uses. The timer
+    // dies with this function, so nothing of it reaches a later test.
+    QTimer stillRunning;
+    stillRunning.setSingleShot(true);
+    QObject::connect(&stillRunning, &QTimer::timeout, [] { QCoreApplication::exit(7); });
+    QTimer::singleShot(0, &w, [&] {
+        Child<QPushButton>(w, "cmdEnd")->click();
+        clicked = true;
+        stillRunning.start(0);
+    });
+    const int code = QCoreApplication::exec();
+    EXPECT_TRUE(clicked);
+    EXPECT_EQ(boxes.Texts(), QStringList{QStringLiteral("終了してもいいですか")});
+    return code == 0 && !w.isVisible();
+}
+
+TEST(frmMain, QuitAnsweredNoKeepsTheProgramAndYesEndsIt)
+{
+    TestEnv env(true);
+    frmMain w;
+    w.Start();
+    EXPECT_FALSE(QuitEndsTheProgram(w, MsgAnswer::No));
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(QuitEndsTheProgram(w, MsgAnswer::Yes));
+    EXPECT_FALSE(w.isVisible());
 }
 
 TEST(frmMain, TheScrollBarWidensTheList)

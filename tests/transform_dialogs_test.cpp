@@ -1,3 +1,4 @@
+#include "display/figure_render.h"
 #include "display/formula_panel.h"
 #include "number/number_text.h"
 #include "geometry/transform.h"
@@ -118,6 +119,58 @@ TEST_F(DialogTest, TranslationAlongYAndThreeStepsLeaveOneReport)
         EXPECT_FALSE(IsColour(img, 16 + 160, int(160 - 16 * y), qRgb(255, 255, 255))) << y;
 }
 
+TEST_F(DialogTest, TranslationAlongZMovesOnlyZ)
+{
+    Drive([](QDialog& d) {
+        Child<QRadioButton>(d, "optZjiku")->click();
+        SetText(d, "txtKyori", "2.5");
+        SetText(d, "txtICount", "1");
+        Click(d, "cmdOK");
+    });
+    w.cmdIdou_Click();
+    EXPECT_EQ(FormatXYZ(gIdouX, gIdouY, gIdouZ), QStringLiteral("( 0, 0, 2.5)"));
+    EXPECT_EQ(FormatXYZ(gChouten[0].x, gChouten[0].y, gChouten[0].z), QStringLiteral("( 1, 2, 2.5)"));
+    EXPECT_EQ(FormulaPanelText(), QStringLiteral("平行移動( 0, 0, 2.5)"));
+}
+
+struct CountRow {
+    const char* text;
+    float stored; // kept unrounded
+    int steps;    // rounded when used, halves to the even neighbour
+};
+
+TEST_F(DialogTest, TranslationAndRotationCountsAreRoundedWhenUsed)
+{
+    const CountRow rows[] = {{"3.5", 3.5f, 4}, {"2.5", 2.5f, 2}, {"2.6", 2.6f, 3}, {"1.4", 1.4f, 1}};
+    int drawings = 0;
+    SetDrawObserver([&] { ++drawings; });
+    for (const CountRow& r : rows) {
+        SCOPED_TRACE(r.text);
+        SetFigure({{1, 2}, {3, 2}, {1, 4}}, "A-B-C-A");
+        drawings = 0;
+        Drive([&](QDialog& d) {
+            SetText(d, "txtKyori", "1");
+            SetText(d, "txtICount", QString::fromLatin1(r.text));
+            Click(d, "cmdOK");
+        });
+        w.cmdIdou_Click();
+        EXPECT_EQ(gIdouCount, r.stored);
+        EXPECT_EQ(gChouten[0].x, 1 + r.steps);
+        EXPECT_EQ(drawings, r.steps);
+
+        drawings = 0;
+        Drive([&](QDialog& d) {
+            SetText(d, "txtAngle", "90");
+            SetText(d, "txtRCount", QString::fromLatin1(r.text));
+            Click(d, "cmdOK");
+        });
+        w.cmdRotate_Click();
+        EXPECT_EQ(gRotateCount, r.stored);
+        EXPECT_EQ(drawings, r.steps);
+    }
+    SetDrawObserver(nullptr);
+}
+
 TEST_F(DialogTest, LettersInTheDistanceBoxStoreZeroWithOK)
 {
     ScriptedMessageBoxes boxes;
@@ -209,17 +262,21 @@ TEST_F(DialogTest, RotationXAxisStoresTheUnitVector)
 
 struct ReflectRow {
     const char* option;
-    float x, y;
+    float z0; // the first vertex is (1, 2, z0)
+    float x, y, z;
     const char* axis;
 };
 
-TEST_F(DialogTest, ReflectionChoicesOnAFlatFigure)
+TEST_F(DialogTest, ReflectionChoicesOnAFlatAndASolidFigure)
 {
-    const ReflectRow rows[] = {{"optXjiku", 1, -2, "( 1, 0, 0)"}, {"optYjiku", -1, 2, "( 0, 1, 0)"},
-                               {"optZjiku", -1, -2, "( 0, 0, 1)"}, {"optGenten", -1, -2, "( 0, 0, 1)"}};
+    // Flat, the z half-turn and the origin look alike; only a z other than 0 tells them apart.
+    const ReflectRow rows[] = {{"optXjiku", 0, 1, -2, 0, "( 1, 0, 0)"},   {"optYjiku", 0, -1, 2, 0, "( 0, 1, 0)"},
+                               {"optZjiku", 0, -1, -2, 0, "( 0, 0, 1)"},  {"optGenten", 0, -1, -2, 0, "( 0, 0, 1)"},
+                               {"optXjiku", 3, 1, -2, -3, "( 1, 0, 0)"},  {"optYjiku", 3, -1, 2, -3, "( 0, 1, 0)"},
+                               {"optZjiku", 3, -1, -2, 3, "( 0, 0, 1)"},  {"optGenten", 3, -1, -2, -3, "( 0, 0, 1)"}};
     for (const ReflectRow& r : rows) {
-        SCOPED_TRACE(r.option);
-        SetFigure({{1, 2}, {3, 2}, {1, 4}}, "A-B-C-A");
+        SCOPED_TRACE(std::string(r.option) + (r.z0 != 0 ? " solid" : " flat"));
+        SetFigure({{1, 2, r.z0}, {3, 2}, {1, 4}}, "A-B-C-A");
         Drive([&](QDialog& d) {
             Child<QRadioButton>(d, r.option)->click();
             Click(d, "cmdOk");
@@ -227,7 +284,7 @@ TEST_F(DialogTest, ReflectionChoicesOnAFlatFigure)
         w.cmdTaisho_Click();
         EXPECT_EQ(gChouten[0].x, r.x);
         EXPECT_EQ(gChouten[0].y, r.y);
-        EXPECT_EQ(gChouten[0].z, 0);
+        EXPECT_EQ(gChouten[0].z, r.z);
         EXPECT_EQ(FormatXYZ(gTaishoX, gTaishoY, gTaishoZ), QString::fromLatin1(r.axis));
         EXPECT_EQ(FormulaPanelText(), QStringLiteral("対称移動") + QString::fromLatin1(r.axis));
     }

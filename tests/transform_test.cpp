@@ -108,6 +108,36 @@ TEST(Rotation, LeavesTheSinglePrecisionTrace)
     EXPECT_EQ(NumberText(gChouten[0].x), QStringLiteral("-4.371139E-08"));
 }
 
+struct TraceRow {
+    const char* name;
+    float ax, ay, az;
+    float x0, y0, z0;
+    const char* text; // FormatXYZ of the vertex after twelve turns of 30 degrees
+};
+
+void PrintTo(const TraceRow& row, std::ostream* os) { *os << row.name; }
+
+class RotationTrace : public ::testing::TestWithParam<TraceRow> {};
+
+// A full turn in twelve steps about an oblique axis: the exact single-precision trace tells the
+// products, their grouping and the order of the sums apart, where a coordinate axis cannot.
+TEST_P(RotationTrace, TwelveStepsOfThirtyDegreesAboutAnObliqueAxis)
+{
+    LogicEnv env;
+    const TraceRow& r = GetParam();
+    SetFigure({{r.x0, r.y0, r.z0}}, "A");
+    for (int i = 0; i < 12; ++i) ASSERT_TRUE(RotateAboutAxis(30, r.ax, r.ay, r.az));
+    EXPECT_EQ(FormatXYZ(gChouten[0].x, gChouten[0].y, gChouten[0].z).toStdString(), r.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RotationTrace,
+    ::testing::Values(TraceRow{"about_3_4_0_from_1_0_0", 3, 4, 0, 1, 0, 0, "( .9999998,-7.450581E-09,-5.960464E-08)"},
+                      TraceRow{"about_3_4_0_from_1_2_3", 3, 4, 0, 1, 2, 3, "( 1, 2, 3)"},
+                      TraceRow{"about_0_1_1_from_1_2_0", 0, 1, 1, 1, 2, 0, "( 1, 2, 2.980232E-07)"},
+                      TraceRow{"about_0_1_1_from_1_2_3", 0, 1, 1, 1, 2, 3, "( .9999993, 1.999999, 2.999999)"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(Reflection, HalfTurnsAreExactWhereTheGeneralRotationRounds)
 {
     LogicEnv env;

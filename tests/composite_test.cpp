@@ -68,40 +68,6 @@ TEST_F(CompositeTest, LowerCaseRunsWithoutSummaryAndOtherCharactersAreSkipped)
                            QStringLiteral("拡大縮小( .8, .8, .8)"), QStringLiteral("対称移動( 1, 0, 0)")}));
 }
 
-TEST_F(CompositeTest, ARefusedLastStepLeavesThePassUndrawn)
-{
-    ScriptedMessageBoxes boxes;
-    gIdouX = 0;
-    gCmd = "T";
-    gNrepeat = 3;
-    RunComposite(drawPass);
-    EXPECT_TRUE(drawn.empty());
-    EXPECT_EQ(boxes.Texts().size(), 3);
-    EXPECT_EQ(CompositeSummaryLines(gCmd), QStringList{QStringLiteral("平行移動( 0, 0, 0)")});
-
-    boxes.Clear();
-    gCmd = "TT";
-    RunComposite(drawPass);
-    EXPECT_EQ(boxes.Texts().size(), 6);
-}
-
-TEST_F(CompositeTest, ScalingOfOneAfterOrBeforeATranslation)
-{
-    ScriptedMessageBoxes boxes;
-    gScaleX = gScaleY = gScaleZ = 1;
-    gCmd = "TS";
-    gNrepeat = 2;
-    RunComposite(drawPass);
-    EXPECT_TRUE(drawn.empty());
-    ExpectNear(gChouten[0], 3, 0);
-    EXPECT_EQ(boxes.Texts(), QStringList(2, QStringLiteral("拡大率が x=1,y=1,z=1 です。")));
-
-    gCmd = "ST";
-    RunComposite(drawPass);
-    ASSERT_EQ(drawn.size(), 2u);
-    ExpectNear(drawn[1], 5, 0);
-}
-
 TEST_F(CompositeTest, NothingHappensWithoutLettersOrPasses)
 {
     gCmd = "";
@@ -117,15 +83,66 @@ TEST_F(CompositeTest, NothingHappensWithoutLettersOrPasses)
     EXPECT_TRUE(CompositeSummaryLines("").isEmpty());
 }
 
-TEST_F(CompositeTest, AZeroReflectionAxisIsRefusedEachPass)
+enum class Refused { Translation, Scaling, Reflection };
+
+struct RefusedRow {
+    const char* name;
+    Refused refused; // its parameters set to the refused values: (0, 0, 0), (1, 1, 1), axis (0, 0, 0)
+    const char* cmd;
+    int passes;
+    int messages;               // each refused step shows its message every time it is reached
+    std::vector<float> drawnX;  // the first vertex, starting at x = 1, at each drawn pass
+    float finalX;
+    QStringList summary;
+};
+
+void PrintTo(const RefusedRow& row, std::ostream* os) { *os << row.name; }
+
+class RefusedStep : public CompositeTest, public ::testing::WithParamInterface<RefusedRow> {};
+
+// A pass is drawn only when its last step succeeded; earlier steps of the pass still count.
+TEST_P(RefusedStep, ShowsItsMessageInEachPassAndDrawsOnlyPassesEndingWell)
 {
+    const RefusedRow& r = GetParam();
     ScriptedMessageBoxes boxes;
-    gTaishoX = gTaishoY = gTaishoZ = 0;
-    gCmd = "I";
-    gNrepeat = 2;
+    QString message;
+    switch (r.refused) {
+    case Refused::Translation:
+        gIdouX = 0;
+        message = QStringLiteral("移動量が x=0,y=0,z=0 です。");
+        break;
+    case Refused::Scaling:
+        gScaleX = gScaleY = gScaleZ = 1;
+        message = QStringLiteral("拡大率が x=1,y=1,z=1 です。");
+        break;
+    case Refused::Reflection:
+        gTaishoX = gTaishoY = gTaishoZ = 0;
+        message = QStringLiteral("軸ベクトルが不正です。");
+        break;
+    }
+    gCmd = QString::fromLatin1(r.cmd);
+    gNrepeat = static_cast<int16_t>(r.passes);
     RunComposite(drawPass);
-    EXPECT_EQ(boxes.Texts(), QStringList(2, QStringLiteral("軸ベクトルが不正です。")));
-    EXPECT_TRUE(drawn.empty());
+    EXPECT_EQ(boxes.Texts(), QStringList(r.messages, message));
+    ASSERT_EQ(drawn.size(), r.drawnX.size());
+    for (size_t i = 0; i < drawn.size(); ++i) ExpectNear(drawn[i], r.drawnX[i], 0);
+    ExpectNear(gChouten[0], r.finalX, 0);
+    EXPECT_EQ(CompositeSummaryLines(gCmd), r.summary);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RefusedStep,
+    ::testing::Values(
+        RefusedRow{"zero_translation_once_per_pass", Refused::Translation, "T", 3, 3, {}, 1,
+                   {QStringLiteral("平行移動( 0, 0, 0)")}},
+        RefusedRow{"zero_translation_twice_per_pass", Refused::Translation, "TT", 3, 6, {}, 1,
+                   {QStringLiteral("平行移動( 0, 0, 0)")}},
+        RefusedRow{"scaling_of_one_after_a_translation", Refused::Scaling, "TS", 2, 2, {}, 3,
+                   {QStringLiteral("平行移動( 1, 0, 0)"), QStringLiteral("拡大縮小( 1, 1, 1)")}},
+        RefusedRow{"scaling_of_one_before_a_translation", Refused::Scaling, "ST", 2, 2, {2, 3}, 3,
+                   {QStringLiteral("平行移動( 1, 0, 0)"), QStringLiteral("拡大縮小( 1, 1, 1)")}},
+        RefusedRow{"zero_reflection_axis", Refused::Reflection, "I", 2, 2, {}, 1,
+                   {QStringLiteral("対称移動( 0, 0, 0)")}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -20,50 +20,64 @@ TEST(CheckFileAccess, ReadableAndMissingFilesShowNothing)
     EXPECT_TRUE(boxes.Boxes().empty());
 }
 
-TEST(CheckFileAccess, MissingFolderNamesThePath)
-{
-    LogicEnv env;
-    ScriptedMessageBoxes boxes;
-    const QString path = env.PathOf("nofolder/x.dat");
-    EXPECT_EQ(CheckFileAccess(path), -1);
-    ASSERT_EQ(boxes.Boxes().size(), 1u);
-    EXPECT_EQ(boxes.Boxes()[0].text, path + QStringLiteral("　パスが見つかりません"));
-    EXPECT_EQ(boxes.Boxes()[0].title, QStringLiteral("確認"));
-    EXPECT_EQ(boxes.Boxes()[0].icon, MsgIcon::Exclamation);
-    EXPECT_EQ(boxes.Boxes()[0].buttons, MsgButtons::OK);
-}
+// How a row's path fails: an injected failure of the file system, or a real path.
+enum class Cause { Injected, MissingFolder, Folder, DeviceFile, Pipe };
 
 struct Row {
     const char* name;
-    FileErrorKind kind;
-    const char* suffix; // after the path, or the whole text when it starts with "CODE"
+    Cause cause;
+    FileErrorKind kind; // for Cause::Injected
+    const char* text;   // the message; "PATH" stands for the path checked
+    const char* title;
+    MsgIcon icon;
 };
 
 void PrintTo(const Row& row, std::ostream* os) { *os << row.name; }
 
 class CheckFileAccessFailures : public ::testing::TestWithParam<Row> {};
 
-TEST_P(CheckFileAccessFailures, ShowTheirMessageWithTheApplicationTitle)
+TEST_P(CheckFileAccessFailures, ShowTheirMessageAndFail)
 {
     LogicEnv env;
     ScriptedMessageBoxes boxes;
-    const QString path = env.PathOf("x.dat");
-    InjectFileFailure(path, {GetParam().kind});
+    const Row& row = GetParam();
+    QString path = env.PathOf("x.dat");
+    switch (row.cause) {
+    case Cause::Injected: InjectFileFailure(path, {row.kind}); break;
+    case Cause::MissingFolder: path = env.PathOf("nofolder/x.dat"); break;
+    case Cause::Folder: path = env.Folder(); break;
+    case Cause::DeviceFile: path = QStringLiteral("/dev/zero"); break;
+    case Cause::Pipe:
+        path = env.PathOf("pipe");
+        ASSERT_EQ(::mkfifo(path.toLocal8Bit().constData(), 0600), 0);
+        break;
+    }
     EXPECT_EQ(CheckFileAccess(path), -1);
     ASSERT_EQ(boxes.Boxes().size(), 1u);
-    const QString suffix = QString::fromUtf8(GetParam().suffix);
-    EXPECT_EQ(boxes.Boxes()[0].text, suffix.startsWith("CODE") ? suffix : path + suffix);
-    EXPECT_EQ(boxes.Boxes()[0].title, QStringLiteral("Tessaro"));
+    EXPECT_EQ(boxes.Boxes()[0].text, QString::fromUtf8(row.text).replace(QStringLiteral("PATH"), path));
+    EXPECT_EQ(boxes.Boxes()[0].title, QString::fromUtf8(row.title));
     EXPECT_EQ(boxes.Boxes()[0].buttons, MsgButtons::OK);
-    EXPECT_EQ(boxes.Boxes()[0].icon, MsgIcon::None);
+    EXPECT_EQ(boxes.Boxes()[0].icon, row.icon);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, CheckFileAccessFailures,
-    ::testing::Values(Row{"device", FileErrorKind::DeviceMissing, "　ドライブ名が不正です"},
-                      Row{"name", FileErrorKind::InvalidName, "　ファイル名が無効です。"},
-                      Row{"permission", FileErrorKind::PermissionDenied, "CODE: 70　エラーが発生しました"},
-                      Row{"io", FileErrorKind::DeviceIO, "CODE: 57　エラーが発生しました"}),
+    ::testing::Values(
+        Row{"missing_folder", Cause::MissingFolder, FileErrorKind::None, "PATH　パスが見つかりません", "確認",
+            MsgIcon::Exclamation},
+        Row{"device", Cause::Injected, FileErrorKind::DeviceMissing, "PATH　ドライブ名が不正です", "Tessaro",
+            MsgIcon::None},
+        Row{"name", Cause::Injected, FileErrorKind::InvalidName, "PATH　ファイル名が無効です。", "Tessaro",
+            MsgIcon::None},
+        Row{"permission", Cause::Injected, FileErrorKind::PermissionDenied, "CODE: 70　エラーが発生しました",
+            "Tessaro", MsgIcon::None},
+        Row{"io", Cause::Injected, FileErrorKind::DeviceIO, "CODE: 57　エラーが発生しました", "Tessaro",
+            MsgIcon::None},
+        Row{"folder_given_as_the_file", Cause::Folder, FileErrorKind::None, "CODE: 75　エラーが発生しました",
+            "Tessaro", MsgIcon::None},
+        Row{"device_file", Cause::DeviceFile, FileErrorKind::None, "CODE: 75　エラーが発生しました", "Tessaro",
+            MsgIcon::None},
+        Row{"pipe", Cause::Pipe, FileErrorKind::None, "CODE: 75　エラーが発生しました", "Tessaro", MsgIcon::None}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CheckFileAccess, DriveNotReadyRetriesUntilTheDiskIsThereOrCancelled)
@@ -91,22 +105,10 @@ TEST(CheckFileAccess, DriveNotReadyRetriesUntilTheDiskIsThereOrCancelled)
     }
 }
 
-TEST(CheckFileAccess, AFolderGivenAsTheFileIsAnAccessError)
+TEST(ReadTextLines, APipeIsNotReadAsAFile)
 {
     LogicEnv env;
-    ScriptedMessageBoxes boxes;
-    EXPECT_EQ(CheckFileAccess(env.Folder()), -1);
-    EXPECT_EQ(boxes.Texts(), QStringList{QStringLiteral("CODE: 75　エラーが発生しました")});
-}
-
-TEST(CheckFileAccess, DevicesAndPipesAreNotReadAsFiles)
-{
-    LogicEnv env;
-    ScriptedMessageBoxes boxes;
-    EXPECT_EQ(CheckFileAccess(QStringLiteral("/dev/zero")), -1);
     ASSERT_EQ(::mkfifo(env.PathOf("pipe").toLocal8Bit().constData(), 0600), 0);
-    EXPECT_EQ(CheckFileAccess(env.PathOf("pipe")), -1);
-    EXPECT_EQ(boxes.Texts(), QStringList(2, QStringLiteral("CODE: 75　エラーが発生しました")));
     QStringList lines;
     EXPECT_FALSE(ReadTextLines(env.PathOf("pipe"), lines).ok());
 }

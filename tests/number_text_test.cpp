@@ -95,28 +95,54 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadRow{"other_full_width_text", "ａｂ１", 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(LenientReading, BeyondSinglePrecisionSaturates)
+struct SingleRow {
+    const char* name;
+    const char16_t* text;
+    float value;
+};
+
+void PrintTo(const SingleRow& row, std::ostream* os) { *os << row.name; }
+
+class SingleReading : public ::testing::TestWithParam<SingleRow> {};
+
+TEST_P(SingleReading, BeyondSinglePrecisionSaturates)
 {
-    EXPECT_EQ(ReadSingle(u"1e39"), std::numeric_limits<float>::max());
-    EXPECT_EQ(ReadSingle(u"-1e39"), -std::numeric_limits<float>::max());
-    EXPECT_EQ(ReadSingle(u"1e999"), std::numeric_limits<float>::max());
-    EXPECT_EQ(ReadSingle(u"1e-999"), 0.0f);
-    EXPECT_EQ(ReadSingle(u"1e30"), 1e30f);
+    EXPECT_EQ(ReadSingle(GetParam().text), GetParam().value);
 }
 
-TEST(RoundCount, HalvesGoToTheEvenNeighbourAndTheRangeHolds)
+INSTANTIATE_TEST_SUITE_P(
+    Table, SingleReading,
+    ::testing::Values(SingleRow{"above_the_largest", u"1e39", std::numeric_limits<float>::max()},
+                      SingleRow{"below_the_lowest", u"-1e39", -std::numeric_limits<float>::max()},
+                      SingleRow{"beyond_double", u"1e999", std::numeric_limits<float>::max()},
+                      SingleRow{"below_the_smallest", u"1e-999", 0.0f},
+                      SingleRow{"large_but_single", u"1e30", 1e30f}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct CountRow {
+    const char* name;
+    double value;
+    int count;
+};
+
+void PrintTo(const CountRow& row, std::ostream* os) { *os << row.name; }
+
+class CountRounding : public ::testing::TestWithParam<CountRow> {};
+
+TEST_P(CountRounding, HalvesGoToTheEvenNeighbourAndTheRangeHolds)
 {
-    EXPECT_EQ(RoundCount(2.5), 2);
-    EXPECT_EQ(RoundCount(3.5), 4);
-    EXPECT_EQ(RoundCount(-2.5), -2);
-    EXPECT_EQ(RoundCount(2.4), 2);
-    EXPECT_EQ(RoundCount(32767), 32767);
-    EXPECT_EQ(RoundCount(40000), 32767);
-    EXPECT_EQ(RoundCount(1e10), 32767);
-    EXPECT_EQ(RoundCount(-1e10), -32768);
-    EXPECT_EQ(RoundCount(std::nan("")), 0);
-    EXPECT_EQ(RoundCount(std::numeric_limits<double>::infinity()), 32767);
+    EXPECT_EQ(RoundCount(GetParam().value), GetParam().count);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CountRounding,
+    ::testing::Values(CountRow{"half_down_to_even", 2.5, 2}, CountRow{"half_up_to_even", 3.5, 4},
+                      CountRow{"negative_half", -2.5, -2}, CountRow{"below_half", 2.4, 2},
+                      CountRow{"largest", 32767, 32767}, CountRow{"above_the_range", 40000, 32767},
+                      CountRow{"far_above", 1e10, 32767}, CountRow{"far_below", -1e10, -32768},
+                      CountRow{"not_a_number", std::nan(""), 0},
+                      CountRow{"infinity", std::numeric_limits<double>::infinity(), 32767}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ParseCoordinate, AcceptsTheWritersFormsOnly)
 {

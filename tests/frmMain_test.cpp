@@ -17,11 +17,13 @@
 
 #include <QCoreApplication>
 #include <QDialog>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -108,6 +110,38 @@ TEST(frmMain, StartsWithTheFirstLibraryFigureDrawn)
     EXPECT_TRUE(IsColour(cood, 100, 160, kRed)); // the plane frame
     EXPECT_TRUE(IsColour(cood, 160, 130, qRgb(0, 0, 0))); // the pole
     EXPECT_EQ(w.pos(), QPoint(0, 0));
+}
+
+TEST(frmMain, EachClickOnTheListReadsItsFigureOnceAndCtrlClickKeepsTheChoice)
+{
+    TestEnv env(true);
+    frmMain w;
+    {
+        ScriptedMessageBoxes quiet;
+        w.Start();
+    }
+    auto* list = Child<QListWidget>(w, "lstZukei");
+    ASSERT_TRUE(QFile::remove(env.PathOf(gZukeiFile[1] + ".dat")));
+    ScriptedMessageBoxes boxes;
+    auto clickRow = [list](int row, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, mods,
+                          list->visualItemRect(list->item(row)).center());
+    };
+    clickRow(1); // each reading of the missing file shows one message
+    EXPECT_EQ(boxes.Boxes().size(), 1u);
+    clickRow(1);
+    EXPECT_EQ(boxes.Boxes().size(), 2u);
+    clickRow(1, Qt::ControlModifier);
+    EXPECT_EQ(boxes.Boxes().size(), 3u);
+    EXPECT_EQ(list->selectedItems(), QList<QListWidgetItem*>{list->item(1)});
+
+    boxes.Clear();
+    clickRow(0);
+    gChouten[0].x += 5; // the learner moves the flag, then returns to the library figure
+    clickRow(0);
+    EXPECT_EQ(gChouten[0].x, gChoutenSave[0].x);
+    EXPECT_EQ(FormulaPanelText(), QStringLiteral("旗"));
+    EXPECT_TRUE(boxes.Boxes().empty());
 }
 
 TEST(frmMain, StartsWithoutALibrary)

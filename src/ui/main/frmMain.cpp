@@ -5,6 +5,7 @@
 #include "display/formula_panel.h"
 #include "model/figure_file.h"
 #include "model/figure_index.h"
+#include "platform/widgets/choice_list.h"
 #include "platform/widgets/clickable_image.h"
 #include "platform/widgets/event_pump.h"
 #include "platform/widgets/modal.h"
@@ -143,10 +144,14 @@ void frmMain::BuildControls()
     optMaruoff = MakeOption(frame3, "optMaruoff", QStringLiteral("なし"),
                             QRect(1200, 360, 735, 270), nullptr);
 
-    lstZukei = Place(new QListWidget(this), "lstZukei", QRect(120, 240, 2295, 2190),
-                     QStringLiteral("図形の一覧"));
-    lstZukei->setSelectionMode(QAbstractItemView::SingleSelection);
-    connect(lstZukei, &QListWidget::currentRowChanged, this, [this] { lstZukei_Click(); });
+    auto* zukei = Place(new ChoiceList(this), "lstZukei", QRect(120, 240, 2295, 2190),
+                        QStringLiteral("図形の一覧"));
+    lstZukei = zukei;
+    // A click reads the figure again even when its entry is already chosen, once per click.
+    zukei->SetOnChoose([this](int) { lstZukei_Click(); });
+    connect(zukei, &QListWidget::currentRowChanged, this, [this, zukei] {
+        if (!zukei->InUserAction()) lstZukei_Click();
+    });
 
     hsbTangen = Place(new QScrollBar(Qt::Horizontal, this), "hsbTangen", QRect(120, 2400, 2295, 270),
                       QStringLiteral("図形の一覧の幅"));

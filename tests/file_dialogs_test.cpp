@@ -13,6 +13,7 @@
 #include "ui/dialogs/frmSave.h"
 #include "ui/main/frmMain.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -180,6 +181,76 @@ TEST_F(FileDialogTest, EnterAndEscapeInTheNameBox)
     EXPECT_EQ(name->text(), QStringLiteral("a"));
     EXPECT_EQ(Child<QPushButton>(d, "cmdOK")->text(), QStringLiteral("Ｏ　Ｋ"));
     EXPECT_EQ(d.windowTitle(), QStringLiteral("保　存"));
+}
+
+// A key to the control that has the focus, as the keyboard gives it.
+void Key(Qt::Key key)
+{
+    QWidget* w = QApplication::focusWidget();
+    ASSERT_NE(w, nullptr);
+    QTest::keyClick(w, key);
+}
+
+TEST_F(FileDialogTest, TabDownEnterEnterLoadsTheFirstFile)
+{
+    env.WriteFile("a.usd", "A\r\nA\r\n 4, 1, 0\r\n");
+    env.WriteFile("b.usd", "B\r\nA\r\n 5, 1, 0\r\n");
+    SetModalDriver([](QDialog& d) {
+        EXPECT_TRUE(Child<QLineEdit>(d, "txtFileName")->hasFocus());
+        Key(Qt::Key_Tab);
+        EXPECT_TRUE(Child<QListWidget>(d, "File1")->hasFocus());
+        Key(Qt::Key_Down);
+        EXPECT_TRUE(Child<QLineEdit>(d, "txtFileName")->hasFocus());
+        EXPECT_EQ(Child<QLineEdit>(d, "txtFileName")->selectedText(), QStringLiteral("a.usd"));
+        Key(Qt::Key_Return);
+        Key(Qt::Key_Return);
+        EXPECT_FALSE(d.isVisible());
+    });
+    w.cmdLoad_Click();
+    EXPECT_EQ(gLoadFile, env.PathOf("a.usd"));
+    EXPECT_EQ(gChouten[0].x, 4);
+}
+
+TEST_F(FileDialogTest, ArrowKeysInTheFileAndPatternListsAreClicks)
+{
+    env.WriteFile("a.usd", "A\r\n");
+    env.WriteFile("b.usd", "A\r\n");
+    env.WriteFile("lib.dat", "A\r\n");
+    frmSave d;
+    ShowActive(d);
+    auto* files = Child<QListWidget>(d, "File1");
+    auto* name = Child<QLineEdit>(d, "txtFileName");
+    files->setFocus(Qt::TabFocusReason);
+    Key(Qt::Key_Down);
+    EXPECT_EQ(name->selectedText(), QStringLiteral("a.usd"));
+    EXPECT_TRUE(name->hasFocus());
+    EXPECT_TRUE(Child<QLabel>(d, "lblFileSpec")->text().endsWith(QStringLiteral(" 3ﾊﾞｲﾄ")));
+    files->setFocus(Qt::TabFocusReason);
+    Key(Qt::Key_Down);
+    EXPECT_EQ(name->selectedText(), QStringLiteral("b.usd"));
+
+    auto* patterns = Child<QListWidget>(d, "lstPattern");
+    patterns->setFocus(Qt::TabFocusReason);
+    Key(Qt::Key_Down);
+    EXPECT_EQ(patterns->currentItem()->text(), QStringLiteral("*.usd"));
+    EXPECT_EQ(name->text(), QString());
+    EXPECT_TRUE(name->hasFocus());
+    patterns->setFocus(Qt::TabFocusReason);
+    Key(Qt::Key_Down);
+    ASSERT_EQ(files->count(), 1);
+    EXPECT_EQ(files->item(0)->text(), QStringLiteral("lib.dat"));
+}
+
+TEST_F(FileDialogTest, ButtonsDrawNoDefaultFrame)
+{
+    frmLoad load;
+    frmSave save;
+    for (QDialog* d : {static_cast<QDialog*>(&load), static_cast<QDialog*>(&save)}) {
+        for (const char* b : {"cmdOK", "cmdCancel"}) {
+            EXPECT_FALSE(Child<QPushButton>(*d, b)->autoDefault()) << b;
+            EXPECT_FALSE(Child<QPushButton>(*d, b)->isDefault()) << b;
+        }
+    }
 }
 
 TEST_F(FileDialogTest, TheDriveRetryLoop)

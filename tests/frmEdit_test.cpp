@@ -82,6 +82,19 @@ TEST_F(EditTest, SelectingAndTypingAVertex)
     EXPECT_TRUE(Child<QPushButton>(d, "cmdCancel")->hasFocus());
 }
 
+TEST_F(EditTest, TheFirstDownFromNoSelectionChoosesA)
+{
+    frmEdit d;
+    ShowActive(d);
+    auto* list = Child<QListWidget>(d, "lstChouten");
+    list->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(list->currentRow(), 0);
+    EXPECT_EQ(Child<QLabel>(d, "lblChouten")->text(), QStringLiteral("A"));
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(Child<QLabel>(d, "lblChouten")->text(), QStringLiteral("B"));
+}
+
 TEST_F(EditTest, AppendContinuesTheWire)
 {
     frmEdit d;

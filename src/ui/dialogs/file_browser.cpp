@@ -2,6 +2,7 @@
 
 #include "number/number_text.h"
 #include "model/file_access.h"
+#include "platform/widgets/choice_list.h"
 #include "platform/widgets/clickable_image.h"
 #include "platform/file_error.h"
 #include "platform/message_box.h"
@@ -92,20 +93,22 @@ FileBrowser::FileBrowser(QDialog* dialog, const Layout& l)
     CaptionLabel(dialog, save_ ? "Label5" : "Label3", QStringLiteral("日付：　　時間：　サイズ："), l.infoLabel, l.labelColour);
     lblFileSpec = FieldLabel(dialog, "lblFileSpec", l.info, QStringLiteral("ファイルの日付、時間、サイズ"));
     CaptionLabel(dialog, save_ ? "lblFile" : "Label4", QStringLiteral("ファイル："), l.fileLabel, l.labelColour);
-    File1 = Place(new QListWidget(dialog), "File1", l.file, QStringLiteral("ファイルの一覧"));
+    File1 = Place(new ChoiceList(dialog), "File1", l.file, QStringLiteral("ファイルの一覧"));
     CaptionLabel(dialog, save_ ? "Label4" : "Label5", QStringLiteral("パス："), l.pathLabel, l.labelColour);
     lblPath = FieldLabel(dialog, "lblPath", l.path, QStringLiteral("今のディレクトリ"));
     CaptionLabel(dialog, save_ ? "Label6" : "Label7", QStringLiteral("パターン："), l.patternLabel, l.labelColour);
-    lstPattern = Place(new QListWidget(dialog), "lstPattern", l.pattern, QStringLiteral("ファイルのパターン"));
+    lstPattern = Place(new ChoiceList(dialog), "lstPattern", l.pattern, QStringLiteral("ファイルのパターン"));
     CaptionLabel(dialog, save_ ? "Label1" : "Label6", l.nameCaption, l.nameLabel, QColor(192, 255, 192));
     txtFileName = Place(new QLineEdit(dialog), "txtFileName", l.name, l.nameCaption);
     const QString cancel = QStringLiteral("キャンセル");
     Image2 = Place(new ClickableImage(QStringLiteral(":/icons/ok.svg"), false, dialog), "Image2",
                    l.okImage, l.okCaption);
     cmdOK = Place(new QPushButton(l.okCaption, dialog), "cmdOK", l.ok, l.okCaption);
+    cmdOK->setAutoDefault(false);
     Image1 = Place(new ClickableImage(QStringLiteral(":/icons/cancel.svg"), false, dialog), "Image1",
                    l.cancelImage, cancel);
     cmdCancel = Place(new QPushButton(cancel, dialog), "cmdCancel", l.cancel, cancel);
+    cmdCancel->setAutoDefault(false);
 
     OnEnter(txtFileName, [this] {
         (txtFileName->text().isEmpty() ? cmdCancel : cmdOK)->setFocus();
@@ -121,12 +124,12 @@ FileBrowser::FileBrowser(QDialog* dialog, const Layout& l)
     connect(Dir1, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
         SetDirectory(item->data(Qt::UserRole).toString());
     });
-    connect(File1, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { File1_Click(item->text()); });
+    File1->SetOnChoose([this](int row) { File1_Click(File1->item(row)->text()); });
     connect(File1, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
         File1_Click(item->text());
         if (onOK) onOK();
     });
-    connect(lstPattern, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { lstPattern_Click(item->text()); });
+    lstPattern->SetOnChoose([this](int row) { lstPattern_Click(lstPattern->item(row)->text()); });
 }
 
 QString& FileBrowser::LastDrive()

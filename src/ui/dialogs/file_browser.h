@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/widgets/choice_list.h"
+
 #include <QColor>
 #include <QObject>
 #include <QRect>
@@ -29,10 +31,10 @@ public:
 
     QComboBox* Drive1 = nullptr;
     QListWidget* Dir1 = nullptr;
-    QListWidget* File1 = nullptr;
+    ChoiceList* File1 = nullptr;
     QLabel* lblPath = nullptr;
     QLabel* lblFileSpec = nullptr;
-    QListWidget* lstPattern = nullptr;
+    ChoiceList* lstPattern = nullptr;
     QLineEdit* txtFileName = nullptr;
     QPushButton* cmdOK = nullptr;
     QPushButton* cmdCancel = nullptr;

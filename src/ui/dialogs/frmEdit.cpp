@@ -3,6 +3,7 @@
 #include "number/number_text.h"
 #include "model/figure.h"
 #include "platform/message_box.h"
+#include "platform/widgets/choice_list.h"
 #include "platform/widgets/place.h"
 #include "ui/dialogs/dialog_keys.h"
 #include "ui/dialogs/vertex_edit.h"
@@ -17,9 +18,8 @@ QString gEditResult;
 frmEdit::frmEdit(QWidget* parent)
     : ModalForm("frmEdit", QStringLiteral("頂点の座標"), QRect(100, 100, 5610, 5190), parent)
 {
-    lstChouten = Place(new QListWidget(this), "lstChouten", QRect(120, 120, 3735, 2190),
+    lstChouten = Place(new ChoiceList(this), "lstChouten", QRect(120, 120, 3735, 2190),
                        QStringLiteral("頂点の一覧"));
-    lstChouten->setSelectionMode(QAbstractItemView::SingleSelection);
     AddLabel("Label1", QStringLiteral("結線コマンド"), QRect(120, 2400, 1455, 255));
     txtWire = AddTextBox("txtWire", gWire, QRect(120, 2640, 5295, 495), QStringLiteral("結線コマンド"));
     AddLabel("Label2", QStringLiteral("頂点"), QRect(120, 3360, 495, 255));

@@ -132,10 +132,13 @@ TEST_P(RotationTrace, TwelveStepsOfThirtyDegreesAboutAnObliqueAxis)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, RotationTrace,
-    ::testing::Values(TraceRow{"about_3_4_0_from_1_0_0", 3, 4, 0, 1, 0, 0, "( .9999998,-7.450581E-09,-5.960464E-08)"},
-                      TraceRow{"about_3_4_0_from_1_2_3", 3, 4, 0, 1, 2, 3, "( 1, 2, 3)"},
-                      TraceRow{"about_0_1_1_from_1_2_0", 0, 1, 1, 1, 2, 0, "( 1, 2, 2.980232E-07)"},
-                      TraceRow{"about_0_1_1_from_1_2_3", 0, 1, 1, 1, 2, 3, "( .9999993, 1.999999, 2.999999)"}),
+    ::testing::Values(
+        TraceRow{"about_3_4_0_from_1_0_0", 3, 4, 0, 1, 0, 0, "( .9999998,-7.450581E-09,-5.960464E-08)"},
+        TraceRow{"about_3_4_0_from_1_2_3", 3, 4, 0, 1, 2, 3, "( 1, 2, 3)"},
+        TraceRow{"about_0_1_1_from_1_2_0", 0, 1, 1, 1, 2, 0, "( 1, 2, 2.980232E-07)"},
+        TraceRow{"about_0_1_1_from_1_2_3", 0, 1, 1, 1, 2, 3, "( .9999993, 1.999999, 2.999999)"},
+        TraceRow{"about_0_1_1_from_minus_3_2_1", 0, 1, 1, -3, -2, -1, "(-3,-1.999999,-.9999995)"},
+        TraceRow{"about_1_1_1_from_minus_3_3_1", 1, 1, 1, -3, -3, -1, "(-2.999999,-3,-.9999996)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Reflection, HalfTurnsAreExactWhereTheGeneralRotationRounds)

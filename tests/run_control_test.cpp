@@ -1,0 +1,161 @@
+#include "display/figure_render.h"
+#include "display/formula_panel.h"
+#include "model/figure.h"
+#include "platform/widgets/event_pump.h"
+#include "platform/widgets/modal.h"
+#include "support/fake_message_box.h"
+#include "support/test_env.h"
+#include "support/widgets.h"
+#include "ui/main/frmMain.h"
+#include "ui/main/pace.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QTimer>
+#include <QUndoStack>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void PostKey(QWidget* to, Qt::Key key)
+{
+    QCoreApplication::postEvent(to, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier));
+    QCoreApplication::postEvent(to, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier));
+}
+
+// Runs the given action after the n-th drawing, inside it, as input that arrives meanwhile.
+void AfterDrawing(int n, std::function<void()> action)
+{
+    auto count = std::make_shared<int>(0);
+    SetDrawObserver([count, n, action] {
+        if (++*count == n) action();
+    });
+}
+
+struct PaceGuard {
+    Pace before = CurrentPace();
+    ~PaceGuard()
+    {
+        SetPace(before);
+        SetDrawObserver(nullptr);
+    }
+};
+
+TEST(EscStopsARun, ARepeatedStepAfterItsCurrentStep)
+{
+    TestEnv env(true);
+    PaceGuard pace;
+    SetPace(Pace::Fast);
+    frmMain w;
+    w.Start();
+    AfterDrawing(3, [&w] { PostKey(&w, Qt::Key_Escape); });
+    SetModalDriver([](QDialog& d) {
+        SetText(d, "txtKyori", QStringLiteral("2"));
+        SetText(d, "txtICount", QStringLiteral("10"));
+        Click(d, "cmdOK");
+    });
+    Click(w, "cmdIdou");
+    EXPECT_EQ(gChouten[0].x, 6);
+    EXPECT_EQ(FormulaPanelText(), QStringLiteral("平行移動( 2, 0, 0)"));
+    EXPECT_EQ(w.History().undoText(), QStringLiteral("平行移動( 2, 0, 0) ×3"));
+    EXPECT_FALSE(DrawingInProgress::Active());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_FALSE(RunInProgress::StopRequested());
+    // The next command runs in full.
+    SetDrawObserver(nullptr);
+    Click(w, "cmdIdou");
+    EXPECT_EQ(gChouten[0].x, 26);
+    w.Undo();
+    w.Undo();
+    EXPECT_EQ(gChouten[0].x, 0);
+}
+
+TEST(EscStopsARun, ACompositeRunAfterItsCurrentPassWithTheUsualSummary)
+{
+    TestEnv env(true);
+    PaceGuard pace;
+    SetPace(Pace::Fast);
+    frmMain w;
+    w.Start();
+    AfterDrawing(2, [&w] { PostKey(&w, Qt::Key_Escape); });
+    SetModalDriver([](QDialog& d) {
+        SetText(d, "txtCMD", QStringLiteral("T"));
+        SetText(d, "txtNrepeat", QStringLiteral("50"));
+        Click(d, "cmdOK");
+    });
+    Click(w, "cmdFukugou");
+    EXPECT_EQ(gChouten[0].x, 2);
+    EXPECT_EQ(FormulaPanelText(), QStringLiteral("平行移動( 1, 0, 0)"));
+    EXPECT_EQ(w.History().undoText(), QStringLiteral("連続変形 T ×2"));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST(EscStopsARun, OtherInputDuringARunIsIgnored)
+{
+    TestEnv env(true);
+    PaceGuard pace;
+    SetPace(Pace::Fast);
+    frmMain w;
+    w.Start();
+    auto* list = Child<QListWidget>(w, "lstZukei");
+    list->setFocus();
+    AfterDrawing(1, [list] { PostKey(list, Qt::Key_Down); });
+    SetModalDriver([](QDialog& d) {
+        SetText(d, "txtICount", QStringLiteral("3"));
+        Click(d, "cmdOK");
+    });
+    Click(w, "cmdIdou");
+    EXPECT_EQ(gChouten[0].x, 3);
+    EXPECT_EQ(list->currentRow(), 0);
+}
+
+TEST(Pace, WaitsInTheEventLoopAfterEachDrawnStepAndEscEndsTheWait)
+{
+    TestEnv env(true);
+    PaceGuard pace;
+    SetPace(Pace::Slow);
+    frmMain w;
+    w.Start();
+    auto* list = Child<QListWidget>(w, "lstZukei");
+    bool timerRan = false;
+    // Timers fire only while the run waits in the event loop; the key press meanwhile is ignored,
+    // Esc ends the wait and the run.
+    AfterDrawing(1, [&] {
+        QTimer::singleShot(1, [&] {
+            timerRan = true;
+            EXPECT_TRUE(DrawingInProgress::Active());
+            PostKey(list, Qt::Key_Down);
+            PostKey(&w, Qt::Key_Escape);
+        });
+    });
+    SetModalDriver([](QDialog& d) {
+        SetText(d, "txtICount", QStringLiteral("5"));
+        Click(d, "cmdOK");
+    });
+    Click(w, "cmdIdou");
+    EXPECT_TRUE(timerRan);
+    EXPECT_EQ(gChouten[0].x, 1);
+    EXPECT_EQ(list->currentRow(), 0);
+    EXPECT_EQ(w.History().undoText(), QStringLiteral("平行移動( 1, 0, 0) ×1"));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST(Pace, PausesAndIsRemembered)
+{
+    PaceGuard pace;
+    EXPECT_EQ(PauseMilliseconds(Pace::Fast), 0);
+    EXPECT_EQ(PauseMilliseconds(Pace::Normal), 300);
+    EXPECT_EQ(PauseMilliseconds(Pace::Slow), 1000);
+    for (Pace p : {Pace::Slow, Pace::Normal, Pace::Fast}) {
+        SetPace(p);
+        SetPace(p == Pace::Fast ? Pace::Slow : Pace::Fast);
+        SetPace(p);
+        LoadPace();
+        EXPECT_EQ(CurrentPace(), p);
+    }
+}
+
+} // namespace

@@ -9,6 +9,7 @@
 #include "model/figure.h"
 #include "platform/message_box.h"
 #include "platform/program_folder.h"
+#include "platform/widgets/event_pump.h"
 #include "ui/main/frmMain.h"
 
 #include <QApplication>
@@ -45,6 +46,8 @@ void BM_DrawnPassShownWindow(benchmark::State& state)
         state.SkipWithError("the letter F was not loaded");
         return;
     }
+    // One pass of a long run: the screen follows at its own pace meanwhile.
+    RunInProgress run;
     for (auto _ : state) RunComposite(DrawFigure);
 }
 BENCHMARK(BM_DrawnPassShownWindow)->Unit(benchmark::kMicrosecond);

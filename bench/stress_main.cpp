@@ -1,5 +1,6 @@
-// The composite 'TRSI' repeated many times on the largest shipped figure, drawn in the real
-// main window (off screen): prints the time taken and the resident memory along the way.
+// The composite 'TRSI' repeated many times on the letter F, run as the 連続変形 button runs it and
+// drawn in the real main window (off screen unless QT_QPA_PLATFORM says otherwise): prints the
+// time taken and the resident memory along the way.
 #include "display/figure_render.h"
 #include "geometry/composite.h"
 #include "model/figure.h"
@@ -7,6 +8,7 @@
 #include "platform/message_box.h"
 #include "platform/program_folder.h"
 #include "ui/main/frmMain.h"
+#include "ui/main/main_commands.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -52,9 +54,9 @@ int main(int argc, char* argv[])
     for (int done = 0; done < passes;) {
         const int n = std::min(chunk, passes - done);
         gNrepeat = static_cast<int16_t>(n);
-        RunComposite(DrawFigure);
+        RunCompositeCommand();
         done += n;
-        std::printf("%6d passes  %8.1f s  %7ld KiB resident\n", done, timer.elapsed() / 1000.0, ResidentKiB());
+        std::printf("%6d passes  %8.3f s  %7ld KiB resident\n", done, timer.elapsed() / 1000.0, ResidentKiB());
         std::fflush(stdout);
     }
     std::printf("resident before %ld KiB, after %ld KiB\n", before, ResidentKiB());

@@ -56,3 +56,9 @@ void ForgetDisplayAreas()
     Cood() = nullptr;
     Shiki() = nullptr;
 }
+
+void FlushDisplayAreas()
+{
+    if (PictureArea* a = CoodArea()) a->FlushToScreen();
+    if (PictureArea* a = ShikiArea()) a->FlushToScreen();
+}

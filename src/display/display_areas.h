@@ -12,3 +12,5 @@ PictureArea* CreateShikiArea(QWidget* parent);
 PictureArea* CoodArea();
 PictureArea* ShikiArea();
 void ForgetDisplayAreas();
+// Brings the screen up to date with both areas now.
+void FlushDisplayAreas();

@@ -64,5 +64,7 @@ void DrawFigure()
         }
     }
     ClearFormulaPanel();
+    // Within a run the screen follows at its own pace; the run brings it up to date at its end.
+    if (!RunInProgress::Active()) FlushDisplayAreas();
     if (Observer()) Observer()();
 }

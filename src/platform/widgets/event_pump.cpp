@@ -12,6 +12,7 @@ namespace {
 
 int gDepth = 0;
 int gRunDepth = 0;
+int gHourglassDepth = 0;
 bool gStopRequested = false;
 QEventLoop* gWait = nullptr;
 
@@ -44,6 +45,20 @@ public:
     }
 };
 
+// One hourglass for a drawing or a whole run: switching the pointer costs a round of requests to
+// the window system, too dear for every position of a long run.
+void HoldHourglass()
+{
+    if (gHourglassDepth++ == 0 && qobject_cast<QApplication*>(QCoreApplication::instance()))
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+void ReleaseHourglass()
+{
+    if (--gHourglassDepth == 0 && qobject_cast<QApplication*>(QCoreApplication::instance()))
+        QApplication::restoreOverrideCursor();
+}
+
 } // namespace
 
 void LetWindowProcessMessages()
@@ -53,35 +68,40 @@ void LetWindowProcessMessages()
 
 DrawingInProgress::DrawingInProgress()
 {
-    if (gDepth++ == 0 && qobject_cast<QApplication*>(QCoreApplication::instance()))
-        QApplication::setOverrideCursor(Qt::WaitCursor);
+    ++gDepth;
+    HoldHourglass();
 }
 
 DrawingInProgress::~DrawingInProgress()
 {
-    if (--gDepth != 0) return;
-    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) {
-        InputSwallower swallower;
-        app->installEventFilter(&swallower);
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-        app->removeEventFilter(&swallower);
-        QApplication::restoreOverrideCursor();
+    if (--gDepth == 0) {
+        if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) {
+            InputSwallower swallower;
+            app->installEventFilter(&swallower);
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+            app->removeEventFilter(&swallower);
+        }
     }
+    ReleaseHourglass();
 }
 
-bool DrawingInProgress::Active() { return gDepth > 0; }
+bool DrawingInProgress::Active() { return gDepth > 0 || gRunDepth > 0; }
 
 RunInProgress::RunInProgress()
 {
     if (gRunDepth++ == 0) gStopRequested = false;
+    HoldHourglass();
 }
 
 RunInProgress::~RunInProgress()
 {
     if (--gRunDepth == 0) gStopRequested = false;
+    ReleaseHourglass();
 }
 
 bool RunInProgress::StopRequested() { return gStopRequested; }
+
+bool RunInProgress::Active() { return gRunDepth > 0; }
 
 void WaitIgnoringInput(int ms)
 {

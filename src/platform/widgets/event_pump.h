@@ -5,7 +5,8 @@
 void LetWindowProcessMessages();
 
 // Held for the length of a drawing: shows the hourglass and makes input given meanwhile be
-// ignored, restored on every path out. Nested holders share one hourglass.
+// ignored, restored on every path out. Nested holders, and a run around them, share one
+// hourglass. Active() is true during a drawing and for the whole of a run.
 class DrawingInProgress {
 public:
     DrawingInProgress();
@@ -26,6 +27,7 @@ public:
     RunInProgress& operator=(const RunInProgress&) = delete;
 
     static bool StopRequested();
+    static bool Active();
 };
 
 // Waits ms milliseconds in the event loop, not spinning: the window repaints, input is ignored

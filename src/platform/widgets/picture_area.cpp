@@ -10,6 +10,10 @@ namespace {
 // Pixel coordinates beyond this are far outside the area; int conversion stays defined below it.
 constexpr double kFar = 1.0e6;
 
+// About 60 screen updates a second: a long run draws thousands of positions a second, and
+// bringing the window up to date after each would cost far more than the drawing.
+constexpr qint64 kFrameMs = 16;
+
 bool Finite(double a, double b) { return std::isfinite(a) && std::isfinite(b); }
 
 int ToPixel(double v) { return static_cast<int>(std::floor(v + 0.5)); }
@@ -86,6 +90,8 @@ PictureArea::PictureArea(QSize outerSize, QColor background, QColor foreground, 
     setFont(font);
     setAttribute(Qt::WA_OpaquePaintEvent);
     image_.fill(back_);
+    pendingUpdate_.setSingleShot(true);
+    connect(&pendingUpdate_, &QTimer::timeout, this, [this] { UpdateScreen(); });
 }
 
 void PictureArea::Cls()
@@ -196,4 +202,22 @@ void PictureArea::paintEvent(QPaintEvent*)
 
 void PictureArea::mousePressEvent(QMouseEvent* event) { event->accept(); }
 
-void PictureArea::Changed() { update(); }
+void PictureArea::Changed()
+{
+    if (pendingUpdate_.isActive()) return;
+    const qint64 since = lastUpdate_.isValid() ? lastUpdate_.elapsed() : kFrameMs;
+    if (since >= kFrameMs) UpdateScreen();
+    else pendingUpdate_.start(static_cast<int>(kFrameMs - since));
+}
+
+void PictureArea::UpdateScreen()
+{
+    pendingUpdate_.stop();
+    lastUpdate_.start();
+    update();
+}
+
+void PictureArea::FlushToScreen()
+{
+    if (pendingUpdate_.isActive()) UpdateScreen();
+}

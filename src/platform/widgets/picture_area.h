@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QColor>
+#include <QElapsedTimer>
 #include <QFont>
 #include <QImage>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 
 // A pixel surface with a backing image: what is drawn stays until the next erase and survives
@@ -55,14 +57,21 @@ public:
     // The font's pixel size: the step from one printed line to the next.
     int LineHeight() const;
 
+    // The screen is brought up to date at most about 60 times a second while drawing goes on;
+    // this brings it up to date now, at the end of a drawing.
+    void FlushToScreen();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
     void Changed();
+    void UpdateScreen();
 
     QImage image_;
+    QElapsedTimer lastUpdate_;
+    QTimer pendingUpdate_;
     QRgb back_;
     QRgb fore_;
     QRgb fill_ = qRgb(0, 0, 0);

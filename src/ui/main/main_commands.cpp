@@ -1,6 +1,7 @@
 #include "ui/main/main_commands.h"
 
 #include "display/axes.h"
+#include "display/display_areas.h"
 #include "display/figure_render.h"
 #include "display/formula_panel.h"
 #include "geometry/composite.h"
@@ -13,7 +14,6 @@
 #include "platform/widgets/event_pump.h"
 #include "ui/main/pace.h"
 
-#include <algorithm>
 
 #include <functional>
 
@@ -22,16 +22,21 @@ namespace {
 // Returns the number of steps run: all of them, unless Esc stopped the run after one.
 int Repeat(int times, const std::function<bool()>& step, const std::function<QString()>& report)
 {
-    RunInProgress run;
-    for (int i = 0; i < times; ++i) {
-        if (step()) {
-            DrawFigure();
-            PrintLine(report());
-            PauseAfterDrawnStep();
+    int done = 0;
+    {
+        RunInProgress run;
+        while (done < times) {
+            ++done;
+            if (step()) {
+                DrawFigure();
+                PrintLine(report());
+                PauseAfterDrawnStep();
+            }
+            if (RunInProgress::StopRequested()) break;
         }
-        if (RunInProgress::StopRequested()) return i + 1;
     }
-    return std::max(times, 0);
+    FlushDisplayAreas();
+    return done;
 }
 
 bool Rotate() { return RotateAboutAxis(gRotateAngle, gRotateX, gRotateY, gRotateZ); }
@@ -98,6 +103,7 @@ int RunCompositeCommand()
         }, [] { return RunInProgress::StopRequested(); });
     }
     for (const QString& line : CompositeSummaryLines(gCmd)) PrintLine(line);
+    FlushDisplayAreas();
     return passes;
 }
 

@@ -48,9 +48,9 @@ TEST(EscStopsARun, ARepeatedStepAfterItsCurrentStep)
 {
     TestEnv env(true);
     PaceGuard pace;
-    SetPace(Pace::Fast);
     frmMain w;
     w.Start();
+    SetPace(Pace::Fast);
     AfterDrawing(3, [&w] { PostKey(&w, Qt::Key_Escape); });
     SetModalDriver([](QDialog& d) {
         SetText(d, "txtKyori", QStringLiteral("2"));
@@ -77,9 +77,9 @@ TEST(EscStopsARun, ACompositeRunAfterItsCurrentPassWithTheUsualSummary)
 {
     TestEnv env(true);
     PaceGuard pace;
-    SetPace(Pace::Fast);
     frmMain w;
     w.Start();
+    SetPace(Pace::Fast);
     AfterDrawing(2, [&w] { PostKey(&w, Qt::Key_Escape); });
     SetModalDriver([](QDialog& d) {
         SetText(d, "txtCMD", QStringLiteral("T"));
@@ -97,9 +97,9 @@ TEST(EscStopsARun, OtherInputDuringARunIsIgnored)
 {
     TestEnv env(true);
     PaceGuard pace;
-    SetPace(Pace::Fast);
     frmMain w;
     w.Start();
+    SetPace(Pace::Fast);
     auto* list = Child<QListWidget>(w, "lstZukei");
     list->setFocus();
     AfterDrawing(1, [list] { PostKey(list, Qt::Key_Down); });
@@ -116,9 +116,9 @@ TEST(Pace, WaitsInTheEventLoopAfterEachDrawnStepAndEscEndsTheWait)
 {
     TestEnv env(true);
     PaceGuard pace;
-    SetPace(Pace::Slow);
     frmMain w;
     w.Start();
+    SetPace(Pace::Slow);
     auto* list = Child<QListWidget>(w, "lstZukei");
     bool timerRan = false;
     // Timers fire only while the run waits in the event loop; the key press meanwhile is ignored,

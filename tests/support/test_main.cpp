@@ -1,7 +1,8 @@
 #include "platform/widgets/app_setup.h"
 
 #include <QApplication>
-#include <QStandardPaths>
+#include <QSettings>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -9,9 +10,12 @@ int main(int argc, char* argv[])
 {
     // Tests never open a real window.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Preferences go to a scratch place, never the user's.
-    QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
+    // Preferences go to a scratch folder of this test program, never the user's; test programs
+    // running side by side do not share them.
+    QTemporaryDir preferences;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, preferences.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, preferences.path());
     SetUpApplication(app);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -18,6 +18,7 @@ struct Accepted {
     std::optional<int> zoom;
     QString file; // relative to the current folder, "" for none
 };
+void PrintTo(const Accepted& row, std::ostream* os) { *os << row.name; }
 
 class CommandLineAccepts : public ::testing::TestWithParam<Accepted> {};
 
@@ -57,6 +58,7 @@ struct Refused {
     QStringList args;
     const char* errorPart; // a piece of the message on standard error
 };
+void PrintTo(const Refused& row, std::ostream* os) { *os << row.name; }
 
 class CommandLineRefuses : public ::testing::TestWithParam<Refused> {};
 

@@ -11,6 +11,7 @@
 #include "platform/widgets/twips.h"
 #include "ui/dialogs/dialog_keys.h"
 #include "ui/dialogs/file_dialog_logic.h"
+#include "ui/dialogs/start_folder.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -140,13 +141,14 @@ QString& FileBrowser::LastDrive()
 
 void FileBrowser::Open()
 {
-    SetDirectory(ProgramFolder());
+    const QString start = DialogStartFolder();
+    SetDirectory(start);
     lstPattern->clear();
     lstPattern->addItems({QStringLiteral("*.usd"), QStringLiteral("*.dat")});
     lstPattern->setCurrentRow(-1);
     lstPattern->clearSelection();
     // The drive list shows the drive of the current folder.
-    const QString folder = QDir(ProgramFolder()).absolutePath();
+    const QString folder = QDir(start).absolutePath();
     QString best = QStringLiteral("/");
     for (int i = 0; i < Drive1->count(); ++i) {
         const QString root = Drive1->itemText(i);

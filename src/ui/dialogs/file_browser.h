@@ -43,7 +43,7 @@ public:
 
     // The file list's folder.
     QString FileListPath() const { return filePath_; }
-    // Opening: the program folder, pattern "*.usd".
+    // Opening: the start folder (DialogStartFolder), pattern "*.usd".
     void Open();
     // B: a drive was chosen.
     void Drive1_Change(const QString& drive);

@@ -1,5 +1,6 @@
 #include "platform/widgets/picture_area.h"
 
+#include <QFontInfo>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -66,23 +67,17 @@ bool ClipSegment(double& x1, double& y1, double& x2, double& y2, double lox, dou
     return true;
 }
 
-Qt::PenStyle PenStyleFor(int style)
-{
-    switch (style) {
-    case 1: return Qt::DashLine;
-    case 2: return Qt::DotLine;
-    case 3: return Qt::DashDotLine;
-    case 4: return Qt::DashDotDotLine;
-    default: return Qt::SolidLine;
-    }
-}
+// Styles outside the five known ones draw solid, as before they were stored.
+std::uint8_t KnownStyle(int style) { return style >= 1 && style <= 4 ? static_cast<std::uint8_t>(style) : 0; }
 
 } // namespace
 
 PictureArea::PictureArea(QSize outerSize, QColor background, QColor foreground, const QFont& font,
                          QWidget* parent)
     : QWidget(parent),
-      image_(outerSize.shrunkBy(QMargins(1, 1, 1, 1)), QImage::Format_RGB32),
+      inner_(outerSize.shrunkBy(QMargins(1, 1, 1, 1))),
+      image_(inner_, QImage::Format_RGB32),
+      list_(inner_, background.rgb()),
       back_(background.rgb()),
       fore_(foreground.rgb())
 {
@@ -97,6 +92,8 @@ PictureArea::PictureArea(QSize outerSize, QColor background, QColor foreground, 
 void PictureArea::Cls()
 {
     image_.fill(back_);
+    list_.Clear();
+    if (!zoomed_.isNull()) zoomed_.fill(back_);
     curX_ = 0;
     curY_ = 0;
     Changed();
@@ -106,6 +103,8 @@ void PictureArea::SetImage(const QImage& image)
 {
     if (image.size() != image_.size()) return;
     image_ = image.convertToFormat(QImage::Format_RGB32);
+    list_.StartFrom(image_);
+    RebuildZoomed();
     Changed();
 }
 
@@ -115,21 +114,35 @@ void PictureArea::SetPosition(double x, double y)
     curY_ = y;
 }
 
+void PictureArea::Draw(const DrawPrimitive& prim)
+{
+    if (prim.kind == DrawPrimitive::Kind::Point) {
+        image_.setPixel(prim.a, prim.colour);
+    } else {
+        QPainter p(&image_);
+        DrawPrimitiveAt(p, prim, 1.0);
+    }
+    list_.Append(prim, image_);
+    if (!zoomed_.isNull()) {
+        QPainter p(&zoomed_);
+        DrawPrimitiveAt(p, prim, ScreenScale());
+    }
+    Changed();
+}
+
 void PictureArea::Line(double x1, double y1, double x2, double y2, QRgb colour)
 {
     curX_ = x2;
     curY_ = y2;
     double ax = x1, ay = y1, bx = x2, by = y2;
     if (!ClipSegment(ax, ay, bx, by, -1.0, -1.0, image_.width(), image_.height())) return;
-    QPainter p(&image_);
-    p.setRenderHint(QPainter::Antialiasing, false);
-    QPen pen(QColor(colour), 1, PenStyleFor(lineStyle_));
-    pen.setCosmetic(true);
-    p.setPen(pen);
-    const QPoint a(ToPixel(ax), ToPixel(ay)), b(ToPixel(bx), ToPixel(by));
-    if (a == b) p.drawPoint(a);
-    else p.drawLine(a, b);
-    Changed();
+    DrawPrimitive prim;
+    prim.kind = DrawPrimitive::Kind::Line;
+    prim.colour = colour;
+    prim.lineStyle = KnownStyle(lineStyle_);
+    prim.a = QPoint(ToPixel(ax), ToPixel(ay));
+    prim.b = QPoint(ToPixel(bx), ToPixel(by));
+    Draw(prim);
 }
 
 void PictureArea::LineTo(double x, double y, QRgb colour) { Line(curX_, curY_, x, y, colour); }
@@ -141,26 +154,29 @@ void PictureArea::PSet(double x, double y, QRgb colour)
     if (!Finite(x, y)) return;
     if (x < -1 || y < -1 || x > image_.width() || y > image_.height()) return;
     const int px = ToPixel(x), py = ToPixel(y);
-    if (image_.valid(px, py)) {
-        image_.setPixel(px, py, colour);
-        Changed();
-    }
+    if (!image_.valid(px, py)) return;
+    DrawPrimitive prim;
+    prim.kind = DrawPrimitive::Kind::Point;
+    prim.colour = colour;
+    prim.a = QPoint(px, py);
+    Draw(prim);
 }
 
 void PictureArea::Circle(double x, double y, double radius, QRgb colour)
 {
     if (!Finite(x, y) || !std::isfinite(radius)) return;
-    if (x < -kFar || x > kFar || y < -kFar || y > kFar) return;
+    if (x < -kFar || x > kFar || y < -kFar || y > kFar || std::fabs(radius) > kFar) return;
     const int cx = ToPixel(x), cy = ToPixel(y);
     const int r = ToPixel(radius);
     if (cx + r < 0 || cy + r < 0 || cx - r >= image_.width() || cy - r >= image_.height()) return;
-    QPainter p(&image_);
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.setPen(QPen(QColor(colour), 1));
-    if (fillSolid_) p.setBrush(QColor(fill_));
-    else p.setBrush(Qt::NoBrush);
-    p.drawEllipse(QPoint(cx, cy), r, r);
-    Changed();
+    DrawPrimitive prim;
+    prim.kind = DrawPrimitive::Kind::Disc;
+    prim.colour = colour;
+    prim.filled = fillSolid_;
+    prim.fill = fill_;
+    prim.a = QPoint(cx, cy);
+    prim.b = QPoint(r, 0);
+    Draw(prim);
 }
 
 // Lines step by the font's pixel size, as the designed font does; a substitute's metrics may be taller.
@@ -172,7 +188,6 @@ int PictureArea::LineHeight() const
 
 void PictureArea::Print(const QString& text)
 {
-    const QFontMetrics fm(font());
     const QStringList parts = text.split(QStringLiteral("\r\n"));
     for (int i = 0; i < parts.size(); ++i) {
         if (i > 0) {
@@ -181,23 +196,93 @@ void PictureArea::Print(const QString& text)
         }
         if (!parts[i].isEmpty() && Finite(curX_, curY_) && std::fabs(curX_) < kFar &&
             std::fabs(curY_) < kFar) {
-            QPainter p(&image_);
-            p.setFont(font());
-            p.setPen(QColor(fore_));
-            p.drawText(QPointF(ToPixel(curX_), ToPixel(curY_) + fm.ascent()), parts[i]);
-            Changed();
+            DrawPrimitive prim;
+            prim.kind = DrawPrimitive::Kind::Text;
+            prim.colour = fore_;
+            prim.a = QPoint(ToPixel(curX_), ToPixel(curY_));
+            prim.text = parts[i];
+            prim.font = font();
+            Draw(prim);
         }
     }
     curX_ = 0;
     curY_ += LineHeight();
 }
 
+PictureState PictureArea::Save() const
+{
+    PictureState s;
+    s.list = list_;
+    s.curX = curX_;
+    s.curY = curY_;
+    s.fore = fore_;
+    s.fill = fill_;
+    s.lineStyle = lineStyle_;
+    s.plainCopy = plainCopy_;
+    s.fillSolid = fillSolid_;
+    return s;
+}
+
+void PictureArea::Restore(const PictureState& state)
+{
+    // A state taken from an area of another size (or never taken) is not put back.
+    if (state.list.Size() != inner_) return;
+    list_ = state.list;
+    image_ = list_.Render(1.0);
+    curX_ = state.curX;
+    curY_ = state.curY;
+    fore_ = state.fore;
+    fill_ = state.fill;
+    lineStyle_ = state.lineStyle;
+    plainCopy_ = state.plainCopy;
+    fillSolid_ = state.fillSolid;
+    RebuildZoomed();
+    Changed();
+}
+
+void PictureArea::SetZoom(double zoom)
+{
+    if (!(zoom > 0.0) || zoom > 16.0) return;
+    zoom_ = zoom;
+    const int bw = BorderWidth();
+    setFixedSize(static_cast<int>(std::ceil(inner_.width() * zoom_)) + 2 * bw,
+                 static_cast<int>(std::ceil(inner_.height() * zoom_)) + 2 * bw);
+    RebuildZoomed();
+    Changed();
+}
+
+int PictureArea::BorderWidth() const { return std::max(1, static_cast<int>(std::lround(zoom_))); }
+
+double PictureArea::ScreenScale() const { return zoom_ * devicePixelRatioF(); }
+
+void PictureArea::RebuildZoomed()
+{
+    const double scale = ScreenScale();
+    if (scale == 1.0) {
+        zoomed_ = QImage();
+        return;
+    }
+    zoomed_ = list_.Render(scale);
+    zoomed_.setDevicePixelRatio(devicePixelRatioF());
+}
+
 void PictureArea::paintEvent(QPaintEvent*)
 {
+    // A move to a screen of another pixel ratio needs a new replay.
+    const bool wantZoomed = ScreenScale() != 1.0;
+    if (wantZoomed != !zoomed_.isNull() ||
+        (wantZoomed && zoomed_.devicePixelRatio() != devicePixelRatioF()))
+        RebuildZoomed();
     QPainter p(this);
-    p.setPen(QColor(128, 128, 128));
-    p.drawRect(0, 0, width() - 1, height() - 1);
-    p.drawImage(1, 1, image_);
+    if (zoomed_.isNull()) {
+        p.setPen(QColor(128, 128, 128));
+        p.drawRect(0, 0, width() - 1, height() - 1);
+        p.drawImage(1, 1, image_);
+        return;
+    }
+    const int bw = BorderWidth();
+    p.fillRect(rect(), QColor(128, 128, 128));
+    p.drawImage(QPoint(bw, bw), zoomed_);
 }
 
 void PictureArea::mousePressEvent(QMouseEvent* event) { event->accept(); }

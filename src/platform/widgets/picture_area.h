@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/widgets/display_list.h"
+
 #include <QColor>
 #include <QElapsedTimer>
 #include <QFont>
@@ -12,14 +14,32 @@
 // being covered by another window. Coordinates are pixels of the inner area (inside the one-pixel
 // border), fractional positions go to the nearest pixel, lines are 1 pixel and aliased, and
 // whatever falls outside the area (huge, infinite or NaN coordinates included) is clipped.
+// Every drawing call is also kept in a display list, which the screen replays at the zoom and
+// every export replays onto its own device.
+class PictureState;
+
 class PictureArea : public QWidget {
 public:
     // outerSize includes the border.
     PictureArea(QSize outerSize, QColor background, QColor foreground, const QFont& font,
                 QWidget* parent = nullptr);
 
+    // The inner picture at 100 %, pixel for pixel what the area has drawn.
     const QImage& image() const { return image_; }
+    // What was drawn since the last erase; replaying it at 1 gives image().
+    const DisplayList& List() const { return list_; }
+
+    // The whole picture with its drawing state, cheap to keep (the list is shared, not copied).
+    PictureState Save() const;
+    // Puts back a saved picture: list, drawing state and exactly the pixels it had.
+    void Restore(const PictureState& state);
+
+    // Shows the picture at zoom (1 = 100 %): the widget grows with it and the list is replayed
+    // with scaled pens and text. The image() stays at 100 %.
+    void SetZoom(double zoom);
+    double Zoom() const { return zoom_; }
     // Puts back an image taken from image() earlier, of the same size; ignored otherwise.
+    // Only its pixels are known, so zoomed outputs show them enlarged; Restore keeps the vectors.
     void SetImage(const QImage& image);
 
     // Erases to the background colour; the drawing position goes to (0, 0).
@@ -66,12 +86,22 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    // The one place that asks for a repaint.
     void Changed();
     void UpdateScreen();
+    // Records prim and draws it onto the backing image and the zoomed picture.
+    void Draw(const DrawPrimitive& prim);
+    int BorderWidth() const;
+    double ScreenScale() const;
+    void RebuildZoomed();
 
+    QSize inner_;
     QImage image_;
     QElapsedTimer lastUpdate_;
     QTimer pendingUpdate_;
+    DisplayList list_;
+    double zoom_ = 1.0;
+    QImage zoomed_; // the list replayed at zoom times the device pixel ratio; null when that is 1
     QRgb back_;
     QRgb fore_;
     QRgb fill_ = qRgb(0, 0, 0);
@@ -80,4 +110,18 @@ private:
     int lineStyle_ = 0;
     bool plainCopy_ = true;
     bool fillSolid_ = false;
+};
+
+// A picture area's content and drawing state, as PictureArea::Save takes it.
+class PictureState {
+public:
+    PictureState() : list(QSize(), 0) {}
+    DisplayList list;
+    double curX = 0;
+    double curY = 0;
+    QRgb fore = 0;
+    QRgb fill = 0;
+    int lineStyle = 0;
+    bool plainCopy = true;
+    bool fillSolid = false;
 };

@@ -1,0 +1,198 @@
+#include "platform/widgets/display_list.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+#include <cmath>
+
+namespace {
+
+Qt::PenStyle PenStyleFor(int style)
+{
+    switch (style) {
+    case 1: return Qt::DashLine;
+    case 2: return Qt::DotLine;
+    case 3: return Qt::DashDotLine;
+    case 4: return Qt::DashDotDotLine;
+    default: return Qt::SolidLine;
+    }
+}
+
+QFont ScaledFont(const QFont& f, double scale)
+{
+    QFont s = f;
+    if (f.pixelSize() > 0) s.setPixelSize(std::max(1, static_cast<int>(std::lround(f.pixelSize() * scale))));
+    else if (f.pointSizeF() > 0) s.setPointSizeF(f.pointSizeF() * scale);
+    return s;
+}
+
+// The centre of pixel v at the scale.
+double Centre(int v, double scale) { return (v + 0.5) * scale; }
+
+// The exact drawing calls of the area at 100 %: cosmetic aliased pens, integer positions.
+void DrawAtOne(QPainter& p, const DrawPrimitive& prim)
+{
+    switch (prim.kind) {
+    case DrawPrimitive::Kind::Line: {
+        QPen pen(QColor(prim.colour), 1, PenStyleFor(prim.lineStyle));
+        pen.setCosmetic(true);
+        p.setPen(pen);
+        p.setBrush(Qt::NoBrush);
+        if (prim.a == prim.b) p.drawPoint(prim.a);
+        else p.drawLine(prim.a, prim.b);
+        break;
+    }
+    case DrawPrimitive::Kind::Point:
+        p.fillRect(QRect(prim.a, QSize(1, 1)), QColor(prim.colour));
+        break;
+    case DrawPrimitive::Kind::Disc:
+        p.setPen(QPen(QColor(prim.colour), 1));
+        if (prim.filled) p.setBrush(QColor(prim.fill));
+        else p.setBrush(Qt::NoBrush);
+        p.drawEllipse(prim.a, prim.b.x(), prim.b.x());
+        break;
+    case DrawPrimitive::Kind::Text:
+        p.setFont(prim.font);
+        p.setPen(QColor(prim.colour));
+        p.drawText(QPointF(prim.a.x(), prim.a.y() + QFontMetrics(prim.font).ascent()), prim.text);
+        break;
+    }
+}
+
+// Every length grows with the scale: a pixel becomes a scale-sized square, a 1-pixel pen a
+// scale-wide one through the pixel centres.
+void DrawScaled(QPainter& p, const DrawPrimitive& prim, double s)
+{
+    switch (prim.kind) {
+    case DrawPrimitive::Kind::Line: {
+        if (prim.a == prim.b) {
+            p.fillRect(QRectF(prim.a.x() * s, prim.a.y() * s, s, s), QColor(prim.colour));
+            break;
+        }
+        QPen pen(QColor(prim.colour), s, PenStyleFor(prim.lineStyle), Qt::SquareCap);
+        p.setPen(pen);
+        p.setBrush(Qt::NoBrush);
+        p.drawLine(QPointF(Centre(prim.a.x(), s), Centre(prim.a.y(), s)),
+                   QPointF(Centre(prim.b.x(), s), Centre(prim.b.y(), s)));
+        break;
+    }
+    case DrawPrimitive::Kind::Point:
+        p.fillRect(QRectF(prim.a.x() * s, prim.a.y() * s, s, s), QColor(prim.colour));
+        break;
+    case DrawPrimitive::Kind::Disc: {
+        p.setPen(QPen(QColor(prim.colour), s));
+        if (prim.filled) p.setBrush(QColor(prim.fill));
+        else p.setBrush(Qt::NoBrush);
+        const double r = prim.b.x() * s;
+        p.drawEllipse(QPointF(Centre(prim.a.x(), s), Centre(prim.a.y(), s)), r, r);
+        break;
+    }
+    case DrawPrimitive::Kind::Text: {
+        const QFont f = ScaledFont(prim.font, s);
+        p.setFont(f);
+        p.setPen(QColor(prim.colour));
+        p.drawText(QPointF(prim.a.x() * s, prim.a.y() * s + QFontMetrics(f).ascent()), prim.text);
+        break;
+    }
+    }
+}
+
+} // namespace
+
+bool DrawPrimitive::operator==(const DrawPrimitive& o) const
+{
+    if (kind != o.kind || colour != o.colour || a != o.a) return false;
+    switch (kind) {
+    case Kind::Line: return b == o.b && lineStyle == o.lineStyle;
+    case Kind::Point: return true;
+    case Kind::Disc: return b == o.b && filled == o.filled && (!filled || fill == o.fill);
+    case Kind::Text: return text == o.text && font == o.font;
+    }
+    return false;
+}
+
+void DrawPrimitiveAt(QPainter& p, const DrawPrimitive& prim, double scale)
+{
+    p.setRenderHint(QPainter::Antialiasing, false);
+    if (scale == 1.0) DrawAtOne(p, prim);
+    else DrawScaled(p, prim, scale);
+}
+
+DisplayList::DisplayList(QSize size, QRgb background) : size_(size), background_(background) {}
+
+void DisplayList::Clear()
+{
+    base100_ = QImage();
+    baseBig_ = QImage();
+    sealed_.clear();
+    open_.reset();
+}
+
+void DisplayList::StartFrom(const QImage& image100)
+{
+    Clear();
+    base100_ = image100;
+    baseBig_ = image100.scaled(image100.size() * kBakeScale);
+}
+
+std::size_t DisplayList::Count() const
+{
+    return sealed_.size() * kChunkSize + (open_ ? open_->size() : 0);
+}
+
+void DisplayList::Append(const DrawPrimitive& prim, const QImage& image100)
+{
+    const DrawPrimitive* last = nullptr;
+    if (open_ && !open_->empty()) last = &open_->back();
+    else if (!sealed_.empty()) last = &sealed_.back()->back();
+    if (last && *last == prim) return;
+
+    if (!open_) {
+        open_ = std::make_shared<Chunk>();
+        open_->reserve(kChunkSize);
+    } else if (open_.use_count() > 1) {
+        // A snapshot shares the open chunk: it keeps its copy, this list writes to a new one.
+        open_ = std::make_shared<Chunk>(*open_);
+    }
+    open_->push_back(prim);
+    if (open_->size() == kChunkSize) {
+        sealed_.push_back(std::move(open_));
+        open_.reset();
+    }
+    if (Count() >= kFoldLimit) Fold(image100);
+}
+
+void DisplayList::Fold(const QImage& image100)
+{
+    QImage big = Render(kBakeScale);
+    Clear();
+    base100_ = image100;
+    baseBig_ = std::move(big);
+}
+
+void DisplayList::Replay(QPainter& p, double scale) const
+{
+    const QRectF whole(0, 0, size_.width() * scale, size_.height() * scale);
+    p.fillRect(whole, QColor(background_));
+    if (!base100_.isNull()) {
+        if (scale == 1.0) {
+            p.drawImage(QPoint(0, 0), base100_);
+        } else {
+            p.save();
+            p.setRenderHint(QPainter::SmoothPixmapTransform, scale != kBakeScale);
+            p.drawImage(whole, baseBig_);
+            p.restore();
+        }
+    }
+    ForEach([&](const DrawPrimitive& prim) { DrawPrimitiveAt(p, prim, scale); });
+}
+
+QImage DisplayList::Render(double scale) const
+{
+    const QSize px(static_cast<int>(std::ceil(size_.width() * scale)),
+                   static_cast<int>(std::ceil(size_.height() * scale)));
+    QImage img(px, QImage::Format_RGB32);
+    QPainter p(&img);
+    Replay(p, scale);
+    return img;
+}

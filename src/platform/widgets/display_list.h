@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QFont>
+#include <QImage>
+#include <QPoint>
+#include <QRgb>
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class QPainter;
+
+// One drawing call of a picture area, in the pixels of its inner image at 100 %, already rounded
+// and clipped as the area drew it.
+struct DrawPrimitive {
+    enum class Kind : std::uint8_t { Line, Point, Disc, Text };
+    Kind kind = Kind::Point;
+    std::uint8_t lineStyle = 0; // Line: 0 solid, 1 dash, 2 dot, 3 dash-dot, 4 dash-dot-dot
+    bool filled = false;        // Disc: filled with fill
+    QRgb colour = 0;            // line, pixel, outline or text colour
+    QRgb fill = 0;
+    QPoint a;                   // Line: first end; Point: the pixel; Disc: centre; Text: top-left
+    QPoint b;                   // Line: second end; Disc: (radius, 0)
+    QString text;               // Text: one line
+    QFont font;                 // Text
+
+    bool operator==(const DrawPrimitive& o) const;
+};
+
+// Draws one primitive onto p at the given scale: at 1 exactly the pixels the area draws, above
+// it pen widths, radii and text grow with the positions, so lines stay crisp.
+void DrawPrimitiveAt(QPainter& p, const DrawPrimitive& prim, double scale);
+
+// What a picture area has drawn since its last erase, as a list that every output replays.
+// Kept small three ways: a primitive equal to the one just before it is not stored again (plain
+// copy makes drawing it twice the same as once); full chunks are immutable and shared between
+// copies, so a snapshot costs a few pointers; and past kFoldLimit primitives the oldest content
+// is folded into two baked images (the 100 % pixels exactly, and kBakeScale for zoomed and
+// vector outputs), so memory stays bounded however long a run draws.
+class DisplayList {
+public:
+    static constexpr std::size_t kChunkSize = 512;
+    static constexpr std::size_t kFoldLimit = 64 * kChunkSize;
+    static constexpr int kBakeScale = 3;
+
+    // size is the inner image's size at 100 %, background the colour the area erases to.
+    DisplayList(QSize size, QRgb background);
+
+    void Clear();
+    // Empties the list and starts it from a picture known only by its pixels at 100 %.
+    void StartFrom(const QImage& image100);
+    // Appends prim; image100 is the area's backing image after it was drawn (used when folding).
+    void Append(const DrawPrimitive& prim, const QImage& image100);
+
+    // Primitives stored after the folded content.
+    std::size_t Count() const;
+    bool HasFolded() const { return !base100_.isNull(); }
+    QSize Size() const { return size_; }
+    QRgb Background() const { return background_; }
+
+    // Calls f for each stored primitive, oldest first.
+    template <class F> void ForEach(F&& f) const
+    {
+        for (const auto& c : sealed_)
+            for (const DrawPrimitive& prim : *c) f(prim);
+        if (open_)
+            for (const DrawPrimitive& prim : *open_) f(prim);
+    }
+
+    // Paints the background, the folded content and every primitive onto p at scale; the
+    // painter's origin is the inner image's top-left corner.
+    void Replay(QPainter& p, double scale) const;
+    // A fresh image of the whole picture at scale (size times scale, rounded up).
+    QImage Render(double scale) const;
+
+private:
+    using Chunk = std::vector<DrawPrimitive>;
+    void Fold(const QImage& image100);
+
+    QSize size_;
+    QRgb background_;
+    QImage base100_;
+    QImage baseBig_;
+    std::vector<std::shared_ptr<const Chunk>> sealed_;
+    std::shared_ptr<Chunk> open_;
+};

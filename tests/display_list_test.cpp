@@ -1,0 +1,172 @@
+#include "platform/widgets/display_list.h"
+#include "platform/widgets/picture_area.h"
+#include "support/pixels.h"
+
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QRgb kBlack = qRgb(0, 0, 0);
+const QRgb kWhite = qRgb(255, 255, 255);
+const QRgb kRed = qRgb(255, 0, 0);
+
+QFont AreaFont()
+{
+    QFont f(QStringLiteral("System"));
+    f.setPixelSize(18);
+    f.setStyleStrategy(QFont::NoAntialias);
+    return f;
+}
+
+PictureArea MakeArea() { return PictureArea(QSize(323, 299), Qt::white, Qt::black, AreaFont()); }
+
+// Every kind of primitive: solid and dashed lines, a one-pixel line, pixels, filled and open
+// circles, text in two colours, and pieces cut at the edges.
+void DrawEveryKind(PictureArea& a)
+{
+    a.Line(160, 0, 160, 320, kRed);
+    a.Line(0, 160, 320, 160, kRed);
+    a.SetLineStyle(2);
+    a.Line(10.4, 20.6, 300.2, 250.9, qRgb(0, 0, 128));
+    a.SetLineStyle(0);
+    a.Line(55, 55, 55.2, 54.8, kBlack);
+    a.Line(-50, 30, 400, 290, kBlack);
+    a.PSet(100, 100, kBlack);
+    a.PSet(320, 296, qRgb(0, 128, 0));
+    a.Circle(200, 80, 3, qRgb(128, 0, 128));
+    a.SetFillSolid(true);
+    a.SetFillColor(qRgb(0, 128, 128));
+    a.Circle(240, 170, 3, qRgb(0, 128, 128));
+    a.Circle(0, 0, 3, kBlack);
+    a.SetPosition(148.8, 160);
+    a.Print(QStringLiteral("O"));
+    a.SetForeColor(qRgb(0, 0, 255));
+    a.SetPosition(304, 152);
+    a.Print(QStringLiteral("ｘ\r\n5"));
+}
+
+bool SameImage(const QImage& a, const QImage& b)
+{
+    return a.convertToFormat(QImage::Format_RGB32) == b.convertToFormat(QImage::Format_RGB32);
+}
+
+TEST(DisplayList, ReplayAtOneEqualsTheBackingImageForEveryPrimitiveKind)
+{
+    PictureArea a = MakeArea();
+    DrawEveryKind(a);
+    EXPECT_GE(a.List().Count(), 13u);
+    EXPECT_TRUE(SameImage(a.List().Render(1.0), a.image()));
+}
+
+TEST(DisplayList, AtTwoHundredPercentTheHorizontalAxisIsTwoPixelsThickAtTheDoubledRow)
+{
+    PictureArea a = MakeArea();
+    a.Line(0, 160, 320, 160, kRed);
+    const QImage big = a.List().Render(2.0);
+    ASSERT_EQ(big.size(), QSize(642, 594));
+    for (int x : {0, 100, 321, 641}) {
+        SCOPED_TRACE(x);
+        EXPECT_TRUE(IsColour(big, x, 319, kWhite));
+        EXPECT_TRUE(IsColour(big, x, 320, kRed));
+        EXPECT_TRUE(IsColour(big, x, 321, kRed));
+        EXPECT_TRUE(IsColour(big, x, 322, kWhite));
+    }
+    EXPECT_EQ(CountColour(big, kRed), 642 * 2);
+}
+
+TEST(DisplayList, ScaledTextIsDrawnLargerNotAsAPixelCopy)
+{
+    PictureArea a = MakeArea();
+    a.SetPosition(20, 20);
+    a.Print(QStringLiteral("ｘ"));
+    const int at1 = CountColour(a.image(), kBlack);
+    const QImage big = a.List().Render(3.0);
+    const int at3 = CountColour(big, kBlack);
+    ASSERT_GT(at1, 0);
+    // A pixel-tripled glyph has exactly nine times the ink; a glyph drawn at 54 px does not.
+    EXPECT_GT(at3, 4 * at1);
+    EXPECT_NE(at3, 9 * at1);
+}
+
+TEST(DisplayList, ARepeatedPrimitiveIsStoredOnce)
+{
+    PictureArea a = MakeArea();
+    for (int i = 0; i < 100; ++i) a.Line(10, 10, 50, 50, kBlack);
+    a.Line(10, 10, 50, 51, kBlack);
+    a.Line(10, 10, 50, 50, kBlack);
+    EXPECT_EQ(a.List().Count(), 3u);
+}
+
+TEST(DisplayList, ALongDrawingIsFoldedAndStillReplaysExactly)
+{
+    PictureArea a = MakeArea();
+    a.SetFillSolid(true);
+    const std::size_t n = DisplayList::kFoldLimit + 1000;
+    for (std::size_t i = 0; i < n; ++i) {
+        const double x = static_cast<double>(i % 317), y = static_cast<double>((i * 7) % 293);
+        if (i % 3 == 0) a.Line(x, y, 320 - y, x, qRgb(i % 256, 0, 0));
+        else if (i % 3 == 1) a.PSet(x, y, qRgb(0, i % 256, 0));
+        else a.Circle(x, y, 3, qRgb(0, 0, i % 256));
+    }
+    EXPECT_TRUE(a.List().HasFolded());
+    EXPECT_LT(a.List().Count(), DisplayList::kFoldLimit);
+    EXPECT_TRUE(SameImage(a.List().Render(1.0), a.image()));
+    EXPECT_EQ(a.List().Render(2.5).size(), QSize(803, 743));
+}
+
+TEST(DisplayList, RestoreBringsBackTheExactPixelsAndTheDrawingState)
+{
+    PictureArea a = MakeArea();
+    DrawEveryKind(a);
+    const QImage before = a.image().copy();
+    const PictureState saved = a.Save();
+    a.SetLineStyle(1);
+    a.SetFillSolid(false);
+    a.Line(0, 0, 320, 296, kBlack);
+    a.Print(QStringLiteral("more"));
+    a.Restore(saved);
+    EXPECT_TRUE(SameImage(a.image(), before));
+    EXPECT_EQ(a.CurrentX(), saved.curX);
+    EXPECT_EQ(a.CurrentY(), saved.curY);
+    EXPECT_EQ(a.LineStyle(), 0);
+    EXPECT_TRUE(a.FillSolid());
+    EXPECT_EQ(a.ForeColor(), qRgb(0, 0, 255));
+    // Drawing after a restore goes on from the restored list, and the snapshot stays as it was.
+    a.Line(0, 0, 320, 296, kBlack);
+    EXPECT_TRUE(SameImage(a.List().Render(1.0), a.image()));
+    EXPECT_TRUE(SameImage(saved.list.Render(1.0), before));
+}
+
+TEST(DisplayList, RestoreAfterAnEraseAndIntoAFreshArea)
+{
+    PictureArea a = MakeArea();
+    DrawEveryKind(a);
+    const PictureState saved = a.Save();
+    a.Cls();
+    EXPECT_EQ(a.List().Count(), 0u);
+    a.Restore(saved);
+    PictureArea b = MakeArea();
+    b.Restore(saved);
+    EXPECT_TRUE(SameImage(a.image(), b.image()));
+    PictureArea other(QSize(102, 52), Qt::white, Qt::black, AreaFont());
+    other.Restore(saved);
+    EXPECT_EQ(CountColour(other.image(), kWhite), 100 * 50);
+}
+
+TEST(DisplayList, ZoomGrowsTheWidgetButNotTheImage)
+{
+    PictureArea a = MakeArea();
+    DrawEveryKind(a);
+    const QImage before = a.image().copy();
+    a.SetZoom(2.0);
+    EXPECT_EQ(a.size(), QSize(642 + 4, 594 + 4));
+    a.Line(0, 0, 320, 296, kBlack);
+    a.SetZoom(1.0);
+    EXPECT_EQ(a.size(), QSize(323, 299));
+    EXPECT_TRUE(SameImage(a.List().Render(1.0), a.image()));
+    EXPECT_FALSE(SameImage(a.image(), before));
+}
+
+} // namespace

@@ -117,9 +117,14 @@ FileError WriteTextLines(const QString& path, const QStringList& lines)
         data += "\r\n";
     }
 
+    return WriteFileBytes(path, data, true);
+}
+
+FileError WriteFileBytes(const QString& path, const QByteArray& data, bool directWriteFallback)
+{
     QSaveFile file(path);
     // A folder that refuses the temporary file still lets its writable files be rewritten in place.
-    file.setDirectWriteFallback(true);
+    file.setDirectWriteFallback(directWriteFallback);
     const QFileInfo existing(path);
     // QSaveFile refuses a read-only file without an errno of its own.
     if (existing.exists() && !existing.isWritable()) return MakeFileError(FileErrorKind::PermissionDenied);

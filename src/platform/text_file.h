@@ -28,6 +28,9 @@ FileError ReadTextLines(const QString& path, QStringList& lines);
 // writable file is rewritten in place (every write and the flush checked), and what was written
 // before a failure stays; a new file there fails with PermissionDenied.
 FileError WriteTextLines(const QString& path, const QStringList& lines);
+// Writes data as it is, atomically; directWriteFallback as WriteTextLines does, else a folder
+// that refuses the temporary file refuses the write.
+FileError WriteFileBytes(const QString& path, const QByteArray& data, bool directWriteFallback);
 
 // Largest file the readers accept; the program's files are a few kilobytes.
 constexpr qint64 kMaxTextFileBytes = 16 * 1024 * 1024;

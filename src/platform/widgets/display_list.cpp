@@ -111,10 +111,10 @@ bool DrawPrimitive::operator==(const DrawPrimitive& o) const
     return false;
 }
 
-void DrawPrimitiveAt(QPainter& p, const DrawPrimitive& prim, double scale)
+void DrawPrimitiveAt(QPainter& p, const DrawPrimitive& prim, double scale, ReplayMode mode)
 {
     p.setRenderHint(QPainter::Antialiasing, false);
-    if (scale == 1.0) DrawAtOne(p, prim);
+    if (scale == 1.0 && mode == ReplayMode::Pixels) DrawAtOne(p, prim);
     else DrawScaled(p, prim, scale);
 }
 
@@ -170,7 +170,7 @@ void DisplayList::Fold(const QImage& image100)
     baseBig_ = std::move(big);
 }
 
-void DisplayList::Replay(QPainter& p, double scale) const
+void DisplayList::Replay(QPainter& p, double scale, ReplayMode mode) const
 {
     const QRectF whole(0, 0, size_.width() * scale, size_.height() * scale);
     p.fillRect(whole, QColor(background_));
@@ -184,7 +184,7 @@ void DisplayList::Replay(QPainter& p, double scale) const
             p.restore();
         }
     }
-    ForEach([&](const DrawPrimitive& prim) { DrawPrimitiveAt(p, prim, scale); });
+    ForEach([&](const DrawPrimitive& prim) { DrawPrimitiveAt(p, prim, scale, mode); });
 }
 
 QImage DisplayList::Render(double scale) const

@@ -29,9 +29,14 @@ struct DrawPrimitive {
     bool operator==(const DrawPrimitive& o) const;
 };
 
+// Pixels: at scale 1 exactly the calls the area makes on its image. Vector: shapes through the
+// pixel centres at every scale, for SVG and PDF.
+enum class ReplayMode { Pixels, Vector };
+
 // Draws one primitive onto p at the given scale: at 1 exactly the pixels the area draws, above
 // it pen widths, radii and text grow with the positions, so lines stay crisp.
-void DrawPrimitiveAt(QPainter& p, const DrawPrimitive& prim, double scale);
+void DrawPrimitiveAt(QPainter& p, const DrawPrimitive& prim, double scale,
+                     ReplayMode mode = ReplayMode::Pixels);
 
 // What a picture area has drawn since its last erase, as a list that every output replays.
 // Kept small three ways: a primitive equal to the one just before it is not stored again (plain
@@ -59,6 +64,8 @@ public:
     bool HasFolded() const { return !base100_.isNull(); }
     QSize Size() const { return size_; }
     QRgb Background() const { return background_; }
+    // Another erase colour for a replay; the folded content keeps its own.
+    void SetBackground(QRgb background) { background_ = background; }
 
     // Calls f for each stored primitive, oldest first.
     template <class F> void ForEach(F&& f) const
@@ -71,7 +78,7 @@ public:
 
     // Paints the background, the folded content and every primitive onto p at scale; the
     // painter's origin is the inner image's top-left corner.
-    void Replay(QPainter& p, double scale) const;
+    void Replay(QPainter& p, double scale, ReplayMode mode = ReplayMode::Pixels) const;
     // A fresh image of the whole picture at scale (size times scale, rounded up).
     QImage Render(double scale) const;
 

@@ -26,11 +26,13 @@
 #include "ui/main/edit_command.h"
 #include "ui/main/erase_command.h"
 #include "ui/main/load_command.h"
+#include "ui/main/main_actions.h"
 #include "ui/main/main_commands.h"
 #include "ui/main/pace.h"
 #include "ui/main/redraw_command.h"
 #include "ui/main/reflection_command.h"
 #include "ui/main/reset_command.h"
+#include "ui/main/picture_commands.h"
 #include "ui/main/start_up.h"
 #include "ui/main/step_command.h"
 #include "geometry/report_line.h"
@@ -69,6 +71,7 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent)
     setPalette(pal);
     setAutoFillBackground(true);
     BuildControls();
+    actions_ = std::make_unique<MainActions>(*this);
 
     SetDisplayModeSelector([this](int dim) {
         QRadioButton* option = dim == 2 ? opt2D : opt3D;
@@ -444,6 +447,24 @@ void frmMain::Redo()
 {
     if (Busy() || ModalDialogOpen()) return;
     history_->redo();
+}
+
+void frmMain::mnuCopy_Click()
+{
+    if (Busy()) return;
+    CopyPicture();
+}
+
+void frmMain::mnuExport_Click()
+{
+    if (Busy()) return;
+    ExportPicture(this);
+}
+
+void frmMain::mnuContext_Click()
+{
+    if (Busy()) return;
+    actions_->ShowContextMenu(pctCood, pctCood->rect().center());
 }
 
 void frmMain::closeEvent(QCloseEvent* event)

@@ -5,6 +5,7 @@
 #include <memory>
 
 class ClickableImage;
+class MainActions;
 class PictureArea;
 class QGroupBox;
 class QLabel;
@@ -54,6 +55,11 @@ public:
     void imgIdou_Click();
     void imgRotate_Click();
     void imgScale_Click();
+    void mnuCopy_Click();
+    void mnuExport_Click();
+    void mnuContext_Click();
+
+    MainActions& Actions() const { return *actions_; }
 
     // The undo history of the commands; undo and redo do nothing while a dialog is open or a
     // drawing runs.
@@ -98,4 +104,5 @@ private:
     QUndoStack* history_ = nullptr;
     // The list entry whose figure was read last: the selection an undo goes back to.
     int shownRow_ = -1;
+    std::unique_ptr<MainActions> actions_;
 };

@@ -1,0 +1,142 @@
+#include "ui/main/main_actions.h"
+
+#include "platform/widgets/event_pump.h"
+#include "platform/widgets/modal.h"
+#include "ui/main/frmMain.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QStringList>
+
+namespace {
+
+QKeySequence Keys(QKeyCombination k) { return QKeySequence(k); }
+
+// Tooltips of the main window's controls (the formula panel has none: a screen reader speaks its
+// lines, and an empty panel would speak the tooltip instead): what each does, and the action whose shortcut it shares.
+struct ControlTip {
+    const char* control;
+    const char* tip;
+    const char* actions; // the actions whose shortcuts it names, blank-separated; nullptr: none
+};
+const ControlTip kTips[] = {
+    {"lblZukei", "クリックすると図形を表示し直します", nullptr},
+    {"lstZukei", "表示する図形を選びます", nullptr},
+    {"hsbTangen", "図形の一覧の幅を変えます", nullptr},
+    {"cmdIdou", "移動の量を指定して図形を平行移動します", nullptr},
+    {"cmdRotate", "軸と角度を指定して図形を回転移動します", nullptr},
+    {"cmdTaisho", "軸を指定して図形を対称移動します", nullptr},
+    {"cmdScale", "倍率を指定して図形を拡大縮小します", nullptr},
+    {"cmdFukugou", "変形を組み合わせて続けて行います", nullptr},
+    {"cmdSenClear", "座標の図を消します", nullptr},
+    {"cmdReset", "図形を読み込んだときの形に戻します", nullptr},
+    {"cmdHelp", "使い方の説明を表示します", "actHelp"},
+    {"cmdEnd", "プログラムを終了します（確認があります）", "actQuit"},
+    {"cmdDispAll", "座標を消して図形を表示し直します", nullptr},
+    {"cmdChouten", "図形の頂点と線を編集します", nullptr},
+    {"cmdLoad", "図形ファイルを読み込みます", "actLoad"},
+    {"cmdSave", "図形をファイルに保存します", "actSave"},
+    {"imgIdou", "前と同じ量でもう一度平行移動します", nullptr},
+    {"imgRotate", "前と同じ軸と角度で回転移動します", nullptr},
+    {"Image2", "対称移動の絵です", nullptr},
+    {"imgScale", "前と同じ倍率で拡大縮小します", nullptr},
+    {"imgTaisho", "連続変形の絵です", nullptr},
+    {"imgSenClear", "座標の図を消します", nullptr},
+    {"imgAllClear", "リセットの絵です", nullptr},
+    {"imgHelp", "使い方の説明を表示します", "actHelp"},
+    {"imgEnd", "プログラムを終了します（確認があります）", "actQuit"},
+    {"imgDispAll", "座標を消して図形を表示し直します", nullptr},
+    {"imgZahyo", "編集の絵です", nullptr},
+    {"Image1", "読み込みの絵です", nullptr},
+    {"Image3", "保存の絵です", nullptr},
+    {"pctCood", "図形を表示します。右クリックかメニューキーで図をコピー・図を保存などのメニュー", "actCopy actExport"},
+};
+
+} // namespace
+
+const std::vector<MainActionRow>& MainActionTable()
+{
+    static const std::vector<MainActionRow> rows = {
+        {"actCopy", "図をコピー", {QKeySequence::Copy}, "座標の図をクリップボードにコピーします", &frmMain::mnuCopy_Click, ActionPlace::Menu},
+        {"actExport", "図を保存…", {Keys(Qt::CTRL | Qt::Key_E)}, "座標の図を PNG・SVG・PDF のファイルに保存します", &frmMain::mnuExport_Click, ActionPlace::Menu},
+        {"actHelp", "使い方", {QKeySequence::HelpContents, Keys(Qt::Key_F1)}, "使い方の説明を表示します", &frmMain::cmdHelp_Click, ActionPlace::KeysOnly},
+        {"actLoad", "LOAD", {QKeySequence::Open}, "図形ファイルを読み込みます", &frmMain::cmdLoad_Click, ActionPlace::KeysOnly},
+        {"actSave", "SAVE", {QKeySequence::Save}, "図形をファイルに保存します", &frmMain::cmdSave_Click, ActionPlace::KeysOnly},
+        {"actQuit", "終了", {QKeySequence::Quit, Keys(Qt::CTRL | Qt::Key_Q)}, "プログラムを終了します", &frmMain::cmdEnd_Click, ActionPlace::KeysOnly},
+        {"actMenu", "メニュー", {Keys(Qt::Key_Menu), Keys(Qt::SHIFT | Qt::Key_F10)}, "メニューを開きます", &frmMain::mnuContext_Click, ActionPlace::KeysOnly},
+    };
+    return rows;
+}
+
+bool MainActionsBlocked()
+{
+    return DrawingInProgress::Active() || ModalDialogOpen() || QApplication::activeModalWidget() != nullptr;
+}
+
+MainActions::MainActions(frmMain& window)
+    : window_(window),
+      menu_(new QMenu(&window)),
+      zoomMenu_(new QMenu(QStringLiteral("表示倍率"), &window))
+{
+    menu_->setObjectName(QStringLiteral("mnuContext"));
+    zoomMenu_->setObjectName(QStringLiteral("mnuZoom"));
+    for (const MainActionRow& row : MainActionTable()) {
+        auto* a = new QAction(QString::fromUtf8(row.text), &window);
+        a->setObjectName(QString::fromLatin1(row.name));
+        // Standard keys can map to nothing, or to a key another row also names.
+        QList<QKeySequence> keys;
+        for (const QKeySequence& k : row.keys)
+            if (!k.isEmpty() && !keys.contains(k)) keys.append(k);
+        a->setShortcuts(keys);
+        a->setShortcutContext(Qt::WindowShortcut);
+        a->setToolTip(QString::fromUtf8(row.tip));
+        a->setStatusTip(QString::fromUtf8(row.tip));
+        const auto run = row.run;
+        QObject::connect(a, &QAction::triggered, &window, [&window, run] {
+            if (!MainActionsBlocked()) (window.*run)();
+        });
+        window.addAction(a);
+        if (row.place == ActionPlace::Menu) menu_->addAction(a);
+        else if (row.place == ActionPlace::ZoomMenu) zoomMenu_->addAction(a);
+        actions_.push_back(a);
+    }
+    if (!zoomMenu_->isEmpty()) menu_->addMenu(zoomMenu_);
+
+    for (const char* name : {"pctCood", "pctShiki"}) {
+        auto* area = window.findChild<QWidget*>(QString::fromLatin1(name));
+        if (!area) continue;
+        area->setContextMenuPolicy(Qt::CustomContextMenu);
+        QObject::connect(area, &QWidget::customContextMenuRequested, &window,
+                         [this, area](QPoint at) { ShowContextMenu(area, at); });
+    }
+    SetToolTips();
+}
+
+QAction* MainActions::Find(const char* name) const
+{
+    for (QAction* a : actions_)
+        if (a->objectName() == QLatin1String(name)) return a;
+    return nullptr;
+}
+
+void MainActions::ShowContextMenu(QWidget* over, QPoint at)
+{
+    if (MainActionsBlocked()) return;
+    menu_->popup(over->mapToGlobal(at));
+}
+
+void MainActions::SetToolTips()
+{
+    for (const ControlTip& t : kTips) {
+        auto* w = window_.findChild<QWidget*>(QString::fromLatin1(t.control));
+        if (!w) continue;
+        QStringList keys;
+        for (const QString& name : QString::fromLatin1(t.actions ? t.actions : "").split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            if (const QAction* a = Find(name.toLatin1().constData()))
+                keys << a->shortcut().toString(QKeySequence::NativeText);
+        QString tip = QString::fromUtf8(t.tip);
+        if (!keys.isEmpty()) tip += QStringLiteral("（") + keys.join(QStringLiteral("、")) + QStringLiteral("）");
+        w->setToolTip(tip);
+    }
+}

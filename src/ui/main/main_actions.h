@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QKeySequence>
+#include <QList>
+#include <QPoint>
+#include <QString>
+
+#include <vector>
+
+class QAction;
+class QMenu;
+class QWidget;
+class frmMain;
+
+// Where an action of the main window appears besides its shortcut.
+enum class ActionPlace { Menu, ZoomMenu, KeysOnly };
+
+// One row of the main window's action table.
+struct MainActionRow {
+    const char* name;           // object name of the QAction
+    const char* text;           // menu text, UTF-8
+    QList<QKeySequence> keys;   // the first one is shown in menus and tooltips
+    const char* tip;            // what it does, UTF-8
+    void (frmMain::*run)();
+    ActionPlace place;
+};
+
+// The table itself: every context-menu entry and shortcut of the main window, in menu order.
+const std::vector<MainActionRow>& MainActionTable();
+
+// True while a drawing runs or a dialog of the program is open: then no action fires.
+bool MainActionsBlocked();
+
+// The main window's context menu, shortcuts and tooltips, built from the table. The context
+// menu opens on the coordinate area and the formula panel (right click, Menu key, Shift+F10).
+class MainActions {
+public:
+    explicit MainActions(frmMain& window);
+
+    QAction* Find(const char* name) const;
+    QMenu* ContextMenu() const { return menu_; }
+    QMenu* ZoomMenu() const { return zoomMenu_; }
+    // Opens the context menu at a point of over (in its coordinates).
+    void ShowContextMenu(QWidget* over, QPoint at);
+
+private:
+    void SetToolTips();
+
+    frmMain& window_;
+    QMenu* menu_;
+    QMenu* zoomMenu_;
+    std::vector<QAction*> actions_;
+};

@@ -1,0 +1,94 @@
+#include "ui/main/picture_commands.h"
+
+#include "display/display_areas.h"
+#include "display/formula_panel.h"
+#include "number/number_text.h"
+#include "platform/message_box.h"
+#include "platform/text_file.h"
+#include "platform/widgets/modal.h"
+#include "platform/widgets/picture_area.h"
+#include "platform/widgets/picture_export.h"
+
+#include <QClipboard>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace {
+
+const QString kFolderKey = QStringLiteral("export/folder");
+
+QString PictureTitle() { return QStringLiteral("Tessaro"); }
+
+struct ExportFilter {
+    const char* filter;
+    const char* suffix;
+};
+const ExportFilter kFilters[] = {
+    {"PNG 画像 (*.png)", "png"},
+    {"SVG 画像 (*.svg)", "svg"},
+    {"PDF 文書 (*.pdf)", "pdf"},
+};
+
+} // namespace
+
+void CopyPicture()
+{
+    PictureArea* cood = CoodArea();
+    if (!cood) return;
+    QGuiApplication::clipboard()->setMimeData(
+        PictureMimeData(cood->List(), cood->Zoom(), FormulaPanelText()));
+}
+
+bool WritePicture(const QString& path)
+{
+    PictureArea* cood = CoodArea();
+    if (!cood) return false;
+    const QByteArray bytes =
+        PictureBytes(cood->List(), PictureFormatFor(path), cood->Zoom(), PictureTitle());
+    const FileError e = bytes.isEmpty() ? MakeFileError(FileErrorKind::DeviceIO)
+                                        : WriteFileBytes(path, bytes, false);
+    if (!e.ok()) {
+        ShowMessage(path + QStringLiteral("\n図を保存できません。") + NumberText(e.number) +
+                        QStringLiteral("書き込みエラーです"),
+                    QString(), MsgButtons::OK, MsgIcon::Exclamation);
+        return false;
+    }
+    return true;
+}
+
+bool ExportPicture(QWidget* parent)
+{
+    QSettings settings;
+    QString folder = settings.value(kFolderKey).toString();
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+
+    QFileDialog dialog(parent, QStringLiteral("図を保存"), folder);
+    dialog.setObjectName(QStringLiteral("dlgExport"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // Qt's own dialog speaks Japanese through the program's translation and goes through the
+    // program's modal seam; the question before replacing is the program's own message box.
+    dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
+    QStringList filters;
+    for (const ExportFilter& f : kFilters) filters << QString::fromUtf8(f.filter);
+    dialog.setNameFilters(filters);
+    dialog.setDefaultSuffix(QString::fromLatin1(kFilters[0].suffix));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, filters](const QString& f) {
+        const auto i = filters.indexOf(f);
+        if (i >= 0) dialog.setDefaultSuffix(QString::fromLatin1(kFilters[i].suffix));
+    });
+    dialog.selectFile(QStringLiteral("図.png"));
+    ShowModal(dialog);
+    if (dialog.result() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+    const QString path = dialog.selectedFiles().constFirst();
+    settings.setValue(kFolderKey, QFileInfo(path).absolutePath());
+
+    if (QFileInfo::exists(path) &&
+        ShowMessage(path + QStringLiteral("\n同名のファイルがあります。\n上書きしてもいいですか"),
+                    QStringLiteral("確認"), MsgButtons::YesNo, MsgIcon::Question) != MsgAnswer::Yes)
+        return false;
+    return WritePicture(path);
+}

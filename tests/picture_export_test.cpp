@@ -1,0 +1,152 @@
+#include "display/display_areas.h"
+#include "display/formula_panel.h"
+#include "model/figure_index.h"
+#include "platform/file_error.h"
+#include "platform/widgets/picture_area.h"
+#include "platform/widgets/picture_export.h"
+#include "support/fake_message_box.h"
+#include "support/test_env.h"
+#include "ui/main/picture_commands.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QRgb kBlack = qRgb(0, 0, 0);
+
+// The library's first figure drawn on its axes, with names and discs.
+struct DrawnFigure : TestEnv {
+    DrawnFigure() : TestEnv(true)
+    {
+        CreateAreas();
+        cood->Line(160, 0, 160, 320, qRgb(255, 0, 0));
+        cood->Line(0, 160, 320, 160, qRgb(255, 0, 0));
+        cood->Line(100, 100, 200, 50, kBlack);
+        cood->PSet(30, 30, kBlack);
+        cood->SetFillSolid(true);
+        cood->SetFillColor(qRgb(0, 0, 128));
+        cood->Circle(200, 50, 3, qRgb(0, 0, 128));
+        cood->SetPosition(148.8, 160);
+        cood->Print(QStringLiteral("O"));
+        ClearFormulaPanel();
+        PrintLine(QStringLiteral("平行移動( 1, 0, 0)"));
+    }
+    static constexpr int kLines = 3;
+};
+
+// Elements of the SVG by name; empty when it is not well-formed XML.
+QMap<QString, int> SvgElements(const QByteArray& svg)
+{
+    QMap<QString, int> count;
+    QXmlStreamReader xml(svg);
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement) ++count[xml.name().toString()];
+    if (xml.hasError()) return {};
+    return count;
+}
+
+TEST(PictureExport, SvgIsXmlWithAnElementForEveryLineAndTheText)
+{
+    DrawnFigure f;
+    const QByteArray svg = PictureSvg(f.cood->List(), QStringLiteral("Tessaro"));
+    const QMap<QString, int> e = SvgElements(svg);
+    ASSERT_FALSE(e.isEmpty()) << svg.left(400).constData();
+    EXPECT_GE(e.value(QStringLiteral("polyline")) + e.value(QStringLiteral("path")) +
+                  e.value(QStringLiteral("line")),
+              DrawnFigure::kLines);
+    EXPECT_GE(e.value(QStringLiteral("text")), 1);
+    EXPECT_TRUE(svg.contains("width=\"321"));
+}
+
+TEST(PictureExport, PdfIsOnePageOfVectors)
+{
+    DrawnFigure f;
+    const QByteArray pdf = PicturePdf(f.cood->List(), QStringLiteral("Tessaro"));
+    EXPECT_TRUE(pdf.startsWith("%PDF-"));
+    EXPECT_TRUE(pdf.contains("/Type /Page\n") || pdf.contains("/Type /Page\r") ||
+                pdf.contains("/Type /Page "));
+    EXPECT_TRUE(pdf.contains("/Count 1"));
+    EXPECT_TRUE(pdf.trimmed().endsWith("%%EOF"));
+}
+
+TEST(PictureExport, PngIsTheReplayOnWhiteAtTheScale)
+{
+    DrawnFigure f;
+    QImage at1, at2;
+    ASSERT_TRUE(at1.loadFromData(PicturePng(f.cood->List(), 1.0), "PNG"));
+    ASSERT_TRUE(at2.loadFromData(PicturePng(f.cood->List(), 2.0), "PNG"));
+    EXPECT_EQ(at1.convertToFormat(QImage::Format_RGB32), f.cood->image());
+    EXPECT_EQ(at2.size(), f.cood->image().size() * 2);
+    // The formula panel's blue gives way to white.
+    QImage panel;
+    ASSERT_TRUE(panel.loadFromData(PicturePng(f.shiki->List(), 1.0), "PNG"));
+    EXPECT_EQ(panel.pixel(300, 60) & 0xffffff, 0xffffffu);
+}
+
+TEST(PictureExport, TheClipboardHoldsPngSvgAndTheReportLine)
+{
+    DrawnFigure f;
+    CopyPicture();
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(data, nullptr);
+    QImage png;
+    EXPECT_TRUE(png.loadFromData(data->data(QStringLiteral("image/png")), "PNG"));
+    EXPECT_EQ(png.size(), f.cood->image().size());
+    EXPECT_FALSE(SvgElements(data->data(QStringLiteral("image/svg+xml"))).isEmpty());
+    EXPECT_EQ(data->text(), QStringLiteral("平行移動( 1, 0, 0)"));
+}
+
+struct WrittenFile {
+    const char* name;
+    const char* suffix;
+    const char* starts;
+};
+const WrittenFile kFiles[] = {
+    {"png", "zu.png", "\x89PNG"},
+    {"svg", "zu.svg", "<?xml"},
+    {"pdf", "zu.PDF", "%PDF"},
+};
+
+class PictureFiles : public ::testing::TestWithParam<WrittenFile> {};
+
+TEST_P(PictureFiles, TheSuffixChoosesTheFormat)
+{
+    DrawnFigure f;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QString::fromLatin1(GetParam().suffix));
+    ASSERT_TRUE(WritePicture(path));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().startsWith(GetParam().starts));
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, PictureFiles, ::testing::ValuesIn(kFiles),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PictureExport, AFailedWriteSaysSoAndLeavesNoFile)
+{
+    DrawnFigure f;
+    ScriptedMessageBoxes boxes;
+    QTemporaryDir dir;
+    const QString missing = dir.filePath(QStringLiteral("no/such/folder/zu.svg"));
+    EXPECT_FALSE(WritePicture(missing));
+    const QString full = dir.filePath(QStringLiteral("full.pdf"));
+    InjectFileFailure(full, {FileErrorKind::DiskFull});
+    EXPECT_FALSE(WritePicture(full));
+    ClearInjectedFileFailures();
+    ASSERT_EQ(boxes.Boxes().size(), 2u);
+    EXPECT_TRUE(boxes.Boxes()[0].text.contains(QStringLiteral("76書き込みエラーです")));
+    EXPECT_TRUE(boxes.Boxes()[1].text.contains(QStringLiteral("61書き込みエラーです")));
+    EXPECT_EQ(boxes.Boxes()[1].icon, MsgIcon::Exclamation);
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+}
+
+} // namespace

@@ -5,7 +5,8 @@
 # load dialog opens in the pupil's own figure folder, which it creates.
 set -euo pipefail
 build=$1
-work=$(mktemp -d)
+# Under /tmp, so that the unprivileged pupil can reach it whatever TMPDIR says.
+work=$(mktemp -d /tmp/tessaro-package.XXXXXX)
 chmod 755 "$work"
 trap 'kill $xpid $ppid 2>/dev/null || true; chmod -R u+w "$work" 2>/dev/null; rm -rf "$work"' EXIT
 xpid=; ppid=
@@ -45,8 +46,8 @@ others=$(cd "$root" && find . -mindepth 2 -maxdepth 2 | sort | tr '\n' ' ')
 [ "$others" = "./usr/bin ./usr/lib ./usr/share " ] || fail "files outside /usr/{bin,lib,share}: $others"
 desktop-file-validate "$root/usr/share/applications/org.orvanda.Tessaro.desktop"
 
-lintian --fail-on error,warning "$deb" 2>&1 | grep -v 'running with root privileges' || true
-lintian --fail-on error,warning "$deb" >/dev/null 2>&1 || fail "lintian reports errors or warnings"
+rc=0; report=$(lintian --fail-on error,warning "$deb" 2>&1) || rc=$?
+[ "$rc" = 0 ] || { echo "$report"; fail "lintian reports errors or warnings"; }
 
 # The pupil: nobody when the test runs as root, else this user with the program folder read-only.
 home=$work/home

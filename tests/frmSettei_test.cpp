@@ -47,11 +47,11 @@ TEST_F(SetteiTest, OpensWithTheSharedValues)
     frmSettei d;
     EXPECT_EQ(d.windowTitle(), QStringLiteral("定数設定"));
     EXPECT_EQ(d.size(), QSize(483, 359));
-    for (const char* b : {"Text7", "Text8", "Text9"}) EXPECT_EQ(Child<QLineEdit>(d, b)->text(), QStringLiteral(".8"));
+    for (const char* b : {"Text7", "Text8", "Text9"}) EXPECT_EQ(Child<QLineEdit>(d, b)->text(), QStringLiteral(" .8"));
     EXPECT_EQ(Child<QLineEdit>(d, "txtCMD")->text(), QStringLiteral("TRx"));
-    EXPECT_EQ(Child<QLineEdit>(d, "txtNrepeat")->text(), QStringLiteral("3"));
-    EXPECT_EQ(Child<QLineEdit>(d, "txtRAngle")->text(), QStringLiteral("30"));
-    EXPECT_EQ(Child<QLineEdit>(d, "Text1")->text(), QStringLiteral("1"));
+    EXPECT_EQ(Child<QLineEdit>(d, "txtNrepeat")->text(), QStringLiteral(" 3"));
+    EXPECT_EQ(Child<QLineEdit>(d, "txtRAngle")->text(), QStringLiteral(" 30"));
+    EXPECT_EQ(Child<QLineEdit>(d, "Text1")->text(), QStringLiteral(" 1"));
     EXPECT_EQ(Child<QLineEdit>(d, "Text1")->geometry(), QRect(120, 8, 121, 27));
     EXPECT_EQ(Child<QLineEdit>(d, "TextA")->geometry(), QRect(288, 56, 89, 27));
     EXPECT_EQ(Child<QLabel>(d, "lblCmdI")->text(), QStringLiteral("平行移動［Ｔ］"));
@@ -111,7 +111,7 @@ TEST_F(SetteiTest, CancelStoresNothing)
     EXPECT_EQ(gNrepeat, 1);
     EXPECT_EQ(gChouten[0].x, 1);
     SetModalDriver([](QDialog& d) {
-        EXPECT_EQ(Child<QLineEdit>(d, "Text1")->text(), QStringLiteral("1"));
+        EXPECT_EQ(Child<QLineEdit>(d, "Text1")->text(), QStringLiteral(" 1"));
         Click(d, "cmdCancel");
     });
     w.cmdFukugou_Click();

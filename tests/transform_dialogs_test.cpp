@@ -229,7 +229,7 @@ TEST_F(DialogTest, RotationSetThenTheIconAppliesIt)
     Drive([](QDialog& d) {
         EXPECT_FALSE(Child<QLineEdit>(d, "txtValueX")->isEnabled());
         EXPECT_EQ(Child<QLineEdit>(d, "txtValueZ")->text(), QStringLiteral("1"));
-        EXPECT_EQ(Child<QLineEdit>(d, "txtAngle")->text(), QStringLiteral("30"));
+        EXPECT_EQ(Child<QLineEdit>(d, "txtAngle")->text(), QStringLiteral(" 30"));
         Child<QRadioButton>(d, "optXjiku")->click();
         EXPECT_EQ(Child<QLineEdit>(d, "txtValueX")->text(), QStringLiteral("1"));
         EXPECT_EQ(Child<QLineEdit>(d, "txtValueZ")->text(), QStringLiteral("0"));

@@ -50,7 +50,7 @@ frmRotate::frmRotate(QWidget* parent)
 
     optZ->setChecked(true);
     txtRCount->setText(QStringLiteral("1"));
-    txtAngle->setText(FormatNumber(gRotateAngle));
+    txtAngle->setText(NumberText(gRotateAngle));
     txtAngle->setFocus();
 }
 

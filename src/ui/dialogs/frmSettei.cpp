@@ -118,10 +118,10 @@ frmSettei::frmSettei(QWidget* parent)
     connect(cancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
 
     txtCMD->setText(gCmd);
-    txtNrepeat->setText(FormatNumber(gNrepeat));
+    txtNrepeat->setText(NumberText(gNrepeat));
     const auto values = VectorValues();
-    for (size_t i = 0; i < values.size(); ++i) b[i]->setText(FormatNumber(*values[i]));
-    txtRAngle->setText(FormatNumber(gRotateAngle));
+    for (size_t i = 0; i < values.size(); ++i) b[i]->setText(NumberText(*values[i]));
+    txtRAngle->setText(NumberText(gRotateAngle));
     txtCMD->setFocus();
 }
 

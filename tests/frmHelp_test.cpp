@@ -81,4 +81,20 @@ TEST(Help, KeysCannotChangeTheTextAndEscapeGoesBack)
     EXPECT_TRUE(d.isVisible());
 }
 
+TEST(Help, TabLeavesTheTextBoxInTheTabOrder)
+{
+    TestEnv env;
+    env.WriteSjis("usage.txt", "abc\n");
+    frmHelp d;
+    ShowActive(d);
+    auto* box = Child<QPlainTextEdit>(d, "txtHelp");
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Tab);
+    EXPECT_TRUE(Child<QPushButton>(d, "cmdUsage")->hasFocus());
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(Child<QPushButton>(d, "cmdReturn")->hasFocus());
+    EXPECT_EQ(box->toPlainText(), QStringLiteral("abc"));
+}
+
 } // namespace

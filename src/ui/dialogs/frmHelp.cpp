@@ -11,7 +11,7 @@
 
 namespace {
 
-// Keys that would change the text are swallowed; Escape moves the focus to 戻る.
+// Keys that would change the text are swallowed; Escape moves the focus to 戻る; Tab moves on.
 class HelpKeys : public QObject {
 public:
     HelpKeys(QPlainTextEdit* box, QWidget* back) : QObject(box), back_(back)
@@ -30,8 +30,7 @@ protected:
         }
         const bool producesText = !k->text().isEmpty() && k->text().at(0).isPrint();
         return producesText || k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter ||
-               k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Delete ||
-               k->key() == Qt::Key_Tab;
+               k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Delete;
     }
 
 private:
@@ -68,6 +67,7 @@ frmHelp::frmHelp(QWidget* parent)
     tf.setPixelSize(14);
     txtHelp->setFont(tf);
     txtHelp->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    txtHelp->setTabChangesFocus(true);
 
     auto button = [this](const char* name, const QString& caption, QRect r) {
         QPushButton* b = AddButton(name, caption, r);

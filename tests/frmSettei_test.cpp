@@ -7,7 +7,14 @@
 #include "support/fake_message_box.h"
 #include "support/test_env.h"
 #include "support/widgets.h"
+#include "ui/dialogs/frmEdit.h"
+#include "ui/dialogs/frmIdou.h"
+#include "ui/dialogs/frmLoad.h"
+#include "ui/dialogs/frmRotate.h"
+#include "ui/dialogs/frmSave.h"
+#include "ui/dialogs/frmScale.h"
 #include "ui/dialogs/frmSettei.h"
+#include "ui/dialogs/frmTaisho.h"
 #include "ui/main/frmMain.h"
 
 #include <QApplication>
@@ -154,6 +161,32 @@ TEST_F(SetteiTest, OKRunsTheSequenceAndPrintsTheSummary)
     EXPECT_NEAR(gChouten[0].x, 1, 1e-5);
     EXPECT_NEAR(gChouten[0].y, 0, 1e-5);
     EXPECT_EQ(FormulaPanelText(), QStringLiteral("平行移動( 1, 0, 0)\n回転移動( 0, 0, 1)  90°"));
+}
+
+// Every caption and field label of every dialog, the composite dialog's "角度（度）" above its
+// box among them, draws from the top of its box.
+TEST(DialogLabels, CaptionsDrawFromTheTopOfTheirBox)
+{
+    TestEnv env;
+    frmIdou idou;
+    frmRotate rotate;
+    frmScale scale;
+    frmTaisho taisho;
+    frmSettei settei;
+    frmEdit edit;
+    frmLoad load;
+    frmSave save;
+    for (QDialog* d : std::initializer_list<QDialog*>{&idou, &rotate, &scale, &taisho, &settei,
+                                                      &edit, &load, &save}) {
+        for (QLabel* l : d->findChildren<QLabel*>()) {
+            if (l->text().isEmpty() && !l->pixmap().isNull()) continue;
+            EXPECT_EQ(l->alignment() & Qt::AlignVertical_Mask, Qt::AlignTop)
+                << d->objectName().toStdString() << " " << l->objectName().toStdString();
+        }
+    }
+    QLabel* angle = Child<QLabel>(settei, "Label3");
+    EXPECT_EQ(angle->alignment(), Qt::AlignLeft | Qt::AlignTop);
+    EXPECT_EQ(Child<QLabel>(settei, "Label1")->alignment(), Qt::AlignHCenter | Qt::AlignTop);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/widgets/place.h"
+
 #include <QLabel>
 
 #include <functional>
@@ -8,7 +10,10 @@
 // through ClickableImage, the icon shortcuts and the pictures beside dialog buttons.
 class ClickableLabel : public QLabel {
 public:
-    explicit ClickableLabel(const QString& text, QWidget* parent = nullptr) : QLabel(text, parent) {}
+    explicit ClickableLabel(const QString& text, QWidget* parent = nullptr) : QLabel(text, parent)
+    {
+        setAlignment(kCaptionAlignment);
+    }
     void SetOnClick(std::function<void()> action) { onClick_ = std::move(action); }
     void Click();
 

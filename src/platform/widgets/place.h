@@ -5,6 +5,11 @@
 #include <QString>
 #include <QWidget>
 
+// Captions draw their text from the top of their box, as the layouts' labels do: left-aligned,
+// or centred across it.
+constexpr Qt::Alignment kCaptionAlignment = Qt::AlignLeft | Qt::AlignTop;
+constexpr Qt::Alignment kCentredCaption = Qt::AlignHCenter | Qt::AlignTop;
+
 // Places a new control: its control name as object name, its twips geometry, and the name a
 // screen reader speaks.
 template <class W>

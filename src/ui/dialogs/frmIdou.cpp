@@ -2,6 +2,7 @@
 
 #include "number/number_text.h"
 #include "geometry/transform.h"
+#include "platform/widgets/place.h"
 #include "ui/dialogs/dialog_keys.h"
 
 #include <QLabel>
@@ -19,7 +20,7 @@ frmIdou::frmIdou(QWidget* parent)
     txtKyori = AddTextBox("txtKyori", QStringLiteral("1"), QRect(240, 2160, 1335, 405),
                           QStringLiteral("移動量"));
     AddLabel("Label6", QStringLiteral("回数"), QRect(240, 2760, 615, 255))
-        ->setAlignment(Qt::AlignCenter);
+        ->setAlignment(kCentredCaption);
     txtICount = AddTextBox("txtICount", QStringLiteral("1"), QRect(240, 3000, 1335, 405),
                            QStringLiteral("回数"));
     auto* cancel = AddButton("cmdCancel", QStringLiteral("キャンセル"), QRect(2040, 600, 1335, 615));

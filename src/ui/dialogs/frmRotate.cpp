@@ -2,6 +2,7 @@
 
 #include "number/number_text.h"
 #include "geometry/transform.h"
+#include "platform/widgets/place.h"
 #include "ui/dialogs/dialog_keys.h"
 
 #include <QLabel>
@@ -25,7 +26,7 @@ frmRotate::frmRotate(QWidget* parent)
     txtAngle = AddTextBox("txtAngle", QStringLiteral("0"), QRect(240, 2280, 1335, 405),
                           QStringLiteral("角度(度)"));
     AddLabel("Label6", QStringLiteral("回数"), QRect(240, 2880, 615, 255))
-        ->setAlignment(Qt::AlignCenter);
+        ->setAlignment(kCentredCaption);
     txtRCount = AddTextBox("txtRCount", QStringLiteral("1"), QRect(240, 3120, 1335, 405),
                            QStringLiteral("回数"));
     auto* cancel = AddButton("cmdCancel", QStringLiteral("キャンセル"), QRect(1800, 1320, 1335, 615));

@@ -2,6 +2,7 @@
 
 #include "number/number_text.h"
 #include "geometry/transform.h"
+#include "platform/widgets/place.h"
 #include "ui/dialogs/dialog_keys.h"
 
 #include <QLabel>
@@ -15,7 +16,7 @@ frmScale::frmScale(QWidget* parent)
     txtBairitsu = AddTextBox("txtBairitsu", QString(), QRect(720, 960, 1575, 405),
                              QStringLiteral("倍率"));
     AddLabel("Label5", QStringLiteral("回数"), QRect(120, 1800, 495, 255))
-        ->setAlignment(Qt::AlignCenter);
+        ->setAlignment(kCentredCaption);
     txtScount = AddTextBox("txtScount", QStringLiteral("1"), QRect(720, 1800, 1575, 405),
                            QStringLiteral("回数"));
     auto* cancel = AddButton("cmdCancel", QStringLiteral("キャンセル"), QRect(2400, 600, 1335, 495));

@@ -34,7 +34,7 @@ frmSettei::frmSettei(QWidget* parent)
 
     auto heading = [this, white](const char* name, const QString& text, QRect r, QColor bg) {
         QLabel* l = AddLabel(name, text, r);
-        l->setAlignment(Qt::AlignCenter);
+        l->setAlignment(kCentredCaption);
         SetBackground(l, bg, white);
     };
     heading("lblIdouL", QStringLiteral("平行移動"), QRect(120, 120, 1095, 375), QColor(0, 128, 0));
@@ -71,7 +71,7 @@ frmSettei::frmSettei(QWidget* parent)
     AddLabel("Label3", QStringLiteral("角度（度）"), QRect(120, 2640, 1215, 375));
     txtRAngle = AddTextBox("txtRAngle", QString(), QRect(120, 2880, 1215, 405),
                            QStringLiteral("回転の角度"));
-    AddLabel("Label1", QStringLiteral("回数"), QRect(3960, 3600, 615, 255))->setAlignment(Qt::AlignCenter);
+    AddLabel("Label1", QStringLiteral("回数"), QRect(3960, 3600, 615, 255))->setAlignment(kCentredCaption);
     txtNrepeat = AddTextBox("txtNrepeat", QString(), QRect(3960, 3840, 1335, 405),
                             QStringLiteral("連続変形の回数"));
     AddLabel("Label6", QStringLiteral("コマンド"), QRect(3960, 4440, 1335, 255));
@@ -93,7 +93,7 @@ frmSettei::frmSettei(QWidget* parent)
         auto* l = Place(new ClickableLabel(QString::fromUtf8(c.text), this), c.name,
                         QRect(5400, c.top, 1695, 375), QString::fromUtf8(c.text));
         l->SetOnClick([this, handler] { (this->*handler)(); });
-        if (c.handler != &frmSettei::lblCMDTaisho_Click) l->setAlignment(Qt::AlignCenter);
+        if (c.handler != &frmSettei::lblCMDTaisho_Click) l->setAlignment(kCentredCaption);
         SetBackground(l, c.bg);
     }
 

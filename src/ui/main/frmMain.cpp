@@ -107,7 +107,7 @@ void frmMain::BuildControls()
     auto* label = new ClickableLabel(QStringLiteral("図形ファイル"), this);
     label->setObjectName(QStringLiteral("lblZukei"));
     label->setGeometry(TwipsRect(120, 0, 2055, 255));
-    label->setAlignment(Qt::AlignCenter);
+    label->setAlignment(kCentredCaption);
     label->setAutoFillBackground(true);
     QPalette lp = label->palette();
     lp.setColor(QPalette::Window, QColor(192, 255, 192));

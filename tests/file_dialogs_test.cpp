@@ -253,6 +253,21 @@ TEST_F(FileDialogTest, ButtonsDrawNoDefaultFrame)
     }
 }
 
+TEST_F(FileDialogTest, ReChoosingTheDriveShownChangesNothing)
+{
+    QDir(env.Folder()).mkpath("sub");
+    frmSave d;
+    ShowActive(d);
+    auto* dirs = Child<QListWidget>(d, "Dir1");
+    emit dirs->itemActivated(dirs->item(dirs->count() - 1));
+    ASSERT_EQ(Child<QLabel>(d, "lblPath")->text(), env.PathOf("sub"));
+    SetText(d, "txtFileName", "typed");
+    auto* drives = Child<QComboBox>(d, "Drive1");
+    emit drives->activated(drives->currentIndex());
+    EXPECT_EQ(Child<QLabel>(d, "lblPath")->text(), env.PathOf("sub"));
+    EXPECT_EQ(Child<QLineEdit>(d, "txtFileName")->text(), QStringLiteral("typed"));
+}
+
 TEST_F(FileDialogTest, TheDriveRetryLoop)
 {
     frmSave d;

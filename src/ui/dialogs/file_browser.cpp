@@ -29,6 +29,7 @@ namespace {
 QLabel* CaptionLabel(QWidget* parent, const char* name, const QString& text, QRect r, QColor bg)
 {
     auto* l = Place(new QLabel(text, parent), name, r, text);
+    l->setAlignment(kCaptionAlignment);
     QPalette p = l->palette();
     p.setColor(QPalette::Window, bg);
     l->setPalette(p);
@@ -39,6 +40,7 @@ QLabel* CaptionLabel(QWidget* parent, const char* name, const QString& text, QRe
 QLabel* FieldLabel(QWidget* parent, const char* name, QRect r, const QString& description)
 {
     auto* l = Place(new QLabel(parent), name, r, description);
+    l->setAlignment(kCaptionAlignment);
     l->setFrameStyle(QFrame::Box | QFrame::Plain);
     return l;
 }
@@ -121,7 +123,10 @@ FileBrowser::FileBrowser(QDialog* dialog, const Layout& l)
     Image2->SetOnClick([this] { if (onOK) onOK(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { if (onCancel) onCancel(); });
     Image1->SetOnClick([this] { if (onCancel) onCancel(); });
-    connect(Drive1, &QComboBox::activated, this, [this](int) { Drive1_Change(Drive1->currentText()); });
+    connect(Drive1, &QComboBox::activated, this, [this](int) {
+        // Choosing the drive already shown changes nothing.
+        if (Drive1->currentText() != shownDrive_) Drive1_Change(Drive1->currentText());
+    });
     connect(Dir1, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
         SetDirectory(item->data(Qt::UserRole).toString());
     });
@@ -161,6 +166,7 @@ void FileBrowser::ShowDrive(const QString& drive)
 {
     const int i = Drive1->findText(drive);
     if (i >= 0) Drive1->setCurrentIndex(i);
+    shownDrive_ = Drive1->currentText();
 }
 
 void FileBrowser::Drive1_Change(const QString& drive)
@@ -172,6 +178,7 @@ void FileBrowser::Drive1_Change(const QString& drive)
         if (e.ok()) {
             SetDirectory(drive);
             LastDrive() = drive;
+            shownDrive_ = drive;
             if (save_) {
                 txtFileName->clear();
                 txtFileName->setFocus();

@@ -69,6 +69,7 @@ private:
     QString dirPath_;
     QString filePath_;
     QString pattern_ = QStringLiteral("*.usd");
+    QString shownDrive_;
     bool changingDrive_ = false;
 };
 

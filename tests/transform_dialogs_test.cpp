@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
 
@@ -380,5 +381,49 @@ TEST_F(DialogTest, KeyboardRulesOfTheDialogs)
     EXPECT_EQ(gIdouCount, 0);
     EXPECT_EQ(gChouten[0].x, 1);
 }
+
+struct Reopening {
+    const char* name;
+    void (frmMain::*command)();
+    const char* firstFocus;
+};
+
+void PrintTo(const Reopening& row, std::ostream* os) { *os << row.name; }
+
+class ReopenedDialog : public DialogTest, public ::testing::WithParamInterface<Reopening> {};
+
+TEST_P(ReopenedDialog, TakesTheFocusWhereTheFirstOpeningDidAndKeepsItsText)
+{
+    const char* first = GetParam().firstFocus;
+    Drive([first](QDialog& d) {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        EXPECT_EQ(focus->objectName(), QString::fromLatin1(first));
+        if (auto* box = qobject_cast<QLineEdit*>(focus)) QTest::keyClicks(box, "2");
+        auto* settei = Child<QPushButton>(d, "cmdSettei");
+        settei->setFocus();
+        QTest::keyClick(settei, Qt::Key_Return);
+        EXPECT_FALSE(d.isVisible());
+    });
+    (w.*GetParam().command)();
+    Drive([first](QDialog&) {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        EXPECT_EQ(focus->objectName(), QString::fromLatin1(first));
+        if (auto* box = qobject_cast<QLineEdit*>(focus)) {
+            EXPECT_EQ(box->text(), QStringLiteral("2"));
+            EXPECT_EQ(box->selectedText(), QStringLiteral("2"));
+        }
+    });
+    (w.*GetParam().command)();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ReopenedDialog,
+    ::testing::Values(Reopening{"translation", &frmMain::cmdIdou_Click, "txtKyori"},
+                      Reopening{"rotation", &frmMain::cmdRotate_Click, "txtAngle"},
+                      Reopening{"scaling", &frmMain::cmdScale_Click, "txtBairitsu"},
+                      Reopening{"reflection", &frmMain::cmdTaisho_Click, "cmdCancel"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -40,6 +40,20 @@ void ModalForm::keyPressEvent(QKeyEvent* event)
     }
 }
 
+void ModalForm::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // Texts and choices persist between openings, but typing goes to the first box again.
+    if (!shownBefore_) {
+        shownBefore_ = true;
+        firstFocus_ = focusWidget();
+        return;
+    }
+    if (!firstFocus_ || !firstFocus_->isEnabled()) return;
+    firstFocus_->setFocus(Qt::TabFocusReason);
+    if (auto* box = qobject_cast<QLineEdit*>(firstFocus_.data())) box->selectAll();
+}
+
 QPushButton* ModalForm::AddButton(const char* name, const QString& caption, QRect twips)
 {
     auto* b = Place(new QPushButton(caption, this), name, twips, caption);
@@ -55,7 +69,9 @@ QLineEdit* ModalForm::AddTextBox(const char* name, const QString& text, QRect tw
 
 QLabel* ModalForm::AddLabel(const char* name, const QString& caption, QRect twips)
 {
-    return Place(new QLabel(caption, this), name, twips, caption);
+    auto* label = Place(new QLabel(caption, this), name, twips, caption);
+    label->setAlignment(kCaptionAlignment);
+    return label;
 }
 
 QRadioButton* ModalForm::AddOption(const char* name, const QString& caption, QRect twips)

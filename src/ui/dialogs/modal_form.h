@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 
 class QLabel;
 class QLineEdit;
@@ -9,7 +10,8 @@ class QRadioButton;
 
 // A dialog of fixed client size at a fixed screen position (twips), with a title bar but no
 // close box. Enter presses the focused button; Escape outside the text boxes does nothing; a
-// close by the window system runs CloseAsCancel.
+// close by the window system runs CloseAsCancel. Every opening puts the focus where the first
+// one did, a text box with its whole text selected.
 class ModalForm : public QDialog {
 public:
     ModalForm(const char* name, const QString& caption, QRect twipsGeometry, QWidget* parent);
@@ -20,6 +22,7 @@ protected:
 
     void reject() override;
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
     QPushButton* AddButton(const char* name, const QString& caption, QRect twips);
     QLineEdit* AddTextBox(const char* name, const QString& text, QRect twips,
@@ -29,4 +32,8 @@ protected:
     // Sets the Tab order to the given sequence of controls.
     static void SetTabOrder(std::initializer_list<QWidget*> order);
     static void SetBackground(QWidget* w, QColor colour, QColor text = QColor());
+
+private:
+    QPointer<QWidget> firstFocus_;
+    bool shownBefore_ = false;
 };

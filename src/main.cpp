@@ -3,6 +3,7 @@
 #include "ui/main/command_line.h"
 #include "ui/main/frmMain.h"
 #include "ui/main/main_commands.h"
+#include "ui/main/zoom.h"
 
 #include <QApplication>
 
@@ -19,6 +20,7 @@ int main(int argc, char* argv[])
         return request.exitCode;
     }
     InstallMessageBoxes();
+    StartZoom(request.zoomPercent);
     frmMain window;
     window.Start();
     // The file given is read as LOAD reads it, once the window with the first figure is up.

@@ -3,6 +3,9 @@
 #include <QIcon>
 #include <QMouseEvent>
 
+#include <algorithm>
+#include <cmath>
+
 void ClickableLabel::Click()
 {
     if (onClick_) onClick_();
@@ -15,9 +18,17 @@ void ClickableLabel::mouseReleaseEvent(QMouseEvent* event)
 }
 
 ClickableImage::ClickableImage(const QString& resource, bool scaled, QWidget* parent)
-    : ClickableLabel(QString(), parent)
+    : ClickableLabel(QString(), parent), resource_(resource)
 {
     setPixmap(QIcon(resource).pixmap(QSize(32, 32)));
     setScaledContents(scaled);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void ClickableImage::SetZoom(double zoom)
+{
+    if (zoom == zoom_ || !(zoom > 0.0)) return;
+    zoom_ = zoom;
+    const int side = std::max(1, static_cast<int>(std::lround(32 * zoom)));
+    setPixmap(QIcon(resource_).pixmap(QSize(side, side)));
 }

@@ -28,4 +28,10 @@ private:
 class ClickableImage : public ClickableLabel {
 public:
     ClickableImage(const QString& resource, bool scaled, QWidget* parent);
+    // Draws the picture afresh for the zoom (1 = 100 %), sharp at every size.
+    void SetZoom(double zoom);
+
+private:
+    QString resource_;
+    double zoom_ = 1.0;
 };

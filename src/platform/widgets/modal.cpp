@@ -1,5 +1,7 @@
 #include "platform/widgets/modal.h"
 
+#include "platform/widgets/twips.h"
+
 #include <QApplication>
 #include <QDialog>
 
@@ -24,6 +26,7 @@ bool ModalDialogOpen() { return gOpen > 0; }
 void ShowModal(QDialog& dialog)
 {
     OpenDialog open;
+    ApplyZoom(&dialog);
     if (!Driver()) {
         dialog.exec();
         return;

@@ -16,7 +16,7 @@ template <class W>
 W* Place(W* control, const char* name, QRect twips, const QString& accessibleName)
 {
     control->setObjectName(QString::fromLatin1(name));
-    control->setGeometry(TwipsRect(twips));
+    SetTwipsGeometry(control, twips);
     control->setAccessibleName(accessibleName);
     return control;
 }

@@ -16,8 +16,7 @@ ModalForm::ModalForm(const char* name, const QString& caption, QRect twipsGeomet
     setWindowTitle(caption);
     setAccessibleName(caption);
     setModal(true);
-    setFixedSize(Twips(twipsGeometry.width()), Twips(twipsGeometry.height()));
-    move(Twips(twipsGeometry.left()), Twips(twipsGeometry.top()));
+    SetTwipsWindow(this, twipsGeometry.size(), twipsGeometry.topLeft());
 }
 
 void ModalForm::reject() { CloseAsCancel(); }

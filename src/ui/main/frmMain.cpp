@@ -33,6 +33,7 @@
 #include "ui/main/reflection_command.h"
 #include "ui/main/reset_command.h"
 #include "ui/main/picture_commands.h"
+#include "ui/main/zoom.h"
 #include "ui/main/start_up.h"
 #include "ui/main/step_command.h"
 #include "geometry/report_line.h"
@@ -45,6 +46,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QUndoStack>
@@ -65,7 +67,7 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Tessaro  Version 1.00　　Orvanda"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/window.svg")));
-    setFixedSize(Twips(9600), Twips(5640));
+    SetTwipsWindow(this, QSize(9600, 5640), QPoint(0, 0));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::white);
     setPalette(pal);
@@ -106,7 +108,7 @@ void frmMain::BuildControls()
 {
     auto* label = new ClickableLabel(QStringLiteral("図形ファイル"), this);
     label->setObjectName(QStringLiteral("lblZukei"));
-    label->setGeometry(TwipsRect(120, 0, 2055, 255));
+    SetTwipsGeometry(label, QRect(120, 0, 2055, 255));
     label->setAlignment(kCentredCaption);
     label->setAutoFillBackground(true);
     QPalette lp = label->palette();
@@ -117,7 +119,7 @@ void frmMain::BuildControls()
 
     auto* frame1 = new QGroupBox(QStringLiteral("表示モード"), this);
     frame1->setObjectName(QStringLiteral("Frame1"));
-    frame1->setGeometry(TwipsRect(120, 2760, 2295, 735));
+    SetTwipsGeometry(frame1, QRect(120, 2760, 2295, 735));
     opt2D = MakeOption(frame1, "opt2D", QStringLiteral("２次元表示"), QRect(120, 360, 975, 270),
                        &frmMain::opt2D_Click);
     opt3D = MakeOption(frame1, "opt3D", QStringLiteral("３次元表示"),
@@ -125,7 +127,7 @@ void frmMain::BuildControls()
 
     auto* frame2 = new QGroupBox(QStringLiteral("頂点の名前"), this);
     frame2->setObjectName(QStringLiteral("Frame2"));
-    frame2->setGeometry(TwipsRect(2520, 240, 2055, 735));
+    SetTwipsGeometry(frame2, QRect(2520, 240, 2055, 735));
     optNameOn = MakeOption(frame2, "optNameOn", QStringLiteral("付ける"),
                            QRect(120, 360, 1095, 270), &frmMain::optNameOn_Click);
     optNameOff = MakeOption(frame2, "optNameOff", QStringLiteral("なし"),
@@ -133,7 +135,7 @@ void frmMain::BuildControls()
 
     auto* frameClear = new QGroupBox(QStringLiteral("前の図形"), this);
     frameClear->setObjectName(QStringLiteral("frmClear"));
-    frameClear->setGeometry(TwipsRect(2520, 960, 2055, 735));
+    SetTwipsGeometry(frameClear, QRect(2520, 960, 2055, 735));
     optClear = MakeOption(frameClear, "optClear", QStringLiteral("消す"),
                           QRect(120, 360, 735, 270), &frmMain::optClear_Click);
     optNotClear = MakeOption(frameClear, "optNotClear", QStringLiteral("残す"),
@@ -141,7 +143,7 @@ void frmMain::BuildControls()
 
     auto* frame3 = new QGroupBox(QStringLiteral("頂点の丸"), this);
     frame3->setObjectName(QStringLiteral("Frame3"));
-    frame3->setGeometry(TwipsRect(2520, 1800, 2055, 735));
+    SetTwipsGeometry(frame3, QRect(2520, 1800, 2055, 735));
     optMaruOn = MakeOption(frame3, "optMaruOn", QStringLiteral("付ける"),
                            QRect(120, 360, 1095, 270), nullptr);
     optMaruoff = MakeOption(frame3, "optMaruoff", QStringLiteral("なし"),
@@ -179,10 +181,10 @@ void frmMain::BuildControls()
     MakeButton("cmdSave", QStringLiteral("SAVE"), QRect(1920, 5160, 855, 375), &frmMain::cmdSave_Click);
 
     pctShiki = CreateShikiArea(this);
-    pctShiki->move(Twips(4680), Twips(0));
+    SetTwipsPosition(pctShiki, QPoint(4680, 0));
     pctShiki->setAccessibleName(QStringLiteral("式の表示"));
     pctCood = CreateCoodArea(this);
-    pctCood->move(Twips(4680), Twips(1080));
+    SetTwipsPosition(pctCood, QPoint(4680, 1080));
     pctCood->setAccessibleName(QStringLiteral("座標の表示"));
 
     MakeImage("imgIdou", "idou", QRect(2880, 2640, 480, 480), false, QStringLiteral("平行移動をもう一度"), &frmMain::imgIdou_Click);
@@ -277,9 +279,7 @@ void frmMain::lblZukei_Click() { cmdDispAll_Click(); }
 
 void frmMain::hsbTangen_Change()
 {
-    QRect g = lstZukei->geometry();
-    g.setWidth(Twips(hsbTangen->value()));
-    lstZukei->setGeometry(g);
+    SetTwipsGeometry(lstZukei, QRect(120, 240, hsbTangen->value(), 2190));
 }
 
 void frmMain::opt2D_Click() { gDim = 2; }
@@ -465,6 +465,51 @@ void frmMain::mnuContext_Click()
 {
     if (Busy()) return;
     actions_->ShowContextMenu(pctCood, pctCood->rect().center());
+}
+
+void frmMain::mnuZoomIn_Click() { ShowZoom(NextZoomStep(CurrentZoom(), 1)); }
+void frmMain::mnuZoomOut_Click() { ShowZoom(NextZoomStep(CurrentZoom(), -1)); }
+void frmMain::mnuZoomReset_Click() { ShowZoom(100); }
+
+void frmMain::ShowZoom(int percent)
+{
+    if (Busy()) return;
+    SetZoom(percent, true);
+    // In full screen the window keeps the screen and its content stays centred.
+    if (isFullScreen()) ApplyZoom(this, FullScreenOffset());
+}
+
+QPoint frmMain::FullScreenOffset() const
+{
+    const QSize screenSize = screen()->geometry().size();
+    const QSize content(Twips(9600), Twips(5640));
+    return QPoint(std::max(0, (screenSize.width() - content.width()) / 2),
+                  std::max(0, (screenSize.height() - content.height()) / 2));
+}
+
+void frmMain::mnuFullScreen_Click()
+{
+    if (Busy()) return;
+    if (isFullScreen()) {
+        mnuLeaveFullScreen_Click();
+        return;
+    }
+    zoomBeforeFullScreen_ = CurrentZoom();
+    SetZoom(LargestZoomFitting(QSize(9600, 5640), screen()->geometry().size()), false);
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    showFullScreen();
+    ApplyZoom(this, FullScreenOffset());
+    actions_->Find("actLeaveFullScreen")->setEnabled(true);
+}
+
+void frmMain::mnuLeaveFullScreen_Click()
+{
+    if (Busy() || !isFullScreen()) return;
+    actions_->Find("actLeaveFullScreen")->setEnabled(false);
+    showNormal();
+    SetZoom(zoomBeforeFullScreen_, false);
+    ApplyZoom(this);
 }
 
 void frmMain::closeEvent(QCloseEvent* event)

@@ -58,6 +58,13 @@ public:
     void mnuCopy_Click();
     void mnuExport_Click();
     void mnuContext_Click();
+    void mnuZoomIn_Click();
+    void mnuZoomOut_Click();
+    void mnuZoomReset_Click();
+    void mnuFullScreen_Click();
+    void mnuLeaveFullScreen_Click();
+    // Shows every window at percent, one of the zoom steps, and remembers it.
+    void ShowZoom(int percent);
 
     MainActions& Actions() const { return *actions_; }
 
@@ -72,6 +79,8 @@ protected:
 
 private:
     void BuildControls();
+    // Where the content stands in full screen: centred on the window colour.
+    QPoint FullScreenOffset() const;
     QPushButton* MakeButton(const char* name, const QString& caption, QRect twips,
                             void (frmMain::*handler)());
     QRadioButton* MakeOption(QGroupBox* frame, const char* name, const QString& caption,
@@ -105,4 +114,6 @@ private:
     // The list entry whose figure was read last: the selection an undo goes back to.
     int shownRow_ = -1;
     std::unique_ptr<MainActions> actions_;
+    // The zoom to go back to when full screen ends.
+    int zoomBeforeFullScreen_ = 100;
 };

@@ -2,9 +2,12 @@
 
 #include "platform/widgets/event_pump.h"
 #include "platform/widgets/modal.h"
+#include "ui/main/command_line.h"
 #include "ui/main/frmMain.h"
+#include "ui/main/zoom.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QMenu>
 #include <QStringList>
@@ -60,6 +63,11 @@ const std::vector<MainActionRow>& MainActionTable()
     static const std::vector<MainActionRow> rows = {
         {"actCopy", "図をコピー", {QKeySequence::Copy}, "座標の図をクリップボードにコピーします", &frmMain::mnuCopy_Click, ActionPlace::Menu},
         {"actExport", "図を保存…", {Keys(Qt::CTRL | Qt::Key_E)}, "座標の図を PNG・SVG・PDF のファイルに保存します", &frmMain::mnuExport_Click, ActionPlace::Menu},
+        {"actZoomIn", "拡大", {QKeySequence::ZoomIn, Keys(Qt::CTRL | Qt::Key_Plus), Keys(Qt::CTRL | Qt::Key_Equal)}, "画面を一段大きく表示します", &frmMain::mnuZoomIn_Click, ActionPlace::ZoomMenu},
+        {"actZoomOut", "縮小", {QKeySequence::ZoomOut, Keys(Qt::CTRL | Qt::Key_Minus)}, "画面を一段小さく表示します", &frmMain::mnuZoomOut_Click, ActionPlace::ZoomMenu},
+        {"actZoomReset", "100% に戻す", {Keys(Qt::CTRL | Qt::Key_0)}, "画面をもとの大きさで表示します", &frmMain::mnuZoomReset_Click, ActionPlace::ZoomMenu},
+        {"actFullScreen", "全画面表示", {Keys(Qt::Key_F11), QKeySequence::FullScreen}, "画面いっぱいに表示します。F11 か Esc で戻ります", &frmMain::mnuFullScreen_Click, ActionPlace::Menu},
+        {"actLeaveFullScreen", "全画面表示をやめる", {Keys(Qt::Key_Escape)}, "全画面表示からもとの表示に戻ります", &frmMain::mnuLeaveFullScreen_Click, ActionPlace::KeysOnly},
         {"actHelp", "使い方", {QKeySequence::HelpContents, Keys(Qt::Key_F1)}, "使い方の説明を表示します", &frmMain::cmdHelp_Click, ActionPlace::KeysOnly},
         {"actLoad", "LOAD", {QKeySequence::Open}, "図形ファイルを読み込みます", &frmMain::cmdLoad_Click, ActionPlace::KeysOnly},
         {"actSave", "SAVE", {QKeySequence::Save}, "図形をファイルに保存します", &frmMain::cmdSave_Click, ActionPlace::KeysOnly},
@@ -101,7 +109,26 @@ MainActions::MainActions(frmMain& window)
         else if (row.place == ActionPlace::ZoomMenu) zoomMenu_->addAction(a);
         actions_.push_back(a);
     }
-    if (!zoomMenu_->isEmpty()) menu_->addMenu(zoomMenu_);
+    // Esc belongs to the dialogs and the running drawing except in full screen.
+    Find("actLeaveFullScreen")->setEnabled(false);
+
+    zoomMenu_->addSeparator();
+    auto* steps = new QActionGroup(zoomMenu_);
+    for (int percent : ZoomSteps()) {
+        auto* a = zoomMenu_->addAction(QStringLiteral("%1 %").arg(percent));
+        a->setObjectName(QStringLiteral("actZoom%1").arg(percent));
+        a->setCheckable(true);
+        steps->addAction(a);
+        QObject::connect(a, &QAction::triggered, &window, [&window, percent] {
+            if (!MainActionsBlocked()) window.ShowZoom(percent);
+        });
+    }
+    QObject::connect(zoomMenu_, &QMenu::aboutToShow, zoomMenu_, [steps] {
+        for (QAction* a : steps->actions())
+            a->setChecked(a->objectName() == QStringLiteral("actZoom%1").arg(CurrentZoom()));
+    });
+    // The zoom steps stand second to last, before full screen.
+    menu_->insertMenu(Find("actFullScreen"), zoomMenu_);
 
     for (const char* name : {"pctCood", "pctShiki"}) {
         auto* area = window.findChild<QWidget*>(QString::fromLatin1(name));

@@ -1,0 +1,57 @@
+#include "ui/main/zoom.h"
+
+#include "platform/widgets/twips.h"
+#include "ui/main/command_line.h"
+
+#include <QApplication>
+#include <QSettings>
+#include <QWidget>
+
+namespace {
+
+const QString kZoomKey = QStringLiteral("view/zoom");
+
+} // namespace
+
+int CurrentZoom() { return TwipsZoom(); }
+
+void StartZoom(std::optional<int> commandLinePercent)
+{
+    int percent = QSettings().value(kZoomKey, 100).toInt();
+    if (commandLinePercent) percent = *commandLinePercent;
+    if (!ZoomSteps().contains(percent)) percent = 100;
+    SetZoom(percent, false);
+}
+
+void SetZoom(int percent, bool remember)
+{
+    if (!ZoomSteps().contains(percent)) return;
+    if (remember) QSettings().setValue(kZoomKey, percent);
+    if (percent == TwipsZoom()) return;
+    SetTwipsZoom(percent);
+    ApplyZoomToApplicationFont();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (!w->isFullScreen()) ApplyZoom(w);
+}
+
+int NextZoomStep(int percent, int direction)
+{
+    const QList<int>& steps = ZoomSteps();
+    if (direction > 0) {
+        for (int s : steps)
+            if (s > percent) return s;
+    } else if (direction < 0) {
+        for (auto it = steps.rbegin(); it != steps.rend(); ++it)
+            if (*it < percent) return *it;
+    }
+    return percent;
+}
+
+int LargestZoomFitting(QSize twips, QSize available)
+{
+    int best = 100;
+    for (int s : ZoomSteps())
+        if (twips.width() * s / 1500 <= available.width() && twips.height() * s / 1500 <= available.height())
+            best = std::max(best, s);
+    return best;
+}

@@ -1,0 +1,141 @@
+#include "platform/widgets/modal.h"
+#include "platform/widgets/picture_area.h"
+#include "support/pixels.h"
+#include "support/test_env.h"
+#include "support/widgets.h"
+#include "ui/main/frmMain.h"
+#include "ui/main/zoom.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QRadioButton>
+#include <QSettings>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct StepCase {
+    const char* name;
+    int from, direction, to;
+};
+const StepCase kSteps[] = {
+    {"in_from_100", 100, 1, 125},  {"in_from_250", 250, 1, 300}, {"in_at_the_top", 300, 1, 300},
+    {"out_from_150", 150, -1, 125}, {"out_at_the_bottom", 100, -1, 100},
+};
+
+class ZoomStepTable : public ::testing::TestWithParam<StepCase> {};
+
+TEST_P(ZoomStepTable, GoOneStepAndStopAtTheEnds)
+{
+    EXPECT_EQ(NextZoomStep(GetParam().from, GetParam().direction), GetParam().to);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ZoomStepTable, ::testing::ValuesIn(kSteps),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FullScreenZoom, TheLargestStepThatFitsTheScreen)
+{
+    EXPECT_EQ(LargestZoomFitting(QSize(9600, 5640), QSize(1920, 1080)), 250);
+    EXPECT_EQ(LargestZoomFitting(QSize(9600, 5640), QSize(1024, 768)), 150);
+    EXPECT_EQ(LargestZoomFitting(QSize(9600, 5640), QSize(3840, 2160)), 300);
+    EXPECT_EQ(LargestZoomFitting(QSize(9600, 5640), QSize(320, 200)), 100);
+}
+
+// Every test leaves the program at 100 % with nothing remembered.
+class Zoomed : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        SetZoom(100, false);
+        QSettings().remove(QStringLiteral("view/zoom"));
+    }
+    TestEnv env{true};
+};
+
+TEST_F(Zoomed, TheMainWindowScalesAsAWholeAndComesBackExactly)
+{
+    frmMain w;
+    w.Start();
+    const QImage before = w.grab().toImage();
+    const QRect idou = Child<QWidget>(w, "cmdIdou")->geometry();
+    SetZoom(200, true);
+    EXPECT_EQ(w.size(), QSize(1280, 752));
+    EXPECT_EQ(Child<QWidget>(w, "cmdIdou")->geometry(), QRect(448, 352, 162, 66));
+    EXPECT_EQ(Child<QWidget>(w, "opt3D")->geometry(), QRect(160, 48, 130, 36));
+    EXPECT_EQ(Child<QWidget>(w, "pctCood")->pos(), QPoint(624, 144));
+    EXPECT_EQ(Child<QWidget>(w, "pctCood")->size(), QSize(646, 598));
+    EXPECT_EQ(Child<QRadioButton>(w, "opt2D")->font().pixelSize(), 20);
+    EXPECT_EQ(QApplication::font().pixelSize(), 24);
+    // The picture stays at 100 % underneath; the screen replays it.
+    EXPECT_EQ(Child<PictureArea>(w, "pctCood")->image().size(), QSize(321, 297));
+    SetZoom(100, false);
+    EXPECT_EQ(Child<QWidget>(w, "cmdIdou")->geometry(), idou);
+    EXPECT_EQ(QApplication::font().pixelSize(), 12);
+    EXPECT_EQ(w.grab().toImage(), before);
+}
+
+TEST_F(Zoomed, TheZoomedScreenShowsTheAxisTwoPixelsThick)
+{
+    frmMain w;
+    w.Start();
+    SetZoom(200, false);
+    auto* cood = Child<PictureArea>(w, "pctCood");
+    const QImage shown = cood->grab().toImage();
+    // Border of 2 pixels, then the axis row 160 as rows 320 and 321.
+    const int x = 2 + 2 * 40;
+    EXPECT_TRUE(IsColour(shown, x, 2 + 319, qRgb(255, 255, 255)));
+    EXPECT_TRUE(IsColour(shown, x, 2 + 320, qRgb(255, 0, 0)));
+    EXPECT_TRUE(IsColour(shown, x, 2 + 321, qRgb(255, 0, 0)));
+    EXPECT_TRUE(IsColour(shown, x, 2 + 322, qRgb(255, 255, 255)));
+}
+
+TEST_F(Zoomed, ADialogOpensAtTheZoomWithItsFontsScaled)
+{
+    frmMain w;
+    w.Start();
+    SetZoom(150, false);
+    QSize size;
+    int fontPixels = 0;
+    SetModalDriver([&](QDialog& d) {
+        size = d.size();
+        fontPixels = d.font().pixelSize();
+    });
+    w.cmdHelp_Click();
+    EXPECT_EQ(size, QSize(7830 * 150 / 1500, 4770 * 150 / 1500));
+    EXPECT_EQ(fontPixels, 27);
+    SetZoom(100, false);
+    w.cmdHelp_Click();
+    EXPECT_EQ(size, QSize(522, 318));
+    EXPECT_EQ(fontPixels, 18);
+}
+
+TEST_F(Zoomed, TheZoomIsRememberedAndTheCommandLineWinsForOneRun)
+{
+    SetZoom(150, true);
+    SetZoom(100, false);
+    StartZoom(std::nullopt);
+    EXPECT_EQ(CurrentZoom(), 150);
+    StartZoom(250);
+    EXPECT_EQ(CurrentZoom(), 250);
+    EXPECT_EQ(QSettings().value(QStringLiteral("view/zoom")).toInt(), 150);
+    QSettings().setValue(QStringLiteral("view/zoom"), 170);
+    StartZoom(std::nullopt);
+    EXPECT_EQ(CurrentZoom(), 100);
+}
+
+TEST_F(Zoomed, TheZoomKeysStepThroughTheMenu)
+{
+    frmMain w;
+    w.Start();
+    w.mnuZoomIn_Click();
+    w.mnuZoomIn_Click();
+    EXPECT_EQ(CurrentZoom(), 150);
+    w.mnuZoomOut_Click();
+    EXPECT_EQ(CurrentZoom(), 125);
+    w.mnuZoomReset_Click();
+    EXPECT_EQ(CurrentZoom(), 100);
+    EXPECT_EQ(QSettings().value(QStringLiteral("view/zoom")).toInt(), 100);
+}
+
+} // namespace

@@ -9,6 +9,8 @@ prefix=$(mktemp -d)
 trap 'kill $xpid $ppid 2>/dev/null || true; rm -rf "$prefix"' EXIT
 xpid=; ppid=
 cmake --install "$build" --prefix "$prefix" >/dev/null
+# Preferences of their own, so that a zoom remembered by someone's run does not move the window.
+export XDG_CONFIG_HOME=$prefix/config
 
 for f in bin/tessaro lib/tessaro/tessaro lib/tessaro/index.dat lib/tessaro/flag.dat \
          lib/tessaro/usage.txt lib/tessaro/learn.txt lib/tessaro/edit.txt \

@@ -42,7 +42,8 @@ void ModalForm::keyPressEvent(QKeyEvent* event)
 void ModalForm::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    // Texts and choices persist between openings, but typing goes to the first box again.
+    // Texts and choices persist between openings, but typing goes to the first box again; the
+    // box selects its text as it takes the focus.
     if (!shownBefore_) {
         shownBefore_ = true;
         firstFocus_ = focusWidget();
@@ -50,7 +51,6 @@ void ModalForm::showEvent(QShowEvent* event)
     }
     if (!firstFocus_ || !firstFocus_->isEnabled()) return;
     firstFocus_->setFocus(Qt::TabFocusReason);
-    if (auto* box = qobject_cast<QLineEdit*>(firstFocus_.data())) box->selectAll();
 }
 
 QPushButton* ModalForm::AddButton(const char* name, const QString& caption, QRect twips)

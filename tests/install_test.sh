@@ -8,6 +8,7 @@ build=$1
 prefix=$(mktemp -d)
 trap 'kill $xpid $ppid 2>/dev/null || true; rm -rf "$prefix"' EXIT
 xpid=; ppid=
+fail() { echo "$*"; exit 1; }
 cmake --install "$build" --prefix "$prefix" >/dev/null
 # Preferences of their own, so that a zoom remembered by someone's run does not move the window.
 export XDG_CONFIG_HOME=$prefix/config
@@ -46,9 +47,11 @@ for bad in --bogus "--zoom 110" "a.usd b.usd"; do
   [ -n "$err" ] || { echo "'$bad' printed no message"; exit 1; }
 done
 
-for n in $(seq 90 140); do [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ] || break; done
-Xvfb :$n -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 & xpid=$!
-for i in $(seq 1 100); do [ -e /tmp/.X11-unix/X$n ] && break; sleep 0.05; done
+# Xvfb picks a free display itself and names it when it is ready.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$prefix/display" >/dev/null 2>&1 & xpid=$!
+for i in $(seq 1 100); do [ -s "$prefix/display" ] && break; sleep 0.05; done
+n=$(cat "$prefix/display")
+[ -n "$n" ] || fail "Xvfb did not start"
 
 # Starts the installed program with the arguments given and waits for its main window.
 start() {

@@ -60,9 +60,11 @@ else
   as_pupil=()
 fi
 
-for n in $(seq 141 190); do [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ] || break; done
-Xvfb :$n -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 & xpid=$!
-for i in $(seq 1 100); do [ -e /tmp/.X11-unix/X$n ] && break; sleep 0.05; done
+# Xvfb picks a free display itself and names it when it is ready.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 & xpid=$!
+for i in $(seq 1 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+n=$(cat "$work/display")
+[ -n "$n" ] || fail "Xvfb did not start"
 (cd / && exec env -i PATH=/usr/bin:/bin HOME="$home" DISPLAY=:$n QT_QPA_PLATFORM=xcb \
    "${as_pupil[@]}" "$root/usr/bin/tessaro") >/dev/null 2>&1 & ppid=$!
 main=

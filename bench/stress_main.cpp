@@ -1,12 +1,14 @@
 // The composite 'TRSI' repeated many times on the letter F, run as the 連続変形 button runs it and
 // drawn in the real main window (off screen unless QT_QPA_PLATFORM says otherwise): prints the
 // time taken and the resident memory along the way.
+#include "display/display_areas.h"
 #include "display/figure_render.h"
 #include "geometry/composite.h"
 #include "model/figure.h"
 #include "platform/widgets/app_setup.h"
 #include "platform/message_box.h"
 #include "platform/program_folder.h"
+#include "platform/widgets/picture_area.h"
 #include "ui/main/frmMain.h"
 #include "ui/main/main_commands.h"
 
@@ -60,5 +62,8 @@ int main(int argc, char* argv[])
         std::fflush(stdout);
     }
     std::printf("resident before %ld KiB, after %ld KiB\n", before, ResidentKiB());
+    if (const PictureArea* cood = CoodArea())
+        std::printf("display list: %zu primitives kept, older ones folded: %s\n", cood->List().Count(),
+                    cood->List().HasFolded() ? "yes" : "no");
     return 0;
 }

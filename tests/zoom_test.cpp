@@ -1,12 +1,16 @@
 #include "platform/widgets/modal.h"
 #include "platform/widgets/picture_area.h"
+#include "platform/widgets/twips.h"
 #include "support/pixels.h"
 #include "support/test_env.h"
 #include "support/widgets.h"
 #include "ui/main/frmMain.h"
+#include "ui/main/main_actions.h"
 #include "ui/main/zoom.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QScreen>
 #include <QDialog>
 #include <QRadioButton>
 #include <QSettings>
@@ -136,6 +140,30 @@ TEST_F(Zoomed, TheZoomKeysStepThroughTheMenu)
     w.mnuZoomReset_Click();
     EXPECT_EQ(CurrentZoom(), 100);
     EXPECT_EQ(QSettings().value(QStringLiteral("view/zoom")).toInt(), 100);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Zoomed, FullScreenTakesTheLargestFittingStepAndComesBack)
+{
+    frmMain w;
+    w.Start();
+    SetZoom(125, false);
+    w.mnuFullScreen_Click();
+    EXPECT_TRUE(w.isFullScreen());
+    EXPECT_EQ(CurrentZoom(), LargestZoomFitting(QSize(9600, 5640), w.screen()->geometry().size()));
+    EXPECT_TRUE(w.Actions().Find("actLeaveFullScreen")->isEnabled());
+    // The content stands centred.
+    const QPoint list = Child<QWidget>(w, "lstZukei")->pos();
+    EXPECT_EQ(list.x() - Twips(120), (w.screen()->geometry().width() - Twips(9600)) / 2);
+    w.mnuFullScreen_Click();
+    EXPECT_FALSE(w.isFullScreen());
+    EXPECT_EQ(CurrentZoom(), 125);
+    EXPECT_EQ(w.size(), QSize(800, 470));
+    EXPECT_EQ(Child<QWidget>(w, "lstZukei")->pos(), QPoint(10, 20));
+    EXPECT_FALSE(w.Actions().Find("actLeaveFullScreen")->isEnabled());
 }
 
 } // namespace

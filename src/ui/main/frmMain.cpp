@@ -498,6 +498,8 @@ void frmMain::mnuFullScreen_Click()
     SetZoom(LargestZoomFitting(QSize(9600, 5640), screen()->geometry().size()), false);
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    // Without a window manager the full-screen state alone does not resize the window.
+    setGeometry(screen()->geometry());
     showFullScreen();
     ApplyZoom(this, FullScreenOffset());
     actions_->Find("actLeaveFullScreen")->setEnabled(true);

@@ -25,7 +25,7 @@ int main(int argc, char* argv[])
     window.Start();
     // The file given is read as LOAD reads it, once the window with the first figure is up.
     if (!request.file.isEmpty())
-        QMetaObject::invokeMethod(&window, [&request] { LoadFigureCommand(request.file); },
+        QMetaObject::invokeMethod(&window, [&] { window.ReadFigureFileCommand(request.file); },
                                   Qt::QueuedConnection);
     return app.exec();
 }

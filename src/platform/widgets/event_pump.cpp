@@ -66,6 +66,16 @@ void LetWindowProcessMessages()
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
+void ProcessMessagesIgnoringInput()
+{
+    auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+    if (!app) return;
+    InputSwallower swallower;
+    app->installEventFilter(&swallower);
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    app->removeEventFilter(&swallower);
+}
+
 DrawingInProgress::DrawingInProgress()
 {
     ++gDepth;
@@ -74,14 +84,7 @@ DrawingInProgress::DrawingInProgress()
 
 DrawingInProgress::~DrawingInProgress()
 {
-    if (--gDepth == 0) {
-        if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) {
-            InputSwallower swallower;
-            app->installEventFilter(&swallower);
-            QCoreApplication::processEvents(QEventLoop::AllEvents);
-            app->removeEventFilter(&swallower);
-        }
-    }
+    if (--gDepth == 0) ProcessMessagesIgnoringInput();
     ReleaseHourglass();
 }
 

@@ -3,6 +3,9 @@
 // Lets the window repaint and handle its other pending non-input messages. User input stays out,
 // so a click during a long drawing cannot start another command inside it.
 void LetWindowProcessMessages();
+// Lets the window handle every pending message, the input among them ignored (Esc noted for a
+// run in progress, as during a drawing).
+void ProcessMessagesIgnoringInput();
 
 // Held for the length of a drawing: shows the hourglass and makes input given meanwhile be
 // ignored, restored on every path out. Nested holders, and a run around them, share one

@@ -26,8 +26,11 @@
 #include "ui/main/edit_command.h"
 #include "ui/main/erase_command.h"
 #include "ui/main/load_command.h"
+#include "ui/main/frmHistory.h"
 #include "ui/main/main_actions.h"
 #include "ui/main/main_commands.h"
+#include "ui/main/print_worksheet.h"
+#include "ui/main/worksheet.h"
 #include "ui/main/pace.h"
 #include "ui/main/redraw_command.h"
 #include "ui/main/reflection_command.h"
@@ -39,6 +42,8 @@
 #include "geometry/report_line.h"
 
 #include <QCloseEvent>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QIcon>
@@ -85,9 +90,10 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent)
 
     history_ = new QUndoStack(this);
     history_->setUndoLimit(kUndoLimit);
-    SetSnapshotView({[this] { return shownRow_; },
+    SetSnapshotView({[this] { return shownRow_; }, [this] { return figureTitle_; },
                      [this](const ProgramSnapshot& s) {
                          shownRow_ = s.listRow;
+                         figureTitle_ = s.title;
                          const QSignalBlocker blockList(lstZukei);
                          lstZukei->setCurrentRow(s.listRow);
                          const QSignalBlocker block2D(opt2D), block3D(opt3D);
@@ -271,6 +277,7 @@ void frmMain::lstZukei_Click()
     auto entry = std::make_unique<ChooseFigureCommand>();
     if (!entry->Run(row, lstZukei->item(row)->text())) return;
     shownRow_ = row;
+    figureTitle_ = lstZukei->item(row)->text();
     Record(*history_, std::move(entry));
 }
 
@@ -391,9 +398,15 @@ void frmMain::cmdLoad_Click()
         frmLoad dialog(this);
         ShowModal(dialog);
     }
-    if (gLoadFile.isEmpty()) return;
+    ReadFigureFileCommand(gLoadFile);
+}
+
+void frmMain::ReadFigureFileCommand(const QString& path)
+{
+    if (Busy() || path.isEmpty()) return;
     auto entry = std::make_unique<LoadCommand>();
-    entry->Run(gLoadFile);
+    if (!entry->Run(path)) return;
+    figureTitle_ = path;
     Record(*history_, std::move(entry));
 }
 
@@ -436,6 +449,34 @@ void frmMain::RecordCommand()
     entry->Run();
     Record(*history_, std::move(entry));
 }
+
+void frmMain::mnuHistory_Click()
+{
+    if (!historyWindow_) {
+        historyWindow_ = std::make_unique<frmHistory>(*history_, this);
+        historyWindow_->move(frameGeometry().topRight());
+    }
+    historyWindow_->show();
+    historyWindow_->raise();
+    historyWindow_->activateWindow();
+}
+
+void frmMain::mnuPrint_Click()
+{
+    if (Busy() || ModalDialogOpen()) return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(QStringLiteral("Tessaro"));
+    QPrintPreviewDialog dialog(&printer, this);
+    dialog.setWindowTitle(QStringLiteral("印刷"));
+    connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) {
+        PrintWorksheet(*p, CurrentWorksheet(*history_, figureTitle_));
+    });
+    ShowModal(dialog);
+}
+
+void frmMain::mnuPaceFast_Click() { SetPace(Pace::Fast); }
+void frmMain::mnuPaceNormal_Click() { SetPace(Pace::Normal); }
+void frmMain::mnuPaceSlow_Click() { SetPace(Pace::Slow); }
 
 void frmMain::Undo()
 {

@@ -15,6 +15,7 @@ class QRadioButton;
 class QScrollBar;
 class QUndoStack;
 class frmHelp;
+class frmHistory;
 class frmIdou;
 class frmRotate;
 class frmScale;
@@ -73,6 +74,20 @@ public:
     QUndoStack& History() { return *history_; }
     void Undo();
     void Redo();
+    // What LOAD does once its dialog has given a path: read, draw, and record the entry.
+    void ReadFigureFileCommand(const QString& path);
+    // The title of the figure read last: the list entry, or the path of the file.
+    QString FigureTitle() const { return figureTitle_; }
+
+    // Beyond the layout, reached by shortcuts and the context menu.
+    void mnuUndo_Click() { Undo(); }
+    void mnuRedo_Click() { Redo(); }
+    void mnuHistory_Click();
+    void mnuPrint_Click();
+    void mnuPaceFast_Click();
+    void mnuPaceNormal_Click();
+    void mnuPaceSlow_Click();
+    frmHistory* HistoryWindow() const { return historyWindow_.get(); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -116,4 +131,6 @@ private:
     std::unique_ptr<MainActions> actions_;
     // The zoom to go back to when full screen ends.
     int zoomBeforeFullScreen_ = 100;
+    QString figureTitle_;
+    std::unique_ptr<frmHistory> historyWindow_;
 };

@@ -2,9 +2,11 @@
 
 #include "ui/main/main_commands.h"
 
-void LoadCommand::Run(const QString& path)
+#include <algorithm>
+
+bool LoadCommand::Run(const QString& path)
 {
     const int slash = std::max(path.lastIndexOf(QLatin1Char('\\')), path.lastIndexOf(QLatin1Char('/')));
     setText(QStringLiteral("読み込み ") + path.mid(slash + 1));
-    LoadFigureCommand(path);
+    return LoadFigureCommand(path);
 }

@@ -5,6 +5,7 @@
 // LOAD: a figure file read, named by its file name, "読み込み 四角.usd".
 class LoadCommand : public FigureCommand {
 public:
-    void Run(const QString& path);
+    // True when the file was read.
+    bool Run(const QString& path);
     bool ReadsFigure() const override { return true; }
 };

@@ -107,8 +107,9 @@ int RunCompositeCommand()
     return passes;
 }
 
-void LoadFigureCommand(const QString& path)
+bool LoadFigureCommand(const QString& path)
 {
-    if (path.isEmpty()) return;
-    if (ReadFigureFile(path)) ShowNewFigure(path);
+    if (path.isEmpty() || !ReadFigureFile(path)) return false;
+    ShowNewFigure(path);
+    return true;
 }

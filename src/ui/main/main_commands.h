@@ -24,5 +24,5 @@ int RepeatRotation();      // gRotateCount times
 int RepeatScaling();       // gScaleCount times
 void ReportReflection();   // the dialog has already reflected the figure
 int RunCompositeCommand(); // gCmd gNrepeat times, then the summary
-// LOAD: reads path; on success erases, draws and prints the path.
-void LoadFigureCommand(const QString& path);
+// LOAD: reads path; on success erases, draws, prints the path and returns true.
+bool LoadFigureCommand(const QString& path);

@@ -27,7 +27,7 @@ bool ProgramSnapshot::SameAs(const ProgramSnapshot& o) const
            SameBits(savedVertices, o.savedVertices) && savedCount == o.savedCount &&
            savedWire == o.savedWire && dim == o.dim && showNames == o.showNames &&
            cood == o.cood && shiki == o.shiki && panelLines == o.panelLines &&
-           listRow == o.listRow;
+           listRow == o.listRow && title == o.title;
 }
 
 ProgramSnapshot TakeSnapshot()
@@ -45,6 +45,7 @@ ProgramSnapshot TakeSnapshot()
     s.shiki = SavePicture(ShikiArea());
     s.panelLines = FormulaPanelLines();
     if (View().listRow) s.listRow = View().listRow();
+    if (View().title) s.title = View().title();
     return s;
 }
 

@@ -24,6 +24,7 @@ struct ProgramSnapshot {
     PictureSnapshot shiki;
     QStringList panelLines;
     int listRow = -1;
+    QString title;
 
     // Bit for bit: the floats are compared as stored, so -0 and 0 differ.
     bool SameAs(const ProgramSnapshot& other) const;
@@ -32,10 +33,11 @@ struct ProgramSnapshot {
 ProgramSnapshot TakeSnapshot();
 void RestoreSnapshot(const ProgramSnapshot& snapshot);
 
-// The main window's part: reading its list selection, and showing a restored state on its list
-// and option buttons without running their handlers.
+// The main window's part: reading its list selection and the title of the figure read last, and
+// showing a restored state on its list and option buttons without running their handlers.
 struct SnapshotView {
     std::function<int()> listRow;
+    std::function<QString()> title;
     std::function<void(const ProgramSnapshot&)> show;
 };
 void SetSnapshotView(SnapshotView view);

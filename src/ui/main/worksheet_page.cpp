@@ -1,0 +1,103 @@
+#include "ui/main/worksheet_page.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+QFont PageFont(double pixels, bool bold = false)
+{
+    QFont f(QStringLiteral("ＭＳ 明朝"));
+    f.setPixelSize(std::max(1, static_cast<int>(std::lround(pixels))));
+    f.setBold(bold);
+    return f;
+}
+
+// Line height for a type size.
+constexpr double kLeading = 1.35;
+
+} // namespace
+
+WorksheetLayout LayOutWorksheet(const Worksheet& sheet, const QRectF& page, QSize pictureSize)
+{
+    WorksheetLayout L;
+    const double W = page.width(), H = page.height();
+    const double titlePx = W / 28, gap = W / 60;
+    L.titleFont = PageFont(titlePx, true);
+    double y = page.top();
+    L.texts.push_back({QRectF(page.left(), y, W, titlePx * 1.6), sheet.title, true});
+    y += titlePx * 1.6 + gap / 2;
+
+    // The picture fitted to the width, unless it would leave too little room for the tables.
+    const double aspect = pictureSize.isEmpty() ? 1.0 : double(pictureSize.height()) / pictureSize.width();
+    double picW = W, picH = W * aspect;
+    if (picH > H * 0.6) {
+        picH = H * 0.6;
+        picW = picH / aspect;
+    }
+    L.picture = QRectF(page.left() + (W - picW) / 2, y, picW, picH);
+    y += picH + gap;
+
+    QStringList rows = sheet.rows;
+    if (rows.isEmpty()) rows << QStringLiteral("（なし）");
+    const int tableLines = 1 + static_cast<int>(sheet.vertices.size());
+    const double avail = std::max(0.0, page.bottom() - y);
+    double bodyPx = std::min(W / 55, avail / (std::max<int>(1 + rows.size(), tableLines) * kLeading));
+    bodyPx = std::max(bodyPx, W / 160);
+    const double lh = bodyPx * kLeading;
+    L.bodyFont = PageFont(bodyPx);
+
+    // History rows that do not fit give way from the oldest on.
+    const int fit = std::max(2, static_cast<int>(avail / lh) - 1);
+    if (rows.size() > fit) {
+        const int dropped = rows.size() - (fit - 1);
+        rows = rows.mid(dropped);
+        rows.prepend(QStringLiteral("…（前の %1 行は省略）").arg(dropped));
+    }
+
+    const double leftW = W * 0.44, left = page.left(), right = page.left() + W * 0.46;
+    const double letterW = W * 0.06, colW = (W * 0.54 - letterW) / 2;
+    double ly = y;
+    L.texts.push_back({QRectF(left, ly, leftW, lh), QStringLiteral("読み込んでからの操作"), true});
+    for (const QString& r : rows) L.texts.push_back({QRectF(left, ly += lh, leftW, lh), r});
+
+    double ry = y;
+    L.texts.push_back({QRectF(right, ry, letterW, lh), QStringLiteral("頂点"), true});
+    L.texts.push_back({QRectF(right + letterW, ry, colW, lh), QStringLiteral("読み込んだとき"), true});
+    L.texts.push_back({QRectF(right + letterW + colW, ry, colW, lh), QStringLiteral("いま"), true});
+    for (const Worksheet::Vertex& v : sheet.vertices) {
+        ry += lh;
+        L.texts.push_back({QRectF(right, ry, letterW, lh), v.letter});
+        L.texts.push_back({QRectF(right + letterW, ry, colW, lh), v.asRead});
+        L.texts.push_back({QRectF(right + letterW + colW, ry, colW, lh), v.now});
+    }
+    return L;
+}
+
+void PaintWorksheet(QPainter& p, const QRectF& page, const Worksheet& sheet, QSize pictureSize,
+                    const PicturePainter& paintPicture)
+{
+    const WorksheetLayout L = LayOutWorksheet(sheet, page, pictureSize);
+    p.save();
+    if (paintPicture && !pictureSize.isEmpty()) {
+        p.save();
+        p.translate(L.picture.topLeft());
+        p.setClipRect(QRectF(QPointF(0, 0), L.picture.size()));
+        paintPicture(p, L.picture.width() / pictureSize.width());
+        p.restore();
+    }
+    p.setPen(QPen(Qt::black, 0));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(L.picture);
+    bool first = true;
+    for (const WorksheetLayout::Text& t : L.texts) {
+        QFont f = first ? L.titleFont : L.bodyFont;
+        if (!first) f.setBold(t.heading);
+        first = false;
+        p.setFont(f);
+        p.drawText(t.rect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, t.text);
+    }
+    p.restore();
+}

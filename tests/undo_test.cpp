@@ -259,3 +259,33 @@ TEST(Undo, ACommandAfterUndoDropsWhatWasUndone)
 }
 
 } // namespace
+
+namespace {
+
+// A run that draws thousands of primitives keeps its pictures as pixels; undo and redo stay exact,
+// and so do the entries before and after it.
+TEST(Undo, ALongRunIsUndoneAndRedoneExactly)
+{
+    TestEnv env(true);
+    frmMain w;
+    w.Start();
+    Child<QListWidget>(w, "lstZukei")->setCurrentRow(1); // the letter F
+    const Observed before = Observe(w);
+    SetModalDriver([](QDialog& d) { Type(d, {{"txtCMD", "TRSI"}, {"txtNrepeat", "400"}}, "cmdOK"); });
+    Click(w, "cmdFukugou");
+    SetModalDriver(nullptr);
+    ASSERT_GT(Child<PictureArea>(w, "pctCood")->List().Count() + (Child<PictureArea>(w, "pctCood")->List().HasFolded() ? 1 : 0), 2048u);
+    const Observed after = Observe(w);
+    Child<ClickableImage>(w, "imgIdou")->Click();
+    const Observed last = Observe(w);
+    w.Undo();
+    EXPECT_EQ(Observe(w), after);
+    w.Undo();
+    EXPECT_EQ(Observe(w), before);
+    w.Redo();
+    EXPECT_EQ(Observe(w), after);
+    w.Redo();
+    EXPECT_EQ(Observe(w), last);
+}
+
+} // namespace

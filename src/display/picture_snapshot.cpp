@@ -1,57 +1,76 @@
 #include "display/picture_snapshot.h"
 
-#include "platform/widgets/picture_area.h"
-
 #include <QBuffer>
+#include <QCryptographicHash>
 #include <QImage>
 
 namespace {
 
-// The last image compressed: between two commands nothing draws, so the state after one and the
-// state before the next share their bytes instead of compressing the same image twice.
+QByteArray Hash(const QImage& image)
+{
+    QCryptographicHash h(QCryptographicHash::Sha1);
+    h.addData(QByteArrayView(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes()));
+    return h.result();
+}
+
+// Between two commands nothing draws, so the state after one and the state before the next
+// share their compressed bytes instead of compressing the same image twice.
 struct LastCompressed {
-    qint64 key = 0;
+    QByteArray hash;
     QByteArray bytes;
 };
 
-QByteArray Compress(const QImage& image)
+QByteArray Compress(const QImage& image, const QByteArray& hash)
 {
-    static LastCompressed last[2];
-    for (const LastCompressed& l : last)
-        if (l.key == image.cacheKey() && !l.bytes.isEmpty()) return l.bytes;
+    static LastCompressed last;
+    if (last.hash == hash && !last.bytes.isEmpty()) return last.bytes;
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
-    last[1] = last[0];
-    last[0] = {image.cacheKey(), bytes};
+    last = {hash, bytes};
     return bytes;
 }
 
+bool SameState(const PictureState& a, const PictureState& b)
+{
+    return a.curX == b.curX && a.curY == b.curY && a.fore == b.fore && a.fill == b.fill &&
+           a.lineStyle == b.lineStyle && a.plainCopy == b.plainCopy && a.fillSolid == b.fillSolid;
+}
+
 } // namespace
+
+bool PictureSnapshot::SameAs(const PictureSnapshot& o) const
+{
+    return valid == o.valid && imageHash == o.imageHash && SameState(state, o.state);
+}
 
 PictureSnapshot SavePicture(const PictureArea* area)
 {
     PictureSnapshot s;
     if (!area) return s;
-    s.image = Compress(area->image());
-    s.x = area->CurrentX();
-    s.y = area->CurrentY();
-    s.fore = area->ForeColor();
-    s.fill = area->FillColor();
-    s.fillSolid = area->FillSolid();
-    s.lineStyle = area->LineStyle();
+    s.valid = true;
+    s.state = area->Save();
+    s.imageHash = Hash(area->image());
+    if (s.state.list.HasFolded() || s.state.list.Count() > PictureSnapshot::kKeepListLimit) {
+        s.pixels = Compress(area->image(), s.imageHash);
+        s.state.list = DisplayList(s.state.list.Size(), s.state.list.Background());
+    }
     return s;
 }
 
 void RestorePicture(PictureArea* area, const PictureSnapshot& s)
 {
-    if (!area || s.image.isEmpty()) return;
+    if (!area || !s.valid) return;
+    if (s.pixels.isEmpty()) {
+        area->Restore(s.state);
+        return;
+    }
     QImage image;
-    if (image.loadFromData(s.image, "PNG")) area->SetImage(image);
-    area->SetPosition(s.x, s.y);
-    area->SetForeColor(s.fore);
-    area->SetFillColor(s.fill);
-    area->SetFillSolid(s.fillSolid);
-    area->SetLineStyle(s.lineStyle);
+    if (image.loadFromData(s.pixels, "PNG")) area->SetImage(image);
+    area->SetPosition(s.state.curX, s.state.curY);
+    area->SetForeColor(s.state.fore);
+    area->SetFillColor(s.state.fill);
+    area->SetFillSolid(s.state.fillSolid);
+    area->SetLineStyle(s.state.lineStyle);
 }

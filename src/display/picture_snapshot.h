@@ -1,22 +1,27 @@
 #pragma once
 
+#include "platform/widgets/picture_area.h"
+
 #include <QByteArray>
-#include <QRgb>
 
-class PictureArea;
-
-// What a picture area holds, to be put back pixel for pixel: its image, kept losslessly
-// compressed so that a long history stays small, and its drawing state.
+// What a picture area holds, to be put back pixel for pixel. A picture of up to kKeepListLimit
+// drawing primitives is kept as its display list and drawing state (the list's chunks are shared
+// with the area and the other snapshots, so this costs little, and outputs stay vectors); a
+// bigger one as its pixels, compressed losslessly, with the drawing state. So a snapshot never
+// holds more than a small list or one compressed image, however long a run drew.
 struct PictureSnapshot {
-    QByteArray image;
-    double x = 0, y = 0;
-    QRgb fore = 0, fill = 0;
-    bool fillSolid = false;
-    int lineStyle = 0;
+    static constexpr std::size_t kKeepListLimit = 2048;
 
-    bool operator==(const PictureSnapshot&) const = default;
+    PictureState state;
+    QByteArray pixels;     // PNG, when the list was too long to keep
+    QByteArray imageHash;  // of the 100 % image, to tell whether a command changed it
+    bool valid = false;
+
+    // The same pixels and drawing state.
+    bool SameAs(const PictureSnapshot& other) const;
 };
 
-// A null area gives an empty snapshot, and restoring onto one does nothing.
+// A null area gives an invalid snapshot, and restoring onto one (or restoring an invalid
+// snapshot) does nothing.
 PictureSnapshot SavePicture(const PictureArea* area);
 void RestorePicture(PictureArea* area, const PictureSnapshot& snapshot);

@@ -18,7 +18,9 @@ QEventLoop* gWait = nullptr;
 
 void NoteEscape(QEvent* e)
 {
-    if (e->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(e)->key() != Qt::Key_Escape) return;
+    // A shortcut on Esc (full screen's) sees it as a shortcut override before any key press.
+    if (e->type() != QEvent::KeyPress && e->type() != QEvent::ShortcutOverride) return;
+    if (static_cast<QKeyEvent*>(e)->key() != Qt::Key_Escape) return;
     if (gRunDepth > 0) gStopRequested = true;
     if (gWait) gWait->quit();
 }

@@ -41,6 +41,7 @@
 #include "ui/main/step_command.h"
 #include "geometry/report_line.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -61,8 +62,8 @@ namespace {
 // Commands given while a drawing is in progress are ignored.
 bool Busy() { return DrawingInProgress::Active(); }
 
-// Each entry holds two snapshots of a few kilobytes (the pictures compressed), so a hundred
-// entries stay within a few megabytes however long the session.
+// A hundred entries; each holds two snapshots of at most a short display list or one compressed
+// image per picture (see PictureSnapshot), so the history stays small however long the session.
 constexpr int kUndoLimit = 100;
 
 } // namespace
@@ -90,6 +91,11 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent)
 
     history_ = new QUndoStack(this);
     history_->setUndoLimit(kUndoLimit);
+    for (auto signal : {&QUndoStack::canUndoChanged, &QUndoStack::canRedoChanged})
+        connect(history_, signal, this, [this] { ShowUndoTexts(); });
+    for (auto signal : {&QUndoStack::undoTextChanged, &QUndoStack::redoTextChanged})
+        connect(history_, signal, this, [this] { ShowUndoTexts(); });
+    ShowUndoTexts();
     SetSnapshotView({[this] { return shownRow_; }, [this] { return figureTitle_; },
                      [this](const ProgramSnapshot& s) {
                          shownRow_ = s.listRow;
@@ -108,6 +114,9 @@ frmMain::~frmMain()
     SetDisplayModeSelector(nullptr);
     SetDiscOption(nullptr);
     SetSnapshotView({});
+    // The history goes before the actions whose texts it updates.
+    historyWindow_.reset();
+    delete history_;
 }
 
 void frmMain::BuildControls()
@@ -267,6 +276,7 @@ void frmMain::Start()
     // The figure shown at start is where the history begins.
     history_->clear();
     LoadPace();
+    actions_->ShowCurrentPace();
 }
 
 void frmMain::lstZukei_Click()
@@ -450,6 +460,23 @@ void frmMain::RecordCommand()
     Record(*history_, std::move(entry));
 }
 
+// "元に戻す: 平行移動( 2, 0, 0) ×3"; the entries are disabled when there is nothing to do.
+void frmMain::ShowUndoTexts()
+{
+    const struct {
+        const char* action;
+        QString label, entry;
+        bool can;
+    } rows[] = {{"actUndo", QStringLiteral("元に戻す"), history_->undoText(), history_->canUndo()},
+                {"actRedo", QStringLiteral("やり直し"), history_->redoText(), history_->canRedo()}};
+    for (const auto& r : rows) {
+        QAction* a = actions_->Find(r.action);
+        if (!a) continue;
+        a->setText(r.can ? r.label + QStringLiteral(": ") + r.entry : r.label);
+        a->setEnabled(r.can);
+    }
+}
+
 void frmMain::mnuHistory_Click()
 {
     if (!historyWindow_) {
@@ -474,9 +501,9 @@ void frmMain::mnuPrint_Click()
     ShowModal(dialog);
 }
 
-void frmMain::mnuPaceFast_Click() { SetPace(Pace::Fast); }
-void frmMain::mnuPaceNormal_Click() { SetPace(Pace::Normal); }
-void frmMain::mnuPaceSlow_Click() { SetPace(Pace::Slow); }
+void frmMain::mnuPaceFast_Click() { SetPace(Pace::Fast); actions_->ShowCurrentPace(); }
+void frmMain::mnuPaceNormal_Click() { SetPace(Pace::Normal); actions_->ShowCurrentPace(); }
+void frmMain::mnuPaceSlow_Click() { SetPace(Pace::Slow); actions_->ShowCurrentPace(); }
 
 void frmMain::Undo()
 {

@@ -105,6 +105,7 @@ private:
     // Runs a command and records it in the history.
     void RecordStep(int (*repeat)(), QString (*report)());
     template <class Command> void RecordCommand();
+    void ShowUndoTexts();
 
     QLabel* lblZukei = nullptr;
     QListWidget* lstZukei = nullptr;

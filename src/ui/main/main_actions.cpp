@@ -5,6 +5,7 @@
 #include "ui/main/command_line.h"
 #include "ui/main/frmMain.h"
 #include "ui/main/zoom.h"
+#include "ui/main/pace.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -61,6 +62,13 @@ const ControlTip kTips[] = {
 const std::vector<MainActionRow>& MainActionTable()
 {
     static const std::vector<MainActionRow> rows = {
+        {"actUndo", "元に戻す", {QKeySequence::Undo, Keys(Qt::CTRL | Qt::Key_Z)}, "最後の操作を取り消して、図形と画面をその前に戻します", &frmMain::mnuUndo_Click, ActionPlace::Menu},
+        {"actRedo", "やり直し", {Keys(Qt::CTRL | Qt::Key_Y), Keys(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence::Redo}, "取り消した操作の結果をもう一度表示します", &frmMain::mnuRedo_Click, ActionPlace::Menu},
+        {"actHistory", "履歴", {Keys(Qt::CTRL | Qt::Key_H)}, "これまでの操作の一覧を開きます", &frmMain::mnuHistory_Click, ActionPlace::Menu},
+        {"actPrint", "印刷…", {QKeySequence::Print, Keys(Qt::CTRL | Qt::Key_P)}, "図形の題名・図・操作・頂点の表を1ページに印刷します", &frmMain::mnuPrint_Click, ActionPlace::Menu},
+        {"actPaceFast", "速い", {}, "待たずに続けて描きます", &frmMain::mnuPaceFast_Click, ActionPlace::PaceMenu},
+        {"actPaceNormal", "ふつう", {}, "描くたびに0.3秒待ちます", &frmMain::mnuPaceNormal_Click, ActionPlace::PaceMenu},
+        {"actPaceSlow", "ゆっくり", {}, "描くたびに1秒待ちます", &frmMain::mnuPaceSlow_Click, ActionPlace::PaceMenu},
         {"actCopy", "図をコピー", {QKeySequence::Copy}, "座標の図をクリップボードにコピーします", &frmMain::mnuCopy_Click, ActionPlace::Menu},
         {"actExport", "図を保存…", {Keys(Qt::CTRL | Qt::Key_E)}, "座標の図を PNG・SVG・PDF のファイルに保存します", &frmMain::mnuExport_Click, ActionPlace::Menu},
         {"actZoomIn", "拡大", {QKeySequence::ZoomIn, Keys(Qt::CTRL | Qt::Key_Plus), Keys(Qt::CTRL | Qt::Key_Equal)}, "画面を一段大きく表示します", &frmMain::mnuZoomIn_Click, ActionPlace::ZoomMenu},
@@ -85,10 +93,14 @@ bool MainActionsBlocked()
 MainActions::MainActions(frmMain& window)
     : window_(window),
       menu_(new QMenu(&window)),
-      zoomMenu_(new QMenu(QStringLiteral("表示倍率"), &window))
+      zoomMenu_(new QMenu(QStringLiteral("表示倍率"), &window)),
+      paceMenu_(new QMenu(QStringLiteral("速さ"), &window))
 {
     menu_->setObjectName(QStringLiteral("mnuContext"));
     zoomMenu_->setObjectName(QStringLiteral("mnuZoom"));
+    paceMenu_->setObjectName(QStringLiteral("mnuPace"));
+    paceMenu_->setToolTipsVisible(true);
+    auto* paces = new QActionGroup(paceMenu_);
     for (const MainActionRow& row : MainActionTable()) {
         auto* a = new QAction(QString::fromUtf8(row.text), &window);
         a->setObjectName(QString::fromLatin1(row.name));
@@ -107,7 +119,14 @@ MainActions::MainActions(frmMain& window)
         window.addAction(a);
         if (row.place == ActionPlace::Menu) menu_->addAction(a);
         else if (row.place == ActionPlace::ZoomMenu) zoomMenu_->addAction(a);
+        else if (row.place == ActionPlace::PaceMenu) {
+            a->setCheckable(true);
+            paces->addAction(a);
+            paceMenu_->addAction(a);
+        }
         actions_.push_back(a);
+        // The pace entries follow the history entries, before the picture's.
+        if (QLatin1String(row.name) == QLatin1String("actPaceSlow")) menu_->addMenu(paceMenu_);
     }
     // Esc belongs to the dialogs and the running drawing except in full screen.
     Find("actLeaveFullScreen")->setEnabled(false);
@@ -129,6 +148,8 @@ MainActions::MainActions(frmMain& window)
     });
     // The zoom steps stand second to last, before full screen.
     menu_->insertMenu(Find("actFullScreen"), zoomMenu_);
+    QObject::connect(paceMenu_, &QMenu::aboutToShow, paceMenu_, [this] { ShowCurrentPace(); });
+    ShowCurrentPace();
 
     for (const char* name : {"pctCood", "pctShiki"}) {
         auto* area = window.findChild<QWidget*>(QString::fromLatin1(name));
@@ -138,6 +159,16 @@ MainActions::MainActions(frmMain& window)
                          [this, area](QPoint at) { ShowContextMenu(area, at); });
     }
     SetToolTips();
+}
+
+void MainActions::ShowCurrentPace()
+{
+    const struct {
+        const char* action;
+        Pace pace;
+    } paces[] = {{"actPaceFast", Pace::Fast}, {"actPaceNormal", Pace::Normal}, {"actPaceSlow", Pace::Slow}};
+    for (const auto& p : paces)
+        if (QAction* a = Find(p.action)) a->setChecked(p.pace == CurrentPace());
 }
 
 QAction* MainActions::Find(const char* name) const

@@ -13,7 +13,8 @@ class QWidget;
 class frmMain;
 
 // Where an action of the main window appears besides its shortcut.
-enum class ActionPlace { Menu, ZoomMenu, KeysOnly };
+// PaceMenu entries are the choices of the 速さ submenu, one of them checked.
+enum class ActionPlace { Menu, ZoomMenu, PaceMenu, KeysOnly };
 
 // One row of the main window's action table.
 struct MainActionRow {
@@ -40,8 +41,12 @@ public:
     QAction* Find(const char* name) const;
     QMenu* ContextMenu() const { return menu_; }
     QMenu* ZoomMenu() const { return zoomMenu_; }
+    QMenu* PaceMenu() const { return paceMenu_; }
     // Opens the context menu at a point of over (in its coordinates).
     void ShowContextMenu(QWidget* over, QPoint at);
+
+    // Checks the 速さ entry of the pace in force.
+    void ShowCurrentPace();
 
 private:
     void SetToolTips();
@@ -49,5 +54,6 @@ private:
     frmMain& window_;
     QMenu* menu_;
     QMenu* zoomMenu_;
+    QMenu* paceMenu_;
     std::vector<QAction*> actions_;
 };

@@ -26,7 +26,7 @@ bool ProgramSnapshot::SameAs(const ProgramSnapshot& o) const
     return SameBits(vertices, o.vertices) && count == o.count && wire == o.wire &&
            SameBits(savedVertices, o.savedVertices) && savedCount == o.savedCount &&
            savedWire == o.savedWire && dim == o.dim && showNames == o.showNames &&
-           cood == o.cood && shiki == o.shiki && panelLines == o.panelLines &&
+           cood.SameAs(o.cood) && shiki.SameAs(o.shiki) && panelLines == o.panelLines &&
            listRow == o.listRow && title == o.title;
 }
 

@@ -30,11 +30,16 @@ WorksheetLayout LayOutWorksheet(const Worksheet& sheet, const QRectF& page, QSiz
     L.texts.push_back({QRectF(page.left(), y, W, titlePx * 1.6), sheet.title, true});
     y += titlePx * 1.6 + gap / 2;
 
-    // The picture fitted to the width, unless it would leave too little room for the tables.
+    // The picture fitted to the width, unless the vertex table (and a few history rows) would
+    // then not fit below it in the smallest type.
+    const int tableLines = 1 + static_cast<int>(sheet.vertices.size());
+    const double smallest = W / 160;
+    const double textNeed = std::max(tableLines, 6) * smallest * kLeading + gap;
     const double aspect = pictureSize.isEmpty() ? 1.0 : double(pictureSize.height()) / pictureSize.width();
     double picW = W, picH = W * aspect;
-    if (picH > H * 0.6) {
-        picH = H * 0.6;
+    const double picRoom = std::max(H * 0.3, page.bottom() - y - textNeed);
+    if (picH > picRoom) {
+        picH = picRoom;
         picW = picH / aspect;
     }
     L.picture = QRectF(page.left() + (W - picW) / 2, y, picW, picH);
@@ -42,10 +47,9 @@ WorksheetLayout LayOutWorksheet(const Worksheet& sheet, const QRectF& page, QSiz
 
     QStringList rows = sheet.rows;
     if (rows.isEmpty()) rows << QStringLiteral("（なし）");
-    const int tableLines = 1 + static_cast<int>(sheet.vertices.size());
     const double avail = std::max(0.0, page.bottom() - y);
     double bodyPx = std::min(W / 55, avail / (std::max<int>(1 + rows.size(), tableLines) * kLeading));
-    bodyPx = std::max(bodyPx, W / 160);
+    bodyPx = std::max(bodyPx, smallest);
     const double lh = bodyPx * kLeading;
     L.bodyFont = PageFont(bodyPx);
 
@@ -58,7 +62,8 @@ WorksheetLayout LayOutWorksheet(const Worksheet& sheet, const QRectF& page, QSiz
     }
 
     const double leftW = W * 0.44, left = page.left(), right = page.left() + W * 0.46;
-    const double letterW = W * 0.06, colW = (W * 0.54 - letterW) / 2;
+    const double letterW = W * 0.06, colW = (page.right() - right - letterW) / 2;
+    const double lastX = right + letterW + colW, lastW = page.right() - lastX;
     double ly = y;
     L.texts.push_back({QRectF(left, ly, leftW, lh), QStringLiteral("読み込んでからの操作"), true});
     for (const QString& r : rows) L.texts.push_back({QRectF(left, ly += lh, leftW, lh), r});
@@ -66,12 +71,12 @@ WorksheetLayout LayOutWorksheet(const Worksheet& sheet, const QRectF& page, QSiz
     double ry = y;
     L.texts.push_back({QRectF(right, ry, letterW, lh), QStringLiteral("頂点"), true});
     L.texts.push_back({QRectF(right + letterW, ry, colW, lh), QStringLiteral("読み込んだとき"), true});
-    L.texts.push_back({QRectF(right + letterW + colW, ry, colW, lh), QStringLiteral("いま"), true});
+    L.texts.push_back({QRectF(lastX, ry, lastW, lh), QStringLiteral("いま"), true});
     for (const Worksheet::Vertex& v : sheet.vertices) {
         ry += lh;
         L.texts.push_back({QRectF(right, ry, letterW, lh), v.letter});
         L.texts.push_back({QRectF(right + letterW, ry, colW, lh), v.asRead});
-        L.texts.push_back({QRectF(right + letterW + colW, ry, colW, lh), v.now});
+        L.texts.push_back({QRectF(lastX, ry, lastW, lh), v.now});
     }
     return L;
 }

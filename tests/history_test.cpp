@@ -1,0 +1,162 @@
+#include "display/formula_panel.h"
+#include "model/figure.h"
+#include "platform/widgets/clickable_image.h"
+#include "platform/widgets/modal.h"
+#include "platform/widgets/picture_area.h"
+#include "support/fake_message_box.h"
+#include "support/test_env.h"
+#include "support/widgets.h"
+#include "ui/main/frmHistory.h"
+#include "ui/main/frmMain.h"
+#include "ui/main/history.h"
+#include "ui/main/main_actions.h"
+#include "ui/main/pace.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QMenu>
+#include <QSettings>
+#include <QTest>
+#include <QUndoStack>
+#include <QUndoView>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QImage Cood(frmMain& w) { return Child<PictureArea>(w, "pctCood")->image().copy(); }
+
+// Three entries: the icon twice, then the cube from the list.
+void ThreeEntries(frmMain& w)
+{
+    Child<ClickableImage>(w, "imgIdou")->Click();
+    Child<ClickableImage>(w, "imgIdou")->Click();
+    Child<QListWidget>(w, "lstZukei")->setCurrentRow(6);
+}
+
+TEST(HistoryWindow, ShowsEveryRowAndAClickReturnsThere)
+{
+    TestEnv env(true);
+    frmMain w;
+    w.Start();
+    const QImage start = Cood(w);
+    Child<ClickableImage>(w, "imgIdou")->Click();
+    const QImage once = Cood(w);
+    ThreeEntries(w);
+    EXPECT_EQ(HistoryRows(w.History()),
+              (QStringList{QStringLiteral("平行移動( 1, 0, 0) ×1"), QStringLiteral("平行移動( 1, 0, 0) ×1"),
+                           QStringLiteral("平行移動( 1, 0, 0) ×1"), QStringLiteral("読み込み 立方体")}));
+    w.mnuHistory_Click();
+    frmHistory* h = w.HistoryWindow();
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(h->windowTitle(), QStringLiteral("履歴"));
+    auto* view = Child<QUndoView>(*h, "lstRireki");
+    ASSERT_EQ(view->model()->rowCount(), 5);
+    EXPECT_EQ(view->model()->index(0, 0).data().toString(), QStringLiteral("はじめ"));
+    EXPECT_EQ(view->currentIndex().row(), 4);
+    view->setCurrentIndex(view->model()->index(1, 0));
+    EXPECT_EQ(Cood(w), once);
+    EXPECT_EQ(gChouten[0].x, 1);
+    view->setCurrentIndex(view->model()->index(0, 0));
+    EXPECT_EQ(Cood(w), start);
+    EXPECT_EQ(Child<QListWidget>(w, "lstZukei")->currentRow(), 0);
+}
+
+TEST(HistoryWindow, CopyPutsTheRowsOnTheClipboard)
+{
+    TestEnv env(true);
+    frmMain w;
+    w.Start();
+    ThreeEntries(w);
+    w.mnuHistory_Click();
+    Click(*w.HistoryWindow(), "cmdCopy");
+    EXPECT_EQ(QApplication::clipboard()->text(),
+              QStringLiteral("平行移動( 1, 0, 0) ×1\n平行移動( 1, 0, 0) ×1\n読み込み 立方体\n"));
+}
+
+TEST(HistoryWindow, ReplayRedoesEveryRowToWhereItWasAndEscStopsIt)
+{
+    TestEnv env(true);
+    frmMain w;
+    w.Start();
+    SetPace(Pace::Fast);
+    const QImage start = Cood(w);
+    ThreeEntries(w);
+    const QImage end = Cood(w);
+    const QString panel = FormulaPanelText();
+    w.mnuHistory_Click();
+    Click(*w.HistoryWindow(), "cmdReplay");
+    EXPECT_EQ(Cood(w), end);
+    EXPECT_EQ(FormulaPanelText(), panel);
+    EXPECT_EQ(w.History().index(), 3);
+
+    QCoreApplication::postEvent(&w, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    EXPECT_EQ(ReplayHistory(w.History()), 0);
+    EXPECT_EQ(Cood(w), start);
+    EXPECT_EQ(w.History().index(), 0);
+    // From the start, a replay runs every row.
+    EXPECT_EQ(ReplayHistory(w.History()), 3);
+    EXPECT_EQ(Cood(w), end);
+}
+
+TEST(HistoryActions, UndoAndRedoKeysAndTheirEntryTexts)
+{
+    TestEnv env(true);
+    frmMain w;
+    w.Start();
+    ShowActive(w);
+    QAction* undo = w.Actions().Find("actUndo");
+    QAction* redo = w.Actions().Find("actRedo");
+    ASSERT_TRUE(undo && redo);
+    EXPECT_FALSE(undo->isEnabled());
+    EXPECT_EQ(undo->text(), QStringLiteral("元に戻す"));
+    SetModalDriver([](QDialog& d) {
+        SetText(d, "txtKyori", QStringLiteral("2"));
+        SetText(d, "txtICount", QStringLiteral("3"));
+        Click(d, "cmdOK");
+    });
+    Click(w, "cmdIdou");
+    ShowActive(w); // the dialog had the focus
+    EXPECT_EQ(undo->text(), QStringLiteral("元に戻す: 平行移動( 2, 0, 0) ×3"));
+    QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(gChouten[0].x, 0);
+    EXPECT_EQ(redo->text(), QStringLiteral("やり直し: 平行移動( 2, 0, 0) ×3"));
+    QTest::keyClick(&w, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(gChouten[0].x, 6);
+    QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(gChouten[0].x, 6);
+    QTest::keyClick(&w, Qt::Key_H, Qt::ControlModifier);
+    ASSERT_NE(w.HistoryWindow(), nullptr);
+    EXPECT_TRUE(w.HistoryWindow()->isVisible());
+}
+
+TEST(HistoryActions, TheContextMenuHoldsUndoHistoryPrintAndThePace)
+{
+    TestEnv env(true);
+    frmMain w;
+    w.Start();
+    QStringList texts;
+    for (QAction* a : w.Actions().ContextMenu()->actions()) texts << a->text();
+    for (const char* t : {"元に戻す", "やり直し", "履歴", "印刷…", "速さ"})
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(t))) << t;
+    EXPECT_EQ(w.Actions().Find("actPrint")->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
+    EXPECT_EQ(w.Actions().Find("actHistory")->shortcut(), QKeySequence(QStringLiteral("Ctrl+H")));
+    QStringList paces;
+    for (QAction* a : w.Actions().PaceMenu()->actions()) paces << a->text();
+    EXPECT_EQ(paces, (QStringList{QStringLiteral("速い"), QStringLiteral("ふつう"), QStringLiteral("ゆっくり")}));
+    EXPECT_TRUE(w.Actions().Find("actPaceFast")->isChecked());
+    w.Actions().Find("actPaceSlow")->trigger();
+    EXPECT_EQ(CurrentPace(), Pace::Slow);
+    EXPECT_TRUE(w.Actions().Find("actPaceSlow")->isChecked());
+    EXPECT_FALSE(w.Actions().Find("actPaceFast")->isChecked());
+    EXPECT_EQ(QSettings().value(QStringLiteral("pace")).toInt(), 2);
+    w.Actions().Find("actPaceFast")->trigger();
+    EXPECT_EQ(CurrentPace(), Pace::Fast);
+}
+
+} // namespace

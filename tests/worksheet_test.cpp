@@ -1,0 +1,148 @@
+#include "model/figure.h"
+#include "number/number_text.h"
+#include "platform/widgets/clickable_image.h"
+#include "platform/widgets/picture_area.h"
+#include "support/test_env.h"
+#include "support/widgets.h"
+#include "ui/main/frmMain.h"
+#include "ui/main/print_worksheet.h"
+#include "ui/main/worksheet.h"
+#include "ui/main/worksheet_page.h"
+
+#include <QFile>
+#include <QListWidget>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QUndoStack>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+// Any pixel that is not white within r.
+bool Inked(const QImage& img, const QRectF& r)
+{
+    const QRect box = r.toAlignedRect().intersected(img.rect());
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
+            if ((img.pixel(x, y) & 0xffffff) != 0xffffff) return true;
+    return false;
+}
+
+TEST(Worksheet, HoldsTheRowsSinceTheFigureWasReadAndEachVertexThenAndNow)
+{
+    TestEnv env(true);
+    frmMain w;
+    w.Start();
+    Child<ClickableImage>(w, "imgIdou")->Click();
+    Child<ClickableImage>(w, "imgIdou")->Click();
+    Worksheet s = CurrentWorksheet(w.History(), w.FigureTitle());
+    EXPECT_EQ(s.title, QStringLiteral("旗"));
+    EXPECT_EQ(s.rows, QStringList(2, QStringLiteral("平行移動( 1, 0, 0) ×1")));
+    ASSERT_EQ(s.vertices.size(), 6u);
+    EXPECT_EQ(s.vertices[2].letter, QStringLiteral("C"));
+    EXPECT_EQ(s.vertices[2].asRead, FormatXYZ(4, 6, 0));
+    EXPECT_EQ(s.vertices[2].now, FormatXYZ(6, 6, 0));
+
+    Child<QListWidget>(w, "lstZukei")->setCurrentRow(6);
+    const Zahyo read = gChouten[7];
+    Child<ClickableImage>(w, "imgIdou")->Click();
+    s = CurrentWorksheet(w.History(), w.FigureTitle());
+    EXPECT_EQ(s.title, QStringLiteral("立方体"));
+    EXPECT_EQ(s.rows, QStringList{QStringLiteral("平行移動( 1, 0, 0) ×1")});
+    ASSERT_EQ(s.vertices.size(), 8u);
+    EXPECT_EQ(s.vertices[7].asRead, FormatXYZ(read.x, read.y, read.z));
+    EXPECT_EQ(s.vertices[7].now, FormatXYZ(read.x + 1, read.y, read.z));
+    // Undone rows are not on the sheet.
+    w.Undo();
+    EXPECT_TRUE(CurrentWorksheet(w.History(), w.FigureTitle()).rows.isEmpty());
+}
+
+TEST(Worksheet, ThePageShowsTitlePictureRowsAndTable)
+{
+    TestEnv env(true);
+    frmMain w;
+    w.Start();
+    Child<ClickableImage>(w, "imgIdou")->Click();
+    const Worksheet s = CurrentWorksheet(w.History(), w.FigureTitle());
+    QImage page(794, 1123, QImage::Format_RGB32); // A4 at 96 dots an inch
+    page.fill(Qt::white);
+    QPainter p(&page);
+    const QRectF whole(0, 0, page.width(), page.height());
+    PaintWorksheet(p, whole, s, CoodPictureSize(), CoodPicturePainter());
+    p.end();
+
+    const WorksheetLayout L = LayOutWorksheet(s, whole, CoodPictureSize());
+    EXPECT_NEAR(L.picture.width(), page.width(), 0.5); // fitted to the width
+    QStringList texts;
+    for (const auto& t : L.texts) {
+        texts << t.text;
+        EXPECT_TRUE(whole.contains(t.rect)) << t.text.toStdString();
+        if (!t.text.isEmpty()) {
+            EXPECT_TRUE(Inked(page, t.rect)) << t.text.toStdString();
+        }
+    }
+    EXPECT_EQ(texts.first(), QStringLiteral("旗"));
+    EXPECT_TRUE(texts.contains(QStringLiteral("平行移動( 1, 0, 0) ×1")));
+    EXPECT_TRUE(texts.contains(FormatXYZ(4, 6, 0)));
+    EXPECT_TRUE(texts.contains(FormatXYZ(5, 6, 0)));
+
+    // The picture: every black pixel of the area is ink on the page, where the scale puts it.
+    const QImage& area = Child<PictureArea>(w, "pctCood")->image();
+    const double k = L.picture.width() / area.width();
+    int checked = 0;
+    for (int y = 0; y < area.height(); ++y)
+        for (int x = 0; x < area.width(); ++x)
+            if ((area.pixel(x, y) & 0xffffff) == 0) {
+                const QPointF at = L.picture.topLeft() + QPointF((x + 0.5) * k, (y + 0.5) * k);
+                EXPECT_TRUE(Inked(page, QRectF(at - QPointF(k, k), QSizeF(2 * k, 2 * k))))
+                    << x << "," << y;
+                ++checked;
+            }
+    EXPECT_GT(checked, 50);
+    // Where the area is white, well inside, the page is white too.
+    EXPECT_FALSE(Inked(page, QRectF(L.picture.topLeft() + QPointF(300 * k, 10 * k), QSizeF(10 * k, 10 * k))));
+}
+
+TEST(Worksheet, ALongHistoryStillFitsOnePage)
+{
+    Worksheet s;
+    s.title = QStringLiteral("長い");
+    for (int i = 0; i < 300; ++i) s.rows << QStringLiteral("平行移動( 1, 0, 0) ×%1").arg(i);
+    for (int i = 0; i < MAXCHOUTEN; ++i) s.vertices.push_back({QString(VertexLetter(i)), FormatXYZ(1, 2, 3), FormatXYZ(-1, -2, -3)});
+    const QRectF page(0, 0, 794, 1123);
+    const WorksheetLayout L = LayOutWorksheet(s, page, QSize(321, 297));
+    QStringList texts;
+    for (const auto& t : L.texts) {
+        EXPECT_TRUE(page.contains(t.rect)) << t.text.toStdString();
+        texts << t.text;
+    }
+    EXPECT_TRUE(texts.contains(QStringLiteral("平行移動( 1, 0, 0) ×299")));
+    EXPECT_TRUE(texts.contains(QString(VertexLetter(MAXCHOUTEN - 1))));
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const QString& t) { return t.contains(QStringLiteral("省略")); }));
+}
+
+TEST(Worksheet, PrintsOnePageOfPdf)
+{
+    TestEnv env(true);
+    frmMain w;
+    w.Start();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("sheet.pdf"));
+    {
+        QPdfWriter pdf(path);
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        ASSERT_TRUE(PrintWorksheet(pdf, CurrentWorksheet(w.History(), w.FigureTitle())));
+    }
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    EXPECT_TRUE(bytes.startsWith("%PDF"));
+    EXPECT_EQ(QString::fromLatin1(bytes).count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))), 1);
+}
+
+} // namespace

@@ -11,6 +11,7 @@
 #include "ui/main/history.h"
 #include "ui/main/main_actions.h"
 #include "ui/main/pace.h"
+#include "ui/main/zoom.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -64,6 +65,20 @@ TEST(HistoryWindow, ShowsEveryRowAndAClickReturnsThere)
     view->setCurrentIndex(view->model()->index(0, 0));
     EXPECT_EQ(Cood(w), start);
     EXPECT_EQ(Child<QListWidget>(w, "lstZukei")->currentRow(), 0);
+}
+
+TEST(HistoryWindow, FollowsTheZoom)
+{
+    TestEnv env(true);
+    frmMain w;
+    w.Start();
+    w.mnuHistory_Click();
+    EXPECT_EQ(w.HistoryWindow()->size(), QSize(260, 320));
+    SetZoom(200, false);
+    EXPECT_EQ(w.HistoryWindow()->size(), QSize(520, 640));
+    EXPECT_EQ(Child<QWidget>(*w.HistoryWindow(), "cmdCopy")->geometry(), QRect(272, 560, 232, 58));
+    SetZoom(100, false);
+    EXPECT_EQ(w.HistoryWindow()->size(), QSize(260, 320));
 }
 
 TEST(HistoryWindow, CopyPutsTheRowsOnTheClipboard)

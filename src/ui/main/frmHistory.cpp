@@ -2,14 +2,13 @@
 
 #include "platform/widgets/event_pump.h"
 #include "platform/widgets/modal.h"
+#include "platform/widgets/twips.h"
 #include "ui/main/history.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QHBoxLayout>
 #include <QPushButton>
 #include <QUndoView>
-#include <QVBoxLayout>
 
 frmHistory::frmHistory(QUndoStack& stack, QWidget* parent)
     : QWidget(parent, Qt::Tool), stack_(stack)
@@ -30,13 +29,11 @@ frmHistory::frmHistory(QUndoStack& stack, QWidget* parent)
     connect(replay, &QPushButton::clicked, this, [this] { cmdReplay_Click(); });
     connect(copy, &QPushButton::clicked, this, [this] { cmdCopy_Click(); });
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(replay);
-    buttons->addWidget(copy);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(lstRireki);
-    layout->addLayout(buttons);
-    resize(260, 320);
+    // Laid out in twips beside the main window, so that it follows the zoom as every window does.
+    SetTwipsWindow(this, QSize(3900, 4800), QPoint(9720, 0));
+    SetTwipsGeometry(lstRireki, QRect(120, 120, 3660, 3960));
+    SetTwipsGeometry(replay, QRect(120, 4200, 1740, 435));
+    SetTwipsGeometry(copy, QRect(2040, 4200, 1740, 435));
 }
 
 void frmHistory::cmdReplay_Click()

@@ -479,10 +479,8 @@ void frmMain::ShowUndoTexts()
 
 void frmMain::mnuHistory_Click()
 {
-    if (!historyWindow_) {
-        historyWindow_ = std::make_unique<frmHistory>(*history_, this);
-        historyWindow_->move(frameGeometry().topRight());
-    }
+    if (!historyWindow_) historyWindow_ = std::make_unique<frmHistory>(*history_, this);
+    ApplyZoom(historyWindow_.get());
     historyWindow_->show();
     historyWindow_->raise();
     historyWindow_->activateWindow();

@@ -170,3 +170,18 @@ TEST(DisplayList, ZoomGrowsTheWidgetButNotTheImage)
 }
 
 } // namespace
+
+namespace {
+
+TEST(DisplayList, DrawingWhileZoomedShowsWhatAFreshReplayShows)
+{
+    PictureArea a = MakeArea();
+    a.SetZoom(2.0);
+    DrawEveryKind(a);
+    const QImage drawn = a.grab().toImage();
+    a.SetZoom(1.0);
+    a.SetZoom(2.0);
+    EXPECT_TRUE(SameImage(a.grab().toImage(), drawn));
+}
+
+} // namespace

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QScreen>
 #include <QDialog>
+#include <QLabel>
 #include <QRadioButton>
 #include <QSettings>
 
@@ -164,6 +165,19 @@ TEST_F(Zoomed, FullScreenTakesTheLargestFittingStepAndComesBack)
     EXPECT_EQ(w.size(), QSize(800, 470));
     EXPECT_EQ(Child<QWidget>(w, "lstZukei")->pos(), QPoint(10, 20));
     EXPECT_FALSE(w.Actions().Find("actLeaveFullScreen")->isEnabled());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Zoomed, AWindowBuiltAtAZoomHasItsFontsAndPicturesAtThatZoom)
+{
+    StartZoom(200);
+    frmMain w;
+    EXPECT_EQ(Child<QRadioButton>(w, "opt2D")->font().pixelSize(), 20);
+    EXPECT_EQ(Child<QLabel>(w, "imgIdou")->pixmap().deviceIndependentSize().toSize(), QSize(64, 64));
+    EXPECT_EQ(w.size(), QSize(1280, 752));
 }
 
 } // namespace

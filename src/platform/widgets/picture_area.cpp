@@ -124,8 +124,14 @@ void PictureArea::Draw(const DrawPrimitive& prim)
     }
     list_.Append(prim, image_);
     if (!zoomed_.isNull()) {
-        QPainter p(&zoomed_);
-        DrawPrimitiveAt(p, prim, ScreenScale());
+        // Drawn in device pixels: a painter would otherwise scale by the ratio a second time.
+        const qreal ratio = zoomed_.devicePixelRatio();
+        zoomed_.setDevicePixelRatio(1.0);
+        {
+            QPainter p(&zoomed_);
+            DrawPrimitiveAt(p, prim, ScreenScale());
+        }
+        zoomed_.setDevicePixelRatio(ratio);
     }
     Changed();
 }

@@ -80,6 +80,8 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent)
     setAutoFillBackground(true);
     BuildControls();
     actions_ = std::make_unique<MainActions>(*this);
+    // Built at a zoom chosen before it existed: the fonts and pictures follow it too.
+    ApplyZoom(this);
 
     SetDisplayModeSelector([this](int dim) {
         QRadioButton* option = dim == 2 ? opt2D : opt3D;

@@ -80,11 +80,20 @@ void DrawScaled(QPainter& p, const DrawPrimitive& prim, double s)
         p.fillRect(QRectF(prim.a.x() * s, prim.a.y() * s, s, s), QColor(prim.colour));
         break;
     case DrawPrimitive::Kind::Disc: {
+        const double r = prim.b.x() * s;
+        const QPointF centre(Centre(prim.a.x(), s), Centre(prim.a.y(), s));
+        if (prim.filled && prim.fill == prim.colour) {
+            // A disc outlined in its own colour is one filled circle half a pen wider: the same
+            // shape without stroking, which a long run's folding would otherwise pay for dearly.
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(prim.fill));
+            p.drawEllipse(centre, r + s / 2, r + s / 2);
+            break;
+        }
         p.setPen(QPen(QColor(prim.colour), s));
         if (prim.filled) p.setBrush(QColor(prim.fill));
         else p.setBrush(Qt::NoBrush);
-        const double r = prim.b.x() * s;
-        p.drawEllipse(QPointF(Centre(prim.a.x(), s), Centre(prim.a.y(), s)), r, r);
+        p.drawEllipse(centre, r, r);
         break;
     }
     case DrawPrimitive::Kind::Text: {

@@ -8,17 +8,46 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <cstring>
+
+namespace {
+
+// Prints what the command line answers instead of running; returns its exit code.
+int Answer(const CommandLineRequest& request)
+{
+    std::fputs(request.output.toLocal8Bit().constData(), stdout);
+    std::fputs(request.error.toLocal8Bit().constData(), stderr);
+    return request.exitCode;
+}
+
+bool AsksForHelpOrVersion(int argc, char* argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        for (const char* o : {"-h", "--help", "-?", "-v", "--version"})
+            if (std::strcmp(argv[i], o) == 0) return true;
+    }
+    return false;
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
+    // --help and --version answer in a terminal without a display.
+    if (AsksForHelpOrVersion(argc, argv)) {
+        NameApplication();
+        CommandLineRequest request;
+        {
+            QCoreApplication core(argc, argv);
+            InstallJapaneseTranslations(core);
+            request = ParseCommandLine(QCoreApplication::arguments());
+        }
+        if (!request.run && request.exitCode == 0) return Answer(request);
+    }
     QApplication app(argc, argv);
     SetUpApplication(app);
     const CommandLineRequest request = ParseCommandLine(QApplication::arguments());
-    if (!request.run) {
-        std::fputs(request.output.toLocal8Bit().constData(), stdout);
-        std::fputs(request.error.toLocal8Bit().constData(), stderr);
-        return request.exitCode;
-    }
+    if (!request.run) return Answer(request);
     InstallMessageBoxes();
     StartZoom(request.zoomPercent);
     frmMain window;

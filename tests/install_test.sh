@@ -37,10 +37,10 @@ grep -qx 'Exec=tessaro %f' "$desktop" || { echo "the menu entry does not pass th
 grep -q "<mediatype>$type</mediatype>" "$prefix/share/metainfo/org.orvanda.Tessaro.metainfo.xml" ||
   { echo "the metadata does not provide $type"; exit 1; }
 
-# Options that end the program at once need no display.
+# Options that end the program at once need no display: --help and --version answer without one.
 program=$prefix/bin/tessaro
-[ "$(QT_QPA_PLATFORM=offscreen "$program" --version 2>/dev/null)" = "Tessaro 1.0" ] || { echo "--version is wrong"; exit 1; }
-QT_QPA_PLATFORM=offscreen "$program" --help 2>/dev/null | grep -q -- '--zoom <PERCENT>' || { echo "--help lacks --zoom"; exit 1; }
+[ "$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --version 2>/dev/null)" = "Tessaro 1.0" ] || { echo "--version is wrong"; exit 1; }
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --help 2>/dev/null | grep -q -- '--zoom <PERCENT>' || { echo "--help lacks --zoom"; exit 1; }
 for bad in --bogus "--zoom 110" "a.usd b.usd"; do
   rc=0; err=$(QT_QPA_PLATFORM=offscreen "$program" $bad 2>&1 >/dev/null) || rc=$?
   [ "$rc" = 2 ] || { echo "'$bad' ended with $rc, not 2"; exit 1; }

@@ -5,22 +5,32 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+void NameApplication()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("Tessaro"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(TESSARO_VERSION));
+    // QSettings keeps the preferences under the maker's name.
+    QCoreApplication::setOrganizationName(QStringLiteral("Orvanda"));
+    QCoreApplication::setOrganizationDomain(QStringLiteral("orvanda.org"));
+}
+
+void InstallJapaneseTranslations(QCoreApplication& app)
+{
+    auto* translator = new QTranslator(&app);
+    if (translator->load(QStringLiteral("qtbase_ja"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+}
+
 void SetUpApplication(QApplication& app)
 {
     QFont::insertSubstitution(QStringLiteral("ＭＳ 明朝"), QStringLiteral("IPAMincho"));
     QFont::insertSubstitution(QStringLiteral("ＭＳ ゴシック"), QStringLiteral("IPAGothic"));
     QFont::insertSubstitution(QStringLiteral("System"), QStringLiteral("IPAGothic"));
 
-    app.setApplicationName(QStringLiteral("Tessaro"));
-    app.setApplicationVersion(QStringLiteral(TESSARO_VERSION));
-    // QSettings keeps the preferences under the maker's name.
-    app.setOrganizationName(QStringLiteral("Orvanda"));
-    app.setOrganizationDomain(QStringLiteral("orvanda.org"));
+    NameApplication();
 
-    auto* translator = new QTranslator(&app);
-    if (translator->load(QStringLiteral("qtbase_ja"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        app.installTranslator(translator);
+    InstallJapaneseTranslations(app);
 
     QFont font(QStringLiteral("ＭＳ ゴシック"));
     font.setPixelSize(12);

@@ -2,7 +2,14 @@
 
 class QApplication;
 
+// The application's name, version and maker (for QSettings). Needs no application object, so the
+// command line can answer --help and --version without a display.
+void NameApplication();
+
+class QCoreApplication;
+// Qt's own texts (standard buttons, command-line options) in Japanese.
+void InstallJapaneseTranslations(QCoreApplication& app);
+
 // Font substitutions for the families the windows name, the Japanese texts of Qt's standard
-// buttons, and the application's name, version and maker (for QSettings). Call once after the
-// QApplication exists.
+// buttons, NameApplication and InstallJapaneseTranslations. Call once after the QApplication exists.
 void SetUpApplication(QApplication& app);

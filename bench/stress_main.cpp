@@ -4,10 +4,12 @@
 #include "display/display_areas.h"
 #include "display/figure_render.h"
 #include "geometry/composite.h"
+#include "geometry/transform.h"
 #include "model/figure.h"
 #include "platform/widgets/app_setup.h"
 #include "platform/message_box.h"
 #include "platform/program_folder.h"
+#include "platform/widgets/modal.h"
 #include "platform/widgets/picture_area.h"
 #include "ui/main/frmMain.h"
 #include "ui/main/main_commands.h"
@@ -15,10 +17,14 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QDialog>
 #include <QListWidget>
+#include <QPushButton>
+#include <QUndoStack>
 
 #include <cstdio>
 #include <cstdlib>
+#include <algorithm>
 
 namespace {
 long ResidentKiB()
@@ -28,6 +34,33 @@ long ResidentKiB()
     const QList<QByteArray> fields = f.readAll().split(' ');
     return fields.size() > 1 ? fields[1].toLong() * 4 : -1;
 }
+// --history ENTRIES PASSES: that many composite runs of PASSES passes each, pressed as the
+// 連続変形 button and kept in the undo history, to show what the history's bound holds in memory.
+int RecordLongRuns(frmMain& w, int entries, int passes)
+{
+    // A small step, so that every run draws new positions; every third entry a fresh frame, so
+    // that both short pictures (kept as lists) and long ones (kept as pixels) are in the history.
+    gCmd = QStringLiteral("TR");
+    gIdouX = 0.01f;
+    gRotateAngle = 0.5f;
+    SetModalDriver([](QDialog& d) {
+        if (auto* ok = d.findChild<QPushButton*>(QStringLiteral("cmdOK"))) ok->click();
+    });
+    const long before = ResidentKiB();
+    for (int i = 1; i <= entries; ++i) {
+        gNrepeat = static_cast<int16_t>(std::clamp(i % 2 ? passes : passes / 6, 1, 32767));
+        if (i % 3 == 0) w.cmdDispAll_Click();
+        else w.cmdFukugou_Click();
+        if (i % 10 == 0) {
+            std::printf("%4d runs  %4d entries kept  %7ld KiB resident\n", i, w.History().count(), ResidentKiB());
+            std::fflush(stdout);
+        }
+    }
+    std::printf("resident before %ld KiB, after %ld KiB\n", before, ResidentKiB());
+    SetModalDriver(nullptr);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -35,7 +68,8 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     SetUpApplication(app);
-    const int passes = argc > 1 ? std::atoi(argv[1]) : 32767;
+    const bool history = argc > 1 && QByteArrayView(argv[1]) == "--history";
+    const int passes = history ? 0 : argc > 1 ? std::atoi(argv[1]) : 32767;
     SetMessageBoxHandler([](const MessageBoxRequest&) { return MsgAnswer::OK; });
     // The library is copied next to the program, one folder up from the benchmarks.
     SetProgramFolder(QCoreApplication::applicationDirPath() + QStringLiteral("/.."));
@@ -49,6 +83,7 @@ int main(int argc, char* argv[])
         return 1;
     }
     gCmd = QStringLiteral("TRSI");
+    if (history) return RecordLongRuns(w, argc > 2 ? std::atoi(argv[2]) : 150, argc > 3 ? std::atoi(argv[3]) : 300);
     const long before = ResidentKiB();
     QElapsedTimer timer;
     timer.start();

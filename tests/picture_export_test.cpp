@@ -2,6 +2,7 @@
 #include "display/formula_panel.h"
 #include "model/figure_index.h"
 #include "platform/file_error.h"
+#include "platform/widgets/modal.h"
 #include "platform/widgets/picture_area.h"
 #include "platform/widgets/picture_export.h"
 #include "support/fake_message_box.h"
@@ -10,6 +11,9 @@
 
 #include <QClipboard>
 #include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QSettings>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMimeData>
@@ -147,6 +151,52 @@ TEST(PictureExport, AFailedWriteSaysSoAndLeavesNoFile)
     EXPECT_TRUE(boxes.Boxes()[1].text.contains(QStringLiteral("61書き込みエラーです")));
     EXPECT_EQ(boxes.Boxes()[1].icon, MsgIcon::Exclamation);
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+TEST(PictureExport, TheSaveDialogWritesTheChosenFileAndRemembersItsFolder)
+{
+    DrawnFigure f;
+    QSettings().remove(QStringLiteral("export/folder"));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("zu.svg"));
+    QString title, openedIn;
+    SetModalDriver([&](QDialog& d) {
+        auto& dialog = dynamic_cast<QFileDialog&>(d);
+        title = dialog.windowTitle();
+        openedIn = dialog.directory().absolutePath();
+        // As a user does: the whole path typed into the name box.
+        auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        name->setText(path);
+        static_cast<QDialog&>(dialog).accept();
+    });
+    EXPECT_TRUE(ExportPicture(nullptr));
+    EXPECT_EQ(title, QStringLiteral("図を保存"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("zu.svg")});
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(SvgElements(file.readAll()).isEmpty());
+    file.close();
+
+    // The next time it opens in that folder, and asks before replacing the file.
+    ScriptedMessageBoxes boxes;
+    boxes.Then(MsgAnswer::No);
+    EXPECT_FALSE(ExportPicture(nullptr));
+    EXPECT_EQ(openedIn, QDir(dir.path()).absolutePath());
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].title, QStringLiteral("確認"));
+    QSettings().remove(QStringLiteral("export/folder"));
+}
+
+TEST(PictureExport, CancellingTheSaveDialogWritesNothing)
+{
+    DrawnFigure f;
+    SetModalDriver([](QDialog& d) { d.reject(); });
+    EXPECT_FALSE(ExportPicture(nullptr));
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "platform/widgets/picture_area.h"
 #include "support/pixels.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -91,3 +94,40 @@ TEST(PictureArea, SolidCirclesAreFilled)
 }
 
 } // namespace
+
+namespace {
+
+// Counts the area's repaints.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
+} // namespace
+
+// Drawing that lets the window process its messages after every line still repaints only about
+// 60 times a second, and the last drawing reaches the screen once it is flushed. The bound is far
+// from any real timing: it fails only if the throttle is gone.
+TEST(PictureArea, TheScreenFollowsManyDrawingsInFewRepaints)
+{
+    PictureArea a(QSize(100, 100), Qt::white, Qt::black, QFont());
+    a.show();
+    QCoreApplication::processEvents();
+    PaintCounter counter;
+    a.installEventFilter(&counter);
+    for (int i = 0; i < 200; ++i) {
+        a.Line(0, i % 90, 90, i % 90, qRgb(0, 0, 0));
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+    EXPECT_LT(counter.paints, 50);
+    a.FlushToScreen();
+    counter.paints = 0;
+    QCoreApplication::processEvents();
+    EXPECT_EQ(counter.paints, 1);
+    EXPECT_EQ(a.grab().toImage().copy(1, 1, 98, 98), a.image().convertToFormat(a.grab().toImage().format()).copy(0, 0, 98, 98));
+}

@@ -48,7 +48,11 @@ MsgAnswer ShowMessageBoxWidget(const MessageBoxRequest& request)
                     QApplication::activeWindow());
     box.setAccessibleName(request.title);
     box.setAccessibleDescription(request.text);
+    // A step refused during a run asks with the ordinary pointer, as between two drawings.
+    const bool hourglass = QApplication::overrideCursor() != nullptr;
+    if (hourglass) QApplication::setOverrideCursor(Qt::ArrowCursor);
     const int pressed = box.exec();
+    if (hourglass) QApplication::restoreOverrideCursor();
     return FromQt(pressed, request.buttons);
 }
 

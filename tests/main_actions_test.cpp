@@ -67,11 +67,30 @@ TEST(MainActions, NoActionFiresWhileADialogIsOpen)
     frmMain w;
     w.Start();
     QStringList opened;
+    // The save dialog of the picture is shown without modality under the test seam: the
+    // program's own count of open dialogs is what holds the actions back.
     SetModalDriver([&](QDialog& d) {
         opened << d.objectName();
-        d.setModal(true);
-        if (opened.size() == 1) w.findChild<QAction*>(QStringLiteral("actLoad"))->trigger();
+        if (opened.size() == 1) w.findChild<QAction*>(QStringLiteral("actHelp"))->trigger();
+        d.reject();
     });
+    w.findChild<QAction*>(QStringLiteral("actExport"))->trigger();
+    EXPECT_EQ(opened, QStringList{QStringLiteral("dlgExport")});
+}
+
+TEST(MainActions, NoActionFiresWhileAModalBoxIsUp)
+{
+    TestEnv env(true);
+    frmMain w;
+    w.Start();
+    QStringList opened;
+    SetModalDriver([&](QDialog& d) { opened << d.objectName(); });
+    QDialog box;
+    box.setModal(true);
+    box.show();
+    w.findChild<QAction*>(QStringLiteral("actHelp"))->trigger();
+    box.hide();
+    EXPECT_TRUE(opened.isEmpty());
     w.findChild<QAction*>(QStringLiteral("actHelp"))->trigger();
     EXPECT_EQ(opened, QStringList{QStringLiteral("frmHelp")});
 }

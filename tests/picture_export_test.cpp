@@ -67,7 +67,9 @@ TEST(PictureExport, SvgIsXmlWithAnElementForEveryLineAndTheText)
                   e.value(QStringLiteral("line")),
               DrawnFigure::kLines);
     EXPECT_GE(e.value(QStringLiteral("text")), 1);
-    EXPECT_TRUE(svg.contains("width=\"321"));
+    EXPECT_TRUE(svg.contains("viewBox=\"0 0 321 297\""));
+    // The face really drawn with, which a viewer can find, not the name the window asks for.
+    EXPECT_FALSE(svg.contains("font-family=\"System\""));
 }
 
 TEST(PictureExport, PdfIsOnePageOfVectors)

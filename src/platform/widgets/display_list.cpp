@@ -1,5 +1,6 @@
 #include "platform/widgets/display_list.h"
 
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -61,7 +62,7 @@ void DrawAtOne(QPainter& p, const DrawPrimitive& prim)
 
 // Every length grows with the scale: a pixel becomes a scale-sized square, a 1-pixel pen a
 // scale-wide one through the pixel centres.
-void DrawScaled(QPainter& p, const DrawPrimitive& prim, double s)
+void DrawScaled(QPainter& p, const DrawPrimitive& prim, double s, ReplayMode mode)
 {
     switch (prim.kind) {
     case DrawPrimitive::Kind::Line: {
@@ -97,7 +98,9 @@ void DrawScaled(QPainter& p, const DrawPrimitive& prim, double s)
         break;
     }
     case DrawPrimitive::Kind::Text: {
-        const QFont f = ScaledFont(prim.font, s);
+        QFont f = ScaledFont(prim.font, s);
+        // A file names the face that was really used, not the name the window asked for.
+        if (mode == ReplayMode::Vector) f.setFamily(QFontInfo(f).family());
         p.setFont(f);
         p.setPen(QColor(prim.colour));
         p.drawText(QPointF(prim.a.x() * s, prim.a.y() * s + QFontMetrics(f).ascent()), prim.text);
@@ -124,7 +127,7 @@ void DrawPrimitiveAt(QPainter& p, const DrawPrimitive& prim, double scale, Repla
 {
     p.setRenderHint(QPainter::Antialiasing, false);
     if (scale == 1.0 && mode == ReplayMode::Pixels) DrawAtOne(p, prim);
-    else DrawScaled(p, prim, scale);
+    else DrawScaled(p, prim, scale, mode);
 }
 
 DisplayList::DisplayList(QSize size, QRgb background) : size_(size), background_(background) {}

@@ -1,4 +1,5 @@
 #include "display/display_state.h"
+#include "display/picture_snapshot.h"
 #include "display/formula_panel.h"
 #include "geometry/transform.h"
 #include "model/figure.h"
@@ -35,6 +36,7 @@ struct Observed {
     QString wire, savedWire;
     bool opt2D = false, optNameOn = false;
     int row = -1;
+    QPointF coodAt, shikiAt; // the drawing and print positions
 
     bool operator==(const Observed&) const = default;
 };
@@ -67,6 +69,10 @@ Observed Observe(frmMain& w)
     o.opt2D = Child<QRadioButton>(w, "opt2D")->isChecked();
     o.optNameOn = Child<QRadioButton>(w, "optNameOn")->isChecked();
     o.row = Child<QListWidget>(w, "lstZukei")->currentRow();
+    const auto* cood = Child<PictureArea>(w, "pctCood");
+    const auto* shiki = Child<PictureArea>(w, "pctShiki");
+    o.coodAt = QPointF(cood->CurrentX(), cood->CurrentY());
+    o.shikiAt = QPointF(shiki->CurrentX(), shiki->CurrentY());
     return o;
 }
 
@@ -274,7 +280,12 @@ TEST(Undo, ALongRunIsUndoneAndRedoneExactly)
     SetModalDriver([](QDialog& d) { Type(d, {{"txtCMD", "TRSI"}, {"txtNrepeat", "400"}}, "cmdOK"); });
     Click(w, "cmdFukugou");
     SetModalDriver(nullptr);
-    ASSERT_GT(Child<PictureArea>(w, "pctCood")->List().Count() + (Child<PictureArea>(w, "pctCood")->List().HasFolded() ? 1 : 0), 2048u);
+    const PictureArea* cood = Child<PictureArea>(w, "pctCood");
+    ASSERT_TRUE(cood->List().HasFolded() || cood->List().Count() > PictureSnapshot::kKeepListLimit);
+    // Such a picture is kept as its pixels, not as its long list.
+    const PictureSnapshot kept = SavePicture(cood);
+    EXPECT_EQ(kept.state.list.Count(), 0u);
+    EXPECT_FALSE(kept.pixels.isEmpty());
     const Observed after = Observe(w);
     Child<ClickableImage>(w, "imgIdou")->Click();
     const Observed last = Observe(w);

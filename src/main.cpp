@@ -29,12 +29,21 @@ bool AsksForHelpOrVersion(int argc, char* argv[])
     return false;
 }
 
+// No window system is named, so the application object could not start: the command line must answer first.
+bool NoDisplayNamed()
+{
+    return qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+           qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    // --help and --version answer in a terminal without a display.
-    if (AsksForHelpOrVersion(argc, argv)) {
+    // --help and --version answer in a terminal without a display, and so does a usage error there;
+    // with a display, Qt's own options (-platform, -style) are taken out before the parser sees them.
+    const bool noDisplay = NoDisplayNamed();
+    if (noDisplay || AsksForHelpOrVersion(argc, argv)) {
         NameApplication();
         CommandLineRequest request;
         {
@@ -42,7 +51,7 @@ int main(int argc, char* argv[])
             InstallJapaneseTranslations(core);
             request = ParseCommandLine(QCoreApplication::arguments());
         }
-        if (!request.run && request.exitCode == 0) return Answer(request);
+        if (!request.run && (request.exitCode == 0 || noDisplay)) return Answer(request);
     }
     QApplication app(argc, argv);
     SetUpApplication(app);

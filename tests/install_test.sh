@@ -46,6 +46,12 @@ for bad in --bogus "--zoom 110" "a.usd b.usd"; do
   [ "$rc" = 2 ] || { echo "'$bad' ended with $rc, not 2"; exit 1; }
   [ -n "$err" ] || { echo "'$bad' printed no message"; exit 1; }
 done
+# Without a display a bad option is still answered with its message and exit code 2.
+for bad in --bogus "--zoom 110"; do
+  rc=0; err=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" $bad 2>&1 >/dev/null) || rc=$?
+  [ "$rc" = 2 ] || { echo "'$bad' without a display ended with $rc, not 2"; exit 1; }
+  grep -q 'tessaro --help' <<<"$err" || { echo "'$bad' without a display printed no usage message"; exit 1; }
+done
 
 # Xvfb picks a free display itself and names it when it is ready.
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$prefix/display" >/dev/null 2>&1 & xpid=$!

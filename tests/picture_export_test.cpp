@@ -8,11 +8,13 @@
 #include "support/fake_message_box.h"
 #include "support/test_env.h"
 #include "ui/main/picture_commands.h"
+#include "ui/main/zoom.h"
 
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QScreen>
 #include <QSettings>
 #include <QGuiApplication>
 #include <QImage>
@@ -199,6 +201,28 @@ TEST(PictureExport, CancellingTheSaveDialogWritesNothing)
     DrawnFigure f;
     SetModalDriver([](QDialog& d) { d.reject(); });
     EXPECT_FALSE(ExportPicture(nullptr));
+}
+
+TEST(PictureExport, TheSaveDialogGrowsWithTheZoomWithinTheScreen)
+{
+    DrawnFigure f;
+    QSize opened;
+    QSize screen;
+    SetModalDriver([&](QDialog& d) {
+        opened = d.size();
+        screen = d.screen()->availableSize();
+        d.reject();
+    });
+    ExportPicture(nullptr);
+    const QSize at100 = opened;
+    SetZoom(200, false);
+    ExportPicture(nullptr);
+    SetZoom(100, false);
+    // Its font doubles; so do its width and height, as far as the screen allows.
+    EXPECT_GE(opened.width(), std::min(2 * at100.width(), screen.width() * 9 / 10));
+    EXPECT_GE(opened.height(), std::min(2 * at100.height(), screen.height() * 9 / 10));
+    EXPECT_LE(opened.width(), screen.width());
+    EXPECT_LE(opened.height(), screen.height());
 }
 
 } // namespace

@@ -8,11 +8,13 @@
 #include "platform/widgets/modal.h"
 #include "platform/widgets/picture_area.h"
 #include "platform/widgets/picture_export.h"
+#include "platform/widgets/twips.h"
 
 #include <QClipboard>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -81,6 +83,12 @@ bool ExportPicture(QWidget* parent)
         if (i >= 0) dialog.setDefaultSuffix(QString::fromLatin1(kFilters[i].suffix));
     });
     dialog.selectFile(QStringLiteral("図.png"));
+    // Only the font of Qt's dialog follows the zoom; it grows with it as the program's windows do, within the screen.
+    if (TwipsZoom() != 100) {
+        QSize size = dialog.sizeHint() * TwipsZoom() / 100;
+        if (const QScreen* screen = dialog.screen()) size = size.boundedTo(screen->availableSize() * 9 / 10);
+        dialog.resize(size);
+    }
     ShowModal(dialog);
     if (dialog.result() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
     const QString path = dialog.selectedFiles().constFirst();

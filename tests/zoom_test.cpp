@@ -180,4 +180,43 @@ TEST_F(Zoomed, AWindowBuiltAtAZoomHasItsFontsAndPicturesAtThatZoom)
     EXPECT_EQ(w.size(), QSize(1280, 752));
 }
 
+TEST_F(Zoomed, AZoomedDialogIsKeptOnTheScreen)
+{
+    frmMain w;
+    w.Start();
+    SetZoom(300, false);
+    const struct {
+        const char* name;
+        void (frmMain::*open)();
+    } dialogs[] = {
+        {"frmIdou", &frmMain::cmdIdou_Click},   {"frmRotate", &frmMain::cmdRotate_Click},
+        {"frmTaisho", &frmMain::cmdTaisho_Click}, {"frmScale", &frmMain::cmdScale_Click},
+        {"frmSettei", &frmMain::cmdFukugou_Click}, {"frmEdit", &frmMain::cmdChouten_Click},
+        {"frmLoad", &frmMain::cmdLoad_Click},   {"frmSave", &frmMain::cmdSave_Click},
+        {"frmHelp", &frmMain::cmdHelp_Click},
+    };
+    for (const auto& dialog : dialogs) {
+        QRect at, free;
+        SetModalDriver([&](QDialog& d) {
+            // Where it was put and its own size: its frame is not known before it first shows.
+            at = QRect(d.pos(), d.size());
+            free = d.screen()->availableGeometry();
+        });
+        (w.*dialog.open)();
+        // Within the screen where it fits; from its top or left edge where it is larger.
+        if (at.width() <= free.width()) {
+            EXPECT_GE(at.left(), free.left()) << dialog.name;
+            EXPECT_LE(at.right(), free.right()) << dialog.name;
+        } else {
+            EXPECT_EQ(at.left(), free.left()) << dialog.name;
+        }
+        if (at.height() <= free.height()) {
+            EXPECT_GE(at.top(), free.top()) << dialog.name;
+            EXPECT_LE(at.bottom(), free.bottom()) << dialog.name;
+        } else {
+            EXPECT_EQ(at.top(), free.top()) << dialog.name;
+        }
+    }
+}
+
 } // namespace

@@ -4,6 +4,7 @@
 #include "platform/widgets/picture_area.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QVariant>
 #include <QWidget>
 
@@ -22,14 +23,27 @@ const char* const kLaidOut = "tessaro.laidOutAt";
 // The zoom and offset a window was last laid out at, as one value.
 QRect LayoutKey(QPoint offset, int zoom = TwipsZoom()) { return QRect(offset, QSize(zoom, 1)); }
 
+// A zoomed window that fits the screen is moved onto it; at 100 % the places stay as designed.
+QPoint KeptOnScreen(const QWidget* window, QPoint at)
+{
+    const QScreen* screen = window->screen();
+    if (TwipsZoom() == 100 || !screen) return at;
+    const QRect free = screen->availableGeometry();
+    const QSize size = window->size();
+    return QPoint(std::max(free.left(), std::min(at.x(), free.right() + 1 - size.width())),
+                  std::max(free.top(), std::min(at.y(), free.bottom() + 1 - size.height())));
+}
+
 void ApplyToControl(QWidget* w, QPoint offset)
 {
     const QVariant g = w->property(kGeometry);
     if (g.isValid()) w->setGeometry(TwipsRect(g.toRect()).translated(offset));
     const QVariant p = w->property(kPosition);
     // A window the user can see stays where it is; hidden ones open at their zoomed place.
-    if (p.isValid() && !(w->isWindow() && w->isVisible()))
-        w->move(QPoint(Twips(p.toPoint().x()), Twips(p.toPoint().y())) + offset);
+    if (p.isValid() && !(w->isWindow() && w->isVisible())) {
+        const QPoint at = QPoint(Twips(p.toPoint().x()), Twips(p.toPoint().y())) + offset;
+        w->move(w->isWindow() ? KeptOnScreen(w, at) : at);
+    }
     if (auto* area = dynamic_cast<PictureArea*>(w)) {
         // Its font draws the 100 % picture; the zoom is the replay's.
         area->SetZoom(TwipsZoom() / 100.0);

@@ -42,11 +42,13 @@ CommandLineRequest ParseCommandLine(const QStringList& arguments)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("図形の移動（平行移動・回転移動・拡大縮小・対称移動）を学ぶプログラム"));
-    // Our own help option: Qt's adds --help-all and a description it has no Japanese text for.
+    // Our own help and version options: Qt's add --help-all and texts in another tone.
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   QStringLiteral("この説明を表示します。"));
     parser.addOption(help);
-    const QCommandLineOption version = parser.addVersionOption();
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("バージョンを表示します。"));
+    parser.addOption(version);
     const QCommandLineOption zoom(QStringLiteral("zoom"),
                                   QStringLiteral("画面の倍率（%1 のどれか）").arg(StepList()),
                                   QStringLiteral("PERCENT"));

@@ -54,7 +54,7 @@ const ControlTip kTips[] = {
     {"imgZahyo", "編集の絵です", nullptr},
     {"Image1", "読み込みの絵です", nullptr},
     {"Image3", "保存の絵です", nullptr},
-    {"pctCood", "図形を表示します。右クリックかメニューキーで図をコピー・図を保存などのメニュー", "actCopy actExport"},
+    {"pctCood", "図形を表示します。右クリックかメニューキーで図をコピー・図を保存などのメニューが出ます", "actCopy actExport"},
 };
 
 } // namespace
@@ -73,7 +73,7 @@ const std::vector<MainActionRow>& MainActionTable()
         {"actExport", "図を保存…", {Keys(Qt::CTRL | Qt::Key_E)}, "座標の図を PNG・SVG・PDF のファイルに保存します", &frmMain::mnuExport_Click, ActionPlace::Menu},
         {"actZoomIn", "拡大", {QKeySequence::ZoomIn, Keys(Qt::CTRL | Qt::Key_Plus), Keys(Qt::CTRL | Qt::Key_Equal)}, "画面を一段大きく表示します", &frmMain::mnuZoomIn_Click, ActionPlace::ZoomMenu},
         {"actZoomOut", "縮小", {QKeySequence::ZoomOut, Keys(Qt::CTRL | Qt::Key_Minus)}, "画面を一段小さく表示します", &frmMain::mnuZoomOut_Click, ActionPlace::ZoomMenu},
-        {"actZoomReset", "100% に戻す", {Keys(Qt::CTRL | Qt::Key_0)}, "画面をもとの大きさで表示します", &frmMain::mnuZoomReset_Click, ActionPlace::ZoomMenu},
+        {"actZoomReset", "100 % に戻す", {Keys(Qt::CTRL | Qt::Key_0)}, "画面をもとの大きさで表示します", &frmMain::mnuZoomReset_Click, ActionPlace::ZoomMenu},
         {"actFullScreen", "全画面表示", {Keys(Qt::Key_F11), QKeySequence::FullScreen}, "画面いっぱいに表示します。F11 か Esc で戻ります", &frmMain::mnuFullScreen_Click, ActionPlace::Menu},
         {"actLeaveFullScreen", "全画面表示をやめる", {Keys(Qt::Key_Escape)}, "全画面表示からもとの表示に戻ります", &frmMain::mnuLeaveFullScreen_Click, ActionPlace::KeysOnly},
         {"actHelp", "使い方", {QKeySequence::HelpContents, Keys(Qt::Key_F1)}, "使い方の説明を表示します", &frmMain::cmdHelp_Click, ActionPlace::KeysOnly},

@@ -93,6 +93,53 @@ TEST(EscStopsARun, ACompositeRunAfterItsCurrentPassWithTheUsualSummary)
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
+// A step that fails shows its message at every repetition; Esc pressed while that box is up
+// closes it and ends the run, so a zero step mistyped with a count of 30000 is not 30000 boxes.
+TEST(EscStopsARun, FromTheMessageBoxOfAFailingStep)
+{
+    struct Case {
+        const char* button;
+        const char* box;
+        const char* count;
+        QString message;
+    };
+    const Case cases[] = {
+        {"cmdIdou", "txtKyori", "txtICount", QStringLiteral("移動量が x=0,y=0,z=0 です。")},
+        {"cmdFukugou", "Text1", "txtNrepeat", QStringLiteral("移動量が x=0,y=0,z=0 です。")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        TestEnv env(true);
+        PaceGuard pace;
+        frmMain w;
+        w.Start();
+        SetPace(Pace::Fast);
+        QStringList boxes;
+        const MessageBoxHandler before = SetMessageBoxHandler([&](const MessageBoxRequest& r) {
+            boxes << r.text;
+            QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QCoreApplication::sendEvent(&w, &esc);
+            return MsgAnswer::OK;
+        });
+        SetModalDriver([&c](QDialog& d) {
+            SetText(d, c.box, QStringLiteral("0"));
+            if (QString::fromLatin1(c.button) == QLatin1String("cmdFukugou")) {
+                SetText(d, "Text2", QStringLiteral("0"));
+                SetText(d, "Text3", QStringLiteral("0"));
+                SetText(d, "txtCMD", QStringLiteral("T"));
+            }
+            SetText(d, c.count, QStringLiteral("30000"));
+            Click(d, "cmdOK");
+        });
+        Click(w, c.button);
+        SetMessageBoxHandler(before);
+        EXPECT_EQ(boxes, QStringList{c.message});
+        EXPECT_FALSE(DrawingInProgress::Active());
+        EXPECT_FALSE(RunInProgress::StopRequested());
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    }
+}
+
 TEST(EscStopsARun, OtherInputDuringARunIsIgnored)
 {
     TestEnv env(true);

@@ -47,6 +47,19 @@ public:
     }
 };
 
+// Notes Esc for the whole of a run, input passed on: Esc pressed in a message box that a failing
+// step shows closes the box as ever and ends the run too.
+class EscapeWatcher : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        NoteEscape(e);
+        return false;
+    }
+};
+
+EscapeWatcher* gEscapeWatcher = nullptr;
+
 // One hourglass for a drawing or a whole run: switching the pointer costs a round of requests to
 // the window system, too dear for every position of a long run.
 void HoldHourglass()
@@ -94,13 +107,23 @@ bool DrawingInProgress::Active() { return gDepth > 0 || gRunDepth > 0; }
 
 RunInProgress::RunInProgress()
 {
-    if (gRunDepth++ == 0) gStopRequested = false;
+    if (gRunDepth++ == 0) {
+        gStopRequested = false;
+        if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) {
+            gEscapeWatcher = new EscapeWatcher;
+            app->installEventFilter(gEscapeWatcher);
+        }
+    }
     HoldHourglass();
 }
 
 RunInProgress::~RunInProgress()
 {
-    if (--gRunDepth == 0) gStopRequested = false;
+    if (--gRunDepth == 0) {
+        gStopRequested = false;
+        delete gEscapeWatcher; // removes itself from the application's filters
+        gEscapeWatcher = nullptr;
+    }
     ReleaseHourglass();
 }
 

@@ -21,7 +21,8 @@ public:
 };
 
 // Held for the length of a repeated step, a composite run or a replay: Esc pressed meanwhile
-// (it reaches no control, as all input during a run) asks it to stop after its current step.
+// (it reaches no control, as all input during a run, but a message box of a failing step, which
+// it closes as ever) asks it to stop after its current step.
 class RunInProgress {
 public:
     RunInProgress();

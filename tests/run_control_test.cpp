@@ -73,6 +73,25 @@ TEST(EscStopsARun, ARepeatedStepAfterItsCurrentStep)
     EXPECT_EQ(gChouten[0].x, 0);
 }
 
+TEST(EscStopsARun, ClosingTheWindowEndsTheRunAfterItsCurrentStep)
+{
+    TestEnv env(true);
+    PaceGuard pace;
+    frmMain w;
+    w.Start();
+    SetPace(Pace::Fast);
+    AfterDrawing(3, [&w] { w.close(); });
+    SetModalDriver([](QDialog& d) {
+        SetText(d, "txtKyori", QStringLiteral("2"));
+        SetText(d, "txtICount", QStringLiteral("30000"));
+        Click(d, "cmdOK");
+    });
+    Click(w, "cmdIdou");
+    EXPECT_EQ(gChouten[0].x, 6);
+    EXPECT_EQ(w.History().undoText(), QStringLiteral("平行移動( 2, 0, 0) ×3"));
+    EXPECT_FALSE(RunInProgress::StopRequested());
+}
+
 TEST(EscStopsARun, ACompositeRunAfterItsCurrentPassWithTheUsualSummary)
 {
     TestEnv env(true);

@@ -16,13 +16,18 @@ int gHourglassDepth = 0;
 bool gStopRequested = false;
 QEventLoop* gWait = nullptr;
 
+void StopRun()
+{
+    if (gRunDepth > 0) gStopRequested = true;
+    if (gWait) gWait->quit();
+}
+
 void NoteEscape(QEvent* e)
 {
     // A shortcut on Esc (full screen's) sees it as a shortcut override before any key press.
     if (e->type() != QEvent::KeyPress && e->type() != QEvent::ShortcutOverride) return;
     if (static_cast<QKeyEvent*>(e)->key() != Qt::Key_Escape) return;
-    if (gRunDepth > 0) gStopRequested = true;
-    if (gWait) gWait->quit();
+    StopRun();
 }
 
 // Swallows the input that queued up during a drawing.
@@ -130,6 +135,8 @@ RunInProgress::~RunInProgress()
 bool RunInProgress::StopRequested() { return gStopRequested; }
 
 bool RunInProgress::Active() { return gRunDepth > 0; }
+
+void RunInProgress::RequestStop() { StopRun(); }
 
 void WaitIgnoringInput(int ms)
 {

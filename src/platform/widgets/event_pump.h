@@ -32,6 +32,8 @@ public:
 
     static bool StopRequested();
     static bool Active();
+    // Asks the run in progress, if any, to stop after its current step, as Esc does.
+    static void RequestStop();
 };
 
 // Waits ms milliseconds in the event loop, not spinning: the window repaints, input is ignored

@@ -584,6 +584,8 @@ void frmMain::mnuLeaveFullScreen_Click()
 
 void frmMain::closeEvent(QCloseEvent* event)
 {
+    // A run in progress ends after its current step, so that the program ends at once.
+    RunInProgress::RequestStop();
     event->accept();
     QCoreApplication::quit();
 }

@@ -92,20 +92,6 @@ FileError ReadRawLines(const QString& path, QList<QByteArray>& lines)
     return {};
 }
 
-FileError ReadTextLines(const QString& path, QStringList& lines)
-{
-    lines.clear();
-    QList<QByteArray> raw;
-    const FileError e = ReadRawLines(path, raw);
-    if (!e.ok()) return e;
-    for (const QByteArray& bytes : raw) {
-        QString line;
-        if (!DecodeLine(bytes, line)) return MakeFileError(FileErrorKind::BadData);
-        lines.append(line);
-    }
-    return {};
-}
-
 FileError WriteTextLines(const QString& path, const QStringList& lines)
 {
     QByteArray data;

@@ -18,11 +18,6 @@ bool DecodeLine(const QByteArray& bytes, QString& out);
 // Decodes one line, putting a replacement character where a byte is not valid.
 QString DecodeLineLenient(const QByteArray& bytes);
 
-// Reads a text file in the Japanese Windows code page, lines as ReadRawLines splits them. A line
-// with a byte that is not valid there is a failure (BadData); `lines` then holds the lines
-// decoded before it.
-FileError ReadTextLines(const QString& path, QStringList& lines);
-
 // Writes every line followed by CR LF, atomically where the folder allows a temporary file: on
 // failure the old file is untouched and no partial file is left. In a folder that does not, a
 // writable file is rewritten in place (every write and the flush checked), and what was written

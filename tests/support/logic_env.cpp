@@ -5,12 +5,27 @@
 #include "model/figure.h"
 #include "platform/file_error.h"
 #include "platform/program_folder.h"
+#include "platform/text_file.h"
 
 #include <QDir>
 #include <QFile>
 #include <QStringEncoder>
 
 #include <gtest/gtest.h>
+
+FileError ReadTextLines(const QString& path, QStringList& lines)
+{
+    lines.clear();
+    QList<QByteArray> raw;
+    const FileError e = ReadRawLines(path, raw);
+    if (!e.ok()) return e;
+    for (const QByteArray& bytes : raw) {
+        QString line;
+        if (!DecodeLine(bytes, line)) return MakeFileError(FileErrorKind::BadData);
+        lines.append(line);
+    }
+    return {};
+}
 
 void StartLogicState()
 {

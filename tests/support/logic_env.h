@@ -1,9 +1,11 @@
 #pragma once
 
+#include "platform/file_error.h"
 #include "support/qt_print.h"
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <initializer_list>
@@ -27,6 +29,10 @@ public:
 private:
     QTemporaryDir dir_;
 };
+
+// A whole file read as the readers read their lines: split by ReadRawLines, each line decoded
+// strictly; a line with an invalid byte is BadData, `lines` then holding the lines before it.
+FileError ReadTextLines(const QString& path, QStringList& lines);
 
 // The logic's own start values, as at program start.
 void StartLogicState();

@@ -2,7 +2,7 @@
 #include "number/number_text.h"
 #include "geometry/transform.h"
 #include "model/figure.h"
-#include "platform/widgets/app_setup.h"
+#include "widgets/app_setup.h"
 #include "ui/main/start_up.h"
 
 #include <QApplication>

@@ -9,7 +9,7 @@
 #include "model/figure.h"
 #include "platform/message_box.h"
 #include "platform/program_folder.h"
-#include "platform/widgets/event_pump.h"
+#include "widgets/event_pump.h"
 #include "ui/main/frmMain.h"
 
 #include <QApplication>

@@ -9,7 +9,7 @@
 #include "model/figure_index.h"
 #include "platform/message_box.h"
 #include "platform/program_folder.h"
-#include "platform/widgets/picture_area.h"
+#include "widgets/picture_area.h"
 #include "ui/main/main_commands.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #include "fuzz_support.h"
 
-#include "platform/widgets/app_setup.h"
+#include "widgets/app_setup.h"
 #include "platform/message_box.h"
 #include "platform/program_folder.h"
 #include "ui/main/start_up.h"

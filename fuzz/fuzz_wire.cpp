@@ -3,7 +3,7 @@
 #include "display/figure_render.h"
 #include "fuzz_support.h"
 #include "model/figure.h"
-#include "platform/widgets/picture_area.h"
+#include "widgets/picture_area.h"
 
 #include <cmath>
 #include <cstring>

@@ -1,5 +1,5 @@
-#include "platform/widgets/app_setup.h"
-#include "platform/widgets/message_box_widget.h"
+#include "widgets/app_setup.h"
+#include "widgets/message_box_widget.h"
 #include "ui/main/command_line.h"
 #include "ui/main/frmMain.h"
 #include "ui/main/main_commands.h"

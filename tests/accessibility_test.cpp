@@ -1,5 +1,5 @@
 #include "display/formula_panel.h"
-#include "platform/widgets/picture_area.h"
+#include "widgets/picture_area.h"
 #include "support/fake_message_box.h"
 #include "support/test_env.h"
 #include "support/widgets.h"

@@ -2,7 +2,7 @@
 #include "display/display_state.h"
 #include "display/palette.h"
 #include "display/projection.h"
-#include "platform/widgets/picture_area.h"
+#include "widgets/picture_area.h"
 #include "support/pixels.h"
 #include "support/test_env.h"
 

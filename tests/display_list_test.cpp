@@ -1,5 +1,5 @@
-#include "platform/widgets/display_list.h"
-#include "platform/widgets/picture_area.h"
+#include "widgets/display_list.h"
+#include "widgets/picture_area.h"
 #include "support/pixels.h"
 
 #include <QPainter>

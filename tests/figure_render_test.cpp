@@ -4,7 +4,7 @@
 #include "display/formula_panel.h"
 #include "display/palette.h"
 #include "model/figure.h"
-#include "platform/widgets/picture_area.h"
+#include "widgets/picture_area.h"
 #include "support/pixels.h"
 #include "support/test_env.h"
 

@@ -2,7 +2,7 @@
 #include "model/figure.h"
 #include "model/figure_file.h"
 #include "platform/file_error.h"
-#include "platform/widgets/modal.h"
+#include "widgets/modal.h"
 #include "platform/program_folder.h"
 #include "support/fake_message_box.h"
 #include "support/test_env.h"

@@ -1,5 +1,5 @@
 #include "display/formula_panel.h"
-#include "platform/widgets/picture_area.h"
+#include "widgets/picture_area.h"
 #include "support/pixels.h"
 #include "support/test_env.h"
 

@@ -1,4 +1,4 @@
-#include "platform/widgets/modal.h"
+#include "widgets/modal.h"
 #include "support/test_env.h"
 #include "support/widgets.h"
 #include "ui/dialogs/frmHelp.h"

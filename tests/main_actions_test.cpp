@@ -1,5 +1,5 @@
-#include "platform/widgets/event_pump.h"
-#include "platform/widgets/modal.h"
+#include "widgets/event_pump.h"
+#include "widgets/modal.h"
 #include "support/fake_message_box.h"
 #include "support/test_env.h"
 #include "support/widgets.h"

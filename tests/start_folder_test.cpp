@@ -1,5 +1,5 @@
 #include "model/figure.h"
-#include "platform/widgets/modal.h"
+#include "widgets/modal.h"
 #include "support/fake_message_box.h"
 #include "support/test_env.h"
 #include "support/widgets.h"

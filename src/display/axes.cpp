@@ -4,8 +4,8 @@
 #include "display/display_state.h"
 #include "display/palette.h"
 #include "display/projection.h"
-#include "platform/widgets/event_pump.h"
-#include "platform/widgets/picture_area.h"
+#include "widgets/event_pump.h"
+#include "widgets/picture_area.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #include "display/display_areas.h"
 
-#include "platform/widgets/picture_area.h"
+#include "widgets/picture_area.h"
 
 #include <QPointer>
 

@@ -7,8 +7,8 @@
 #include "display/palette.h"
 #include "display/projection.h"
 #include "model/figure.h"
-#include "platform/widgets/event_pump.h"
-#include "platform/widgets/picture_area.h"
+#include "widgets/event_pump.h"
+#include "widgets/picture_area.h"
 
 #include <algorithm>
 

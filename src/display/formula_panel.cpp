@@ -1,8 +1,8 @@
 #include "display/formula_panel.h"
 
 #include "display/display_areas.h"
-#include "platform/widgets/event_pump.h"
-#include "platform/widgets/picture_area.h"
+#include "widgets/event_pump.h"
+#include "widgets/picture_area.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/widgets/picture_area.h"
+#include "widgets/picture_area.h"
 
 #include <QByteArray>
 

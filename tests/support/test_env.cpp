@@ -1,8 +1,8 @@
 #include "support/test_env.h"
 
 #include "display/display_areas.h"
-#include "platform/widgets/modal.h"
-#include "platform/widgets/picture_area.h"
+#include "widgets/modal.h"
+#include "widgets/picture_area.h"
 #include "ui/main/start_up.h"
 
 TestEnv::TestEnv(bool withShippedData) : LogicEnv(withShippedData)

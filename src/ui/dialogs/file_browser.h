@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/widgets/choice_list.h"
+#include "widgets/choice_list.h"
 
 #include <QColor>
 #include <QObject>

@@ -3,8 +3,8 @@
 #include "number/number_text.h"
 #include "model/figure.h"
 #include "platform/message_box.h"
-#include "platform/widgets/choice_list.h"
-#include "platform/widgets/place.h"
+#include "widgets/choice_list.h"
+#include "widgets/place.h"
 #include "ui/dialogs/dialog_keys.h"
 #include "ui/dialogs/vertex_edit.h"
 

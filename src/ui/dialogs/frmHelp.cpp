@@ -2,7 +2,7 @@
 
 #include "platform/program_folder.h"
 #include "platform/text_file.h"
-#include "platform/widgets/place.h"
+#include "widgets/place.h"
 
 #include <QEvent>
 #include <QKeyEvent>

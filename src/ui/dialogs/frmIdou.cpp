@@ -2,7 +2,7 @@
 
 #include "number/number_text.h"
 #include "geometry/transform.h"
-#include "platform/widgets/place.h"
+#include "widgets/place.h"
 #include "ui/dialogs/dialog_keys.h"
 
 #include <QLabel>

@@ -3,8 +3,8 @@
 #include "geometry/composite.h"
 #include "number/number_text.h"
 #include "geometry/transform.h"
-#include "platform/widgets/clickable_image.h"
-#include "platform/widgets/place.h"
+#include "widgets/clickable_image.h"
+#include "widgets/place.h"
 #include "ui/dialogs/dialog_keys.h"
 
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "ui/dialogs/modal_form.h"
 
-#include "platform/widgets/place.h"
+#include "widgets/place.h"
 
 #include <QKeyEvent>
 #include <QLabel>

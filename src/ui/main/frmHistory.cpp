@@ -1,8 +1,8 @@
 #include "ui/main/frmHistory.h"
 
-#include "platform/widgets/event_pump.h"
-#include "platform/widgets/modal.h"
-#include "platform/widgets/twips.h"
+#include "widgets/event_pump.h"
+#include "widgets/modal.h"
+#include "widgets/twips.h"
 #include "ui/main/history.h"
 
 #include <QApplication>

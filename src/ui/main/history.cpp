@@ -1,7 +1,7 @@
 #include "ui/main/history.h"
 
 #include "display/display_areas.h"
-#include "platform/widgets/event_pump.h"
+#include "widgets/event_pump.h"
 #include "ui/main/figure_command.h"
 #include "ui/main/pace.h"
 

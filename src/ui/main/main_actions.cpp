@@ -1,7 +1,7 @@
 #include "ui/main/main_actions.h"
 
-#include "platform/widgets/event_pump.h"
-#include "platform/widgets/modal.h"
+#include "widgets/event_pump.h"
+#include "widgets/modal.h"
 #include "ui/main/command_line.h"
 #include "ui/main/frmMain.h"
 #include "ui/main/zoom.h"

@@ -11,7 +11,7 @@
 #include "model/figure.h"
 #include "model/figure_file.h"
 #include "platform/message_box.h"
-#include "platform/widgets/event_pump.h"
+#include "widgets/event_pump.h"
 #include "ui/main/pace.h"
 
 

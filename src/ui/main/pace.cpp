@@ -1,6 +1,6 @@
 #include "ui/main/pace.h"
 
-#include "platform/widgets/event_pump.h"
+#include "widgets/event_pump.h"
 
 #include <QSettings>
 

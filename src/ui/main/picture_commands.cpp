@@ -5,10 +5,10 @@
 #include "number/number_text.h"
 #include "platform/message_box.h"
 #include "platform/text_file.h"
-#include "platform/widgets/modal.h"
-#include "platform/widgets/picture_area.h"
-#include "platform/widgets/picture_export.h"
-#include "platform/widgets/twips.h"
+#include "widgets/modal.h"
+#include "widgets/picture_area.h"
+#include "widgets/picture_export.h"
+#include "widgets/twips.h"
 
 #include <QClipboard>
 #include <QFileDialog>

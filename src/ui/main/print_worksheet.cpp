@@ -1,7 +1,7 @@
 #include "ui/main/print_worksheet.h"
 
 #include "display/display_areas.h"
-#include "platform/widgets/picture_area.h"
+#include "widgets/picture_area.h"
 
 #include <QPagedPaintDevice>
 #include <QPainter>

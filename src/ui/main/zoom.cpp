@@ -1,6 +1,6 @@
 #include "ui/main/zoom.h"
 
-#include "platform/widgets/twips.h"
+#include "widgets/twips.h"
 #include "ui/main/command_line.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/widgets/display_list.h"
+#include "widgets/display_list.h"
 
 #include <QColor>
 #include <QElapsedTimer>

@@ -1,4 +1,4 @@
-#include "platform/widgets/picture_export.h"
+#include "widgets/picture_export.h"
 
 #include <QBuffer>
 #include <QMimeData>

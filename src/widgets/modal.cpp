@@ -1,6 +1,6 @@
-#include "platform/widgets/modal.h"
+#include "widgets/modal.h"
 
-#include "platform/widgets/twips.h"
+#include "widgets/twips.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -1,4 +1,4 @@
-#include "platform/widgets/choice_list.h"
+#include "widgets/choice_list.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

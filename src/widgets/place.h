@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/widgets/twips.h"
+#include "widgets/twips.h"
 
 #include <QString>
 #include <QWidget>

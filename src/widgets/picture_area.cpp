@@ -1,4 +1,4 @@
-#include "platform/widgets/picture_area.h"
+#include "widgets/picture_area.h"
 
 #include <QFontInfo>
 #include <QMouseEvent>

@@ -1,4 +1,4 @@
-#include "platform/widgets/event_pump.h"
+#include "widgets/event_pump.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "platform/widgets/app_setup.h"
+#include "widgets/app_setup.h"
 
 #include <QApplication>
 #include <QFont>

@@ -1,4 +1,4 @@
-#include "platform/widgets/clickable_image.h"
+#include "widgets/clickable_image.h"
 
 #include <QIcon>
 #include <QMouseEvent>

@@ -1,4 +1,4 @@
-#include "platform/widgets/message_box_widget.h"
+#include "widgets/message_box_widget.h"
 
 #include <QApplication>
 #include <QMessageBox>

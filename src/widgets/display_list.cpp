@@ -1,4 +1,4 @@
-#include "platform/widgets/display_list.h"
+#include "widgets/display_list.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/widgets/place.h"
+#include "widgets/place.h"
 
 #include <QLabel>
 

@@ -1,7 +1,7 @@
-#include "platform/widgets/twips.h"
+#include "widgets/twips.h"
 
-#include "platform/widgets/clickable_image.h"
-#include "platform/widgets/picture_area.h"
+#include "widgets/clickable_image.h"
+#include "widgets/picture_area.h"
 
 #include <QApplication>
 #include <QScreen>

@@ -10,7 +10,7 @@
 #include "platform/message_box.h"
 #include "platform/program_folder.h"
 #include "widgets/picture_area.h"
-#include "ui/main/main_commands.h"
+#include "ui/main/main_routines.h"
 
 #include <QCoreApplication>
 #include <QImage>

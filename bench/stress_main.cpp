@@ -12,7 +12,7 @@
 #include "widgets/modal.h"
 #include "widgets/picture_area.h"
 #include "ui/main/frmMain.h"
-#include "ui/main/main_commands.h"
+#include "ui/main/main_routines.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -91,7 +91,7 @@ int main(int argc, char* argv[])
     for (int done = 0; done < passes;) {
         const int n = std::min(chunk, passes - done);
         gNrepeat = static_cast<int16_t>(n);
-        RunCompositeCommand();
+        RunCompositeSequence();
         done += n;
         std::printf("%6d passes  %8.3f s  %7ld KiB resident\n", done, timer.elapsed() / 1000.0, ResidentKiB());
         std::fflush(stdout);

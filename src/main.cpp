@@ -2,7 +2,7 @@
 #include "widgets/message_box_widget.h"
 #include "ui/main/command_line.h"
 #include "ui/main/frmMain.h"
-#include "ui/main/main_commands.h"
+#include "ui/main/main_routines.h"
 #include "ui/main/zoom.h"
 
 #include <QApplication>
@@ -63,7 +63,7 @@ int main(int argc, char* argv[])
     window.Start();
     // The file given is read as LOAD reads it, once the window with the first figure is up.
     if (!request.file.isEmpty())
-        QMetaObject::invokeMethod(&window, [&] { window.ReadFigureFileCommand(request.file); },
+        QMetaObject::invokeMethod(&window, [&] { window.OpenFigureFile(request.file); },
                                   Qt::QueuedConnection);
     return app.exec();
 }

@@ -181,7 +181,7 @@ TEST_F(EditTest, ClearAsksAndCancelRestoresEverything)
     EXPECT_TRUE(Entries(d).isEmpty());
     EXPECT_EQ(Child<QLineEdit>(d, "txtWire")->text(), QStringLiteral("@"));
     d.cmdCancel_Click();
-    EXPECT_EQ(gEditResult, QStringLiteral("cancel"));
+    EXPECT_STREQ(ResultText(gEditResult), "cancel");
     EXPECT_EQ(gChoutenCount, 4);
     EXPECT_EQ(gWire, QStringLiteral("A-B-C-D-A"));
     EXPECT_EQ(gChouten[2].x, 1);
@@ -195,7 +195,7 @@ TEST_F(EditTest, OKCommitsSoALaterCancelKeepsIt)
         d.cmdApend_Click();
         d.cmdOK_Click();
     }
-    EXPECT_EQ(gEditResult, QStringLiteral("OK"));
+    EXPECT_STREQ(ResultText(gEditResult), "OK");
     EXPECT_EQ(gWire, QStringLiteral("A-B-C-D-AE"));
     frmEdit again;
     again.cmdCancel_Click();
@@ -209,11 +209,11 @@ TEST_F(EditTest, TheWindowSystemsCloseRevertsTheFigure)
     d.show();
     d.cmdApend_Click();
     d.close();
-    EXPECT_EQ(gEditResult, QStringLiteral("cancel"));
+    EXPECT_STREQ(ResultText(gEditResult), "cancel");
     EXPECT_EQ(gChoutenCount, 4);
 }
 
-TEST(EditCommand, AFigureBuiltFromEmptyIsDrawnWithItsLetters)
+TEST(EditButton, AFigureBuiltFromEmptyIsDrawnWithItsLetters)
 {
     TestEnv env;
     frmMain w;

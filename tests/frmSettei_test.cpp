@@ -101,7 +101,7 @@ TEST_F(SetteiTest, EnterRunsAlongTheParametersAndBack)
         Click(d, "cmdCancel");
     });
     w.cmdFukugou_Click();
-    EXPECT_EQ(gSetteiResult, QStringLiteral("cancel"));
+    EXPECT_STREQ(ResultText(gSetteiResult), "cancel");
 }
 
 TEST_F(SetteiTest, CancelStoresNothing)
@@ -136,7 +136,7 @@ TEST_F(SetteiTest, SetStoresEverythingWithoutRunning)
         Click(d, "cmdSettei");
     });
     w.cmdFukugou_Click();
-    EXPECT_EQ(gSetteiResult, QStringLiteral("settei"));
+    EXPECT_STREQ(ResultText(gSetteiResult), "settei");
     EXPECT_EQ(gNrepeat, 4);
     EXPECT_EQ(gCmd, QStringLiteral("t r"));
     EXPECT_EQ(FormatXYZ(gIdouX, gIdouY, gIdouZ), QStringLiteral("( 2, 3, 4)"));

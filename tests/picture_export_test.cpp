@@ -7,7 +7,7 @@
 #include "widgets/picture_export.h"
 #include "support/fake_message_box.h"
 #include "support/test_env.h"
-#include "ui/main/picture_commands.h"
+#include "ui/main/picture_output.h"
 #include "ui/main/zoom.h"
 
 #include <QClipboard>

@@ -183,7 +183,7 @@ TEST_F(DialogTest, LettersInTheDistanceBoxStoreZeroWithOK)
     });
     w.cmdIdou_Click();
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(dialog->Tag, QStringLiteral("OK"));
+    EXPECT_STREQ(ResultText(dialog->Tag), "OK");
     EXPECT_EQ(FormatXYZ(gIdouX, gIdouY, gIdouZ), QStringLiteral("( 0, 0, 0)"));
     EXPECT_EQ(boxes.Texts().size(), 1);
 }
@@ -318,7 +318,7 @@ TEST_F(DialogTest, AFreeZeroAxisIsRefusedAndCancels)
     PrintLine("before");
     w.cmdTaisho_Click();
     EXPECT_EQ(boxes.Texts(), QStringList{QStringLiteral("軸ベクトルが不正です。")});
-    EXPECT_EQ(dialog->Tag, QStringLiteral("cancel"));
+    EXPECT_STREQ(ResultText(dialog->Tag), "cancel");
     EXPECT_EQ(FormatXYZ(gTaishoX, gTaishoY, gTaishoZ), QStringLiteral("( 0, 0, 0)"));
     EXPECT_EQ(gChouten[0].x, 1);
     EXPECT_EQ(FormulaPanelText(), QStringLiteral("before"));

@@ -11,6 +11,7 @@
 #include "support/test_env.h"
 #include "support/widgets.h"
 #include "ui/dialogs/frmLoad.h"
+#include "ui/main/figure_command.h"
 #include "ui/main/frmMain.h"
 
 #include <QDialog>
@@ -203,6 +204,25 @@ TEST_P(UndoEachCommand, UndoPutsBackTheStateBeforeAndRedoTheRecordedResult)
 
 INSTANTIATE_TEST_SUITE_P(, UndoEachCommand, ::testing::ValuesIn(kCommands),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Undo, AFileReadIsNamedByItsFileNameWhicheverSeparatorItsPathUses)
+{
+    const struct {
+        const char* name;
+        const char* path;
+    } rows[] = {
+        {"bare", "四角.usd"},
+        {"slashes", "/home/sato/図形/四角.usd"},
+        {"backslashes", "C:\\図形\\四角.usd"},
+        {"backslash_after_slash", "/home/sato/図形\\四角.usd"},
+        {"slash_after_backslash", "C:\\sato/四角.usd"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(FileReadText(QString::fromUtf8(row.path)), QStringLiteral("読み込み 四角.usd"));
+    }
+    EXPECT_EQ(ListReadText(QStringLiteral("家")), QStringLiteral("読み込み 家"));
+}
 
 TEST(Undo, WhatChangesNothingMakesNoEntry)
 {

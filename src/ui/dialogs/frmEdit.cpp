@@ -13,7 +13,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
-QString gEditResult;
+DialogResult gEditResult = DialogResult::Cancel;
 
 frmEdit::frmEdit(QWidget* parent)
     : ModalForm("frmEdit", QStringLiteral("頂点の座標"), QRect(100, 100, 5610, 5190), parent)
@@ -157,21 +157,21 @@ void frmEdit::cmdClear_Click()
     TextZ->clear();
 }
 
-void frmEdit::Commit(const char* result)
+void frmEdit::Commit(DialogResult result)
 {
     cmdDainyu_Click();
     gWire = txtWire->text();
     CommitFigure();
-    gEditResult = QString::fromLatin1(result);
+    gEditResult = result;
     hide();
 }
 
-void frmEdit::cmdOK_Click() { Commit("OK"); }
-void frmEdit::cmdSettei_Click() { Commit("settei"); }
+void frmEdit::cmdOK_Click() { Commit(DialogResult::OK); }
+void frmEdit::cmdSettei_Click() { Commit(DialogResult::Settei); }
 
 void frmEdit::cmdCancel_Click()
 {
     RevertFigure();
-    gEditResult = QStringLiteral("cancel");
+    gEditResult = DialogResult::Cancel;
     hide();
 }

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "ui/dialogs/dialog_result.h"
 #include "ui/dialogs/modal_form.h"
 
-// Result of the editor: "OK", "settei" or "cancel".
-extern QString gEditResult;
+// Result of the editor.
+extern DialogResult gEditResult;
 
 class QListWidget;
 
@@ -29,7 +30,7 @@ protected:
 private:
     void RefreshChoutenList();
     void SelectEntry(int i);
-    void Commit(const char* result);
+    void Commit(DialogResult result);
 
     QListWidget* lstChouten;
     QLineEdit* txtWire;

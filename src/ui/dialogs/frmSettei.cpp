@@ -12,7 +12,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
-QString gSetteiResult;
+DialogResult gSetteiResult = DialogResult::Cancel;
 
 namespace {
 
@@ -125,15 +125,15 @@ frmSettei::frmSettei(QWidget* parent)
     txtCMD->setFocus();
 }
 
-void frmSettei::AppendCommand(const char* letter)
+void frmSettei::AppendLetter(const char* letter)
 {
     txtCMD->setText(txtCMD->text() + QLatin1String(letter));
 }
 
-void frmSettei::lblCmdI_Click() { AppendCommand("T"); }
-void frmSettei::lblCmdR_Click() { AppendCommand("R"); }
-void frmSettei::lblCmdS_Click() { AppendCommand("S"); }
-void frmSettei::lblCMDTaisho_Click() { AppendCommand("I"); }
+void frmSettei::lblCmdI_Click() { AppendLetter("T"); }
+void frmSettei::lblCmdR_Click() { AppendLetter("R"); }
+void frmSettei::lblCmdS_Click() { AppendLetter("S"); }
+void frmSettei::lblCMDTaisho_Click() { AppendLetter("I"); }
 
 void frmSettei::StoreValues()
 {
@@ -147,20 +147,20 @@ void frmSettei::StoreValues()
 
 void frmSettei::cmdOK_Click()
 {
-    gSetteiResult = QStringLiteral("OK");
+    gSetteiResult = DialogResult::OK;
     StoreValues();
     hide();
 }
 
 void frmSettei::cmdSettei_Click()
 {
-    gSetteiResult = QStringLiteral("settei");
+    gSetteiResult = DialogResult::Settei;
     StoreValues();
     hide();
 }
 
 void frmSettei::cmdCancel_Click()
 {
-    gSetteiResult = QStringLiteral("cancel");
+    gSetteiResult = DialogResult::Cancel;
     hide();
 }

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "ui/dialogs/dialog_result.h"
 #include "ui/dialogs/modal_form.h"
 
 #include <array>
 
-// Result of the composite dialog: "OK", "settei" or "cancel".
-extern QString gSetteiResult;
+// Result of the composite dialog.
+extern DialogResult gSetteiResult;
 
 // The composite sequence dialog: every parameter, the command text and the repeat count.
 // Created afresh at each opening, loading its boxes from the shared values.
@@ -25,7 +26,7 @@ protected:
     void CloseAsCancel() override { cmdCancel_Click(); }
 
 private:
-    void AppendCommand(const char* letter);
+    void AppendLetter(const char* letter);
     void StoreValues();
 
     QLineEdit* txtCMD;

@@ -84,7 +84,7 @@ void frmTaisho::cmdOk_Click()
     }
     StoreValues();
     if (iAxis == 4) ok = ReflectFigure();
-    CloseWith(ok ? "OK" : "cancel");
+    CloseWith(ok ? DialogResult::OK : DialogResult::Cancel);
 }
 
 void frmTaisho::StoreValues()

@@ -2,25 +2,25 @@
 
 #include <QPushButton>
 
-void ParameterDialog::CloseWith(const char* tag)
+void ParameterDialog::CloseWith(DialogResult tag)
 {
-    Tag = QString::fromLatin1(tag);
+    Tag = tag;
     hide();
 }
 
 void ParameterDialog::cmdOK_Click()
 {
     StoreValues();
-    CloseWith("OK");
+    CloseWith(DialogResult::OK);
 }
 
 void ParameterDialog::cmdSettei_Click()
 {
     StoreValues();
-    CloseWith("settei");
+    CloseWith(DialogResult::Settei);
 }
 
-void ParameterDialog::cmdCancel_Click() { CloseWith("cancel"); }
+void ParameterDialog::cmdCancel_Click() { CloseWith(DialogResult::Cancel); }
 
 void ParameterDialog::ConnectButtons(QPushButton* settei, QPushButton* cancel)
 {

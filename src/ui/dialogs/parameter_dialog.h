@@ -1,14 +1,15 @@
 #pragma once
 
+#include "ui/dialogs/dialog_result.h"
 #include "ui/dialogs/modal_form.h"
 
-// A single-step parameter dialog: ＯＫ and 設定 store the boxes and close with "OK" or "settei"
-// in Tag, キャンセル (or a close by the window system) closes with "cancel" storing nothing.
+// A single-step parameter dialog: ＯＫ and 設定 store the boxes and close with OK or Settei in
+// Tag, キャンセル (or a close by the window system) closes with Cancel storing nothing.
 class ParameterDialog : public ModalForm {
 public:
     using ModalForm::ModalForm;
 
-    QString Tag;
+    DialogResult Tag = DialogResult::Cancel;
 
     void cmdOK_Click();
     void cmdSettei_Click();
@@ -17,7 +18,7 @@ public:
 protected:
     virtual void StoreValues() = 0;
     void CloseAsCancel() override { cmdCancel_Click(); }
-    void CloseWith(const char* tag);
+    void CloseWith(DialogResult tag);
     // 設定 and キャンセル run their handlers; ＯＫ is connected by each dialog.
     void ConnectButtons(QPushButton* settei, QPushButton* cancel);
 };

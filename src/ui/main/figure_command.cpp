@@ -1,8 +1,18 @@
 #include "ui/main/figure_command.h"
 
+#include "geometry/composite.h"
+#include "geometry/report_line.h"
+#include "ui/main/main_routines.h"
+
 #include <QUndoStack>
 
-FigureCommand::FigureCommand() : before_(TakeSnapshot()) {}
+#include <algorithm>
+
+FigureCommand::FigureCommand(const QString& text, Kind kind)
+    : before_(TakeSnapshot()), kind_(kind)
+{
+    setText(text);
+}
 
 void FigureCommand::undo() { RestoreSnapshot(before_); }
 
@@ -21,4 +31,32 @@ void Record(QUndoStack& stack, std::unique_ptr<FigureCommand> command)
     command->after_ = TakeSnapshot();
     if (command->after_.SameAs(command->before_)) return;
     stack.push(command.release());
+}
+
+QString ListReadText(const QString& title) { return QStringLiteral("読み込み ") + title; }
+
+QString FileReadText(const QString& path)
+{
+    const int slash = std::max(path.lastIndexOf(QLatin1Char('\\')), path.lastIndexOf(QLatin1Char('/')));
+    return ListReadText(path.mid(slash + 1));
+}
+
+void StepCommand::Run(int (*repeat)(), QString (*report)())
+{
+    const QString name = report();
+    const int done = repeat();
+    setText(name + QStringLiteral(" ×") + QString::number(done));
+}
+
+void ReflectionCommand::Run()
+{
+    setText(ReflectionReport());
+    ReportReflection();
+}
+
+void CompositeCommand::Run()
+{
+    const QString cmd = gCmd;
+    const int passes = RunCompositeSequence();
+    setText(QStringLiteral("連続変形 ") + cmd + QStringLiteral(" ×") + QString::number(passes));
 }

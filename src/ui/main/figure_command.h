@@ -2,18 +2,25 @@
 
 #include "ui/main/program_snapshot.h"
 
+#include <QString>
 #include <QUndoCommand>
 
 #include <memory>
 
 class QUndoStack;
 
-// A command of the main window as an undo entry: the state before it, taken when the entry is
-// made (before any dialog of the command opens), and the state after, taken by Record. Undo puts
-// back the state before, redo the recorded state after; neither runs the command again.
+// The main window's undo entries, all kept here. An entry holds the state before its command,
+// taken when the entry is made (before any dialog of the command opens), and the state after,
+// taken by Record. Undo puts back the state before, redo the recorded state after; neither runs
+// the command again.
+
+// An entry named by the text it is given: "消去", "ﾘｾｯﾄ", "表示", "編集", "読み込み 家".
 class FigureCommand : public QUndoCommand {
 public:
-    FigureCommand();
+    // What the entry does to the figure besides changing it.
+    enum class Kind { Other, ReadsFigure };
+
+    explicit FigureCommand(const QString& text = QString(), Kind kind = Kind::Other);
 
     void undo() override;
     void redo() override;
@@ -21,15 +28,45 @@ public:
     const ProgramSnapshot& Before() const { return before_; }
     const ProgramSnapshot& After() const { return after_; }
     // True for the entries that read a figure (from the list or a file).
-    virtual bool ReadsFigure() const { return false; }
+    bool ReadsFigure() const { return kind_ == Kind::ReadsFigure; }
 
 private:
     friend void Record(QUndoStack& stack, std::unique_ptr<FigureCommand> command);
 
     ProgramSnapshot before_;
     ProgramSnapshot after_;
+    Kind kind_;
     bool done_ = false;
 };
 
 // Takes the state after the command and pushes it; a command that changed nothing is dropped.
 void Record(QUndoStack& stack, std::unique_ptr<FigureCommand> command);
+
+// The names of the entries that read a figure: "読み込み 家" from the list's title, "読み込み
+// 四角.usd" from a file's path, which names it by its file name alone.
+QString ListReadText(const QString& title);
+QString FileReadText(const QString& path);
+
+// The entries named by their run:
+
+// A single step with its count (a button's "OK" or an icon): named by its report line and the
+// number of steps run, "平行移動( 2, 0, 0) ×3".
+class StepCommand : public FigureCommand {
+public:
+    // repeat runs the steps and returns how many ran; report builds the report line.
+    void Run(int (*repeat)(), QString (*report)());
+};
+
+// 対称移動: made before the dialog opens, since the dialog reflects the figure itself; named by
+// the report line of the axis the dialog chose.
+class ReflectionCommand : public FigureCommand {
+public:
+    // The dialog closed with "OK": draw and report.
+    void Run();
+};
+
+// 連続変形: named by its command text and the passes run, "連続変形 TR ×4".
+class CompositeCommand : public FigureCommand {
+public:
+    void Run();
+};

@@ -22,22 +22,14 @@
 #include "ui/dialogs/frmScale.h"
 #include "ui/dialogs/frmSettei.h"
 #include "ui/dialogs/frmTaisho.h"
-#include "ui/main/choose_figure_command.h"
-#include "ui/main/composite_command.h"
-#include "ui/main/edit_command.h"
-#include "ui/main/erase_command.h"
+#include "ui/main/figure_command.h"
 #include "ui/main/frmHistory.h"
-#include "ui/main/load_command.h"
 #include "ui/main/main_actions.h"
-#include "ui/main/main_commands.h"
+#include "ui/main/main_routines.h"
 #include "ui/main/pace.h"
-#include "ui/main/picture_commands.h"
+#include "ui/main/picture_output.h"
 #include "ui/main/print_worksheet.h"
-#include "ui/main/redraw_command.h"
-#include "ui/main/reflection_command.h"
-#include "ui/main/reset_command.h"
 #include "ui/main/start_up.h"
-#include "ui/main/step_command.h"
 #include "ui/main/worksheet.h"
 #include "ui/main/zoom.h"
 
@@ -286,10 +278,11 @@ void frmMain::lstZukei_Click()
     if (Busy()) return;
     const int row = lstZukei->currentRow();
     if (row < 0) return;
-    auto entry = std::make_unique<ChooseFigureCommand>();
-    if (!entry->Run(row, lstZukei->item(row)->text())) return;
+    const QString title = lstZukei->item(row)->text();
+    auto entry = std::make_unique<FigureCommand>(ListReadText(title), FigureCommand::Kind::ReadsFigure);
+    if (!ShowListedFigure(row, title)) return;
     shownRow_ = row;
-    figureTitle_ = lstZukei->item(row)->text();
+    figureTitle_ = title;
     Record(*history_, std::move(entry));
 }
 
@@ -313,7 +306,7 @@ void frmMain::cmdIdou_Click()
     if (Busy()) return;
     if (!idou_) idou_ = std::make_unique<frmIdou>(this);
     ShowModal(*idou_);
-    if (idou_->Tag == QLatin1String("OK")) RecordStep(RepeatTranslation, TranslationReport);
+    if (idou_->Tag == DialogResult::OK) RecordStep(RepeatTranslation, TranslationReport);
 }
 
 void frmMain::cmdRotate_Click()
@@ -321,7 +314,7 @@ void frmMain::cmdRotate_Click()
     if (Busy()) return;
     if (!rotate_) rotate_ = std::make_unique<frmRotate>(this);
     ShowModal(*rotate_);
-    if (rotate_->Tag == QLatin1String("OK")) RecordStep(RepeatRotation, RotationReport);
+    if (rotate_->Tag == DialogResult::OK) RecordStep(RepeatRotation, RotationReport);
 }
 
 void frmMain::cmdTaisho_Click()
@@ -330,7 +323,7 @@ void frmMain::cmdTaisho_Click()
     if (!taisho_) taisho_ = std::make_unique<frmTaisho>(this);
     auto entry = std::make_unique<ReflectionCommand>();
     ShowModal(*taisho_);
-    if (taisho_->Tag != QLatin1String("OK")) return;
+    if (taisho_->Tag != DialogResult::OK) return;
     entry->Run();
     Record(*history_, std::move(entry));
 }
@@ -340,7 +333,7 @@ void frmMain::cmdScale_Click()
     if (Busy()) return;
     if (!scale_) scale_ = std::make_unique<frmScale>(this);
     ShowModal(*scale_);
-    if (scale_->Tag == QLatin1String("OK")) RecordStep(RepeatScaling, ScalingReport);
+    if (scale_->Tag == DialogResult::OK) RecordStep(RepeatScaling, ScalingReport);
 }
 
 void frmMain::cmdFukugou_Click()
@@ -350,7 +343,7 @@ void frmMain::cmdFukugou_Click()
         frmSettei dialog(this);
         ShowModal(dialog);
     }
-    if (gSetteiResult != QLatin1String("OK")) return;
+    if (gSetteiResult != DialogResult::OK) return;
     auto entry = std::make_unique<CompositeCommand>();
     entry->Run();
     Record(*history_, std::move(entry));
@@ -359,13 +352,13 @@ void frmMain::cmdFukugou_Click()
 void frmMain::cmdSenClear_Click()
 {
     if (Busy()) return;
-    RecordCommand<EraseCommand>();
+    RecordRun(QStringLiteral("消去"), [] { ClearScreen(false); });
 }
 
 void frmMain::cmdReset_Click()
 {
     if (Busy()) return;
-    RecordCommand<ResetCommand>();
+    RecordRun(QStringLiteral("ﾘｾｯﾄ"), ResetFigure);
 }
 
 void frmMain::cmdHelp_Click()
@@ -384,18 +377,20 @@ void frmMain::cmdEnd_Click()
 void frmMain::cmdDispAll_Click()
 {
     if (Busy()) return;
-    RecordCommand<RedrawCommand>();
+    RecordRun(QStringLiteral("表示"), RedrawAll);
 }
 
 void frmMain::cmdChouten_Click()
 {
     if (Busy()) return;
-    auto entry = std::make_unique<EditCommand>();
+    // Made before the editor opens, since the editor changes the figure as it goes; recorded
+    // whatever the editor's result, so that a キャンセル that went back to the saved copy is undone too.
+    auto entry = std::make_unique<FigureCommand>(QStringLiteral("編集"));
     {
         frmEdit dialog(this);
         ShowModal(dialog);
     }
-    if (gEditResult == QLatin1String("OK")) {
+    if (gEditResult == DialogResult::OK) {
         optNameOn->setChecked(true);
         optNameOn_Click();
         RedrawAll();
@@ -410,14 +405,14 @@ void frmMain::cmdLoad_Click()
         frmLoad dialog(this);
         ShowModal(dialog);
     }
-    ReadFigureFileCommand(gLoadFile);
+    OpenFigureFile(gLoadFile);
 }
 
-void frmMain::ReadFigureFileCommand(const QString& path)
+void frmMain::OpenFigureFile(const QString& path)
 {
     if (Busy() || path.isEmpty()) return;
-    auto entry = std::make_unique<LoadCommand>();
-    if (!entry->Run(path)) return;
+    auto entry = std::make_unique<FigureCommand>(FileReadText(path), FigureCommand::Kind::ReadsFigure);
+    if (!LoadFigureFile(path)) return;
     figureTitle_ = path;
     Record(*history_, std::move(entry));
 }
@@ -454,11 +449,10 @@ void frmMain::RecordStep(int (*repeat)(), QString (*report)())
     Record(*history_, std::move(entry));
 }
 
-template <class Command>
-void frmMain::RecordCommand()
+void frmMain::RecordRun(const QString& text, void (*run)())
 {
-    auto entry = std::make_unique<Command>();
-    entry->Run();
+    auto entry = std::make_unique<FigureCommand>(text);
+    run();
     Record(*history_, std::move(entry));
 }
 

@@ -75,7 +75,7 @@ public:
     void Undo();
     void Redo();
     // What LOAD does once its dialog has given a path: read, draw, and record the entry.
-    void ReadFigureFileCommand(const QString& path);
+    void OpenFigureFile(const QString& path);
     // The title of the figure read last: the list entry, or the path of the file.
     QString FigureTitle() const { return figureTitle_; }
 
@@ -102,9 +102,9 @@ private:
                              QRect twips, void (frmMain::*handler)());
     ClickableImage* MakeImage(const char* name, const char* icon, QRect twips, bool scaled,
                               const QString& description, void (frmMain::*handler)());
-    // Runs a command and records it in the history.
+    // Runs a step or a routine and records it in the history, the routine named by text.
     void RecordStep(int (*repeat)(), QString (*report)());
-    template <class Command> void RecordCommand();
+    void RecordRun(const QString& text, void (*run)());
     void ShowUndoTexts();
 
     QLabel* lblZukei = nullptr;

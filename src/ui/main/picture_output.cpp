@@ -1,4 +1,4 @@
-#include "ui/main/picture_commands.h"
+#include "ui/main/picture_output.h"
 
 #include "display/display_areas.h"
 #include "display/formula_panel.h"

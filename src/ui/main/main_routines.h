@@ -2,7 +2,7 @@
 
 #include <QString>
 
-// The main window's commands as plain routines over the program-wide state.
+// What the main window's buttons do, as plain routines over the program-wide state.
 
 // noAsk true: erase and draw the empty frame. false: ask "画面を消してもいいですか。" first.
 void ClearScreen(bool noAsk);
@@ -11,7 +11,7 @@ void ShowNewFigure(const QString& caption);
 // 表示: erase and draw.
 void RedrawAll();
 // ﾘｾｯﾄ: back to the saved vertices, ask whether to erase, draw either way.
-void ResetFigureCommand();
+void ResetFigure();
 // 終 了: true when the user agrees to quit.
 bool ConfirmQuit();
 
@@ -23,6 +23,9 @@ int TranslateOnce();       // the icon: once
 int RepeatRotation();      // gRotateCount times
 int RepeatScaling();       // gScaleCount times
 void ReportReflection();   // the dialog has already reflected the figure
-int RunCompositeCommand(); // gCmd gNrepeat times, then the summary
+int RunCompositeSequence(); // gCmd gNrepeat times, then the summary
 // LOAD: reads path; on success erases, draws, prints the path and returns true.
-bool LoadFigureCommand(const QString& path);
+bool LoadFigureFile(const QString& path);
+// A figure chosen in the list: reads the list's entry row and shows it with its title; false
+// (nothing changed) when it could not be read.
+bool ShowListedFigure(int row, const QString& title);

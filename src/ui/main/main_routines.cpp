@@ -1,4 +1,4 @@
-#include "ui/main/main_commands.h"
+#include "ui/main/main_routines.h"
 
 #include "display/axes.h"
 #include "display/display_areas.h"
@@ -10,6 +10,7 @@
 #include "geometry/transform.h"
 #include "model/figure.h"
 #include "model/figure_file.h"
+#include "model/figure_index.h"
 #include "platform/message_box.h"
 #include "widgets/event_pump.h"
 #include "ui/main/pace.h"
@@ -65,7 +66,7 @@ void RedrawAll()
     DrawFigure();
 }
 
-void ResetFigureCommand()
+void ResetFigure()
 {
     RevertVertices();
     ClearScreen(false);
@@ -92,7 +93,7 @@ void ReportReflection()
     PrintLine(ReflectionReport());
 }
 
-int RunCompositeCommand()
+int RunCompositeSequence()
 {
     int passes = 0;
     {
@@ -107,9 +108,16 @@ int RunCompositeCommand()
     return passes;
 }
 
-bool LoadFigureCommand(const QString& path)
+bool LoadFigureFile(const QString& path)
 {
     if (path.isEmpty() || !ReadFigureFile(path)) return false;
     ShowNewFigure(path);
+    return true;
+}
+
+bool ShowListedFigure(int row, const QString& title)
+{
+    if (!LoadSelectedFigure(row)) return false;
+    ShowNewFigure(title);
     return true;
 }

@@ -1,5 +1,0 @@
-#include "ui/main/redraw_command.h"
-
-#include "ui/main/main_commands.h"
-
-void RedrawCommand::Run() { RedrawAll(); }

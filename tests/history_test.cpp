@@ -6,7 +6,7 @@
 #include "support/fake_message_box.h"
 #include "support/test_env.h"
 #include "support/widgets.h"
-#include "ui/main/frmHistory.h"
+#include "ui/main/history_window.h"
 #include "ui/main/frmMain.h"
 #include "ui/main/history.h"
 #include "ui/main/main_actions.h"
@@ -51,11 +51,11 @@ TEST(HistoryWindow, ShowsEveryRowAndAClickReturnsThere)
     EXPECT_EQ(HistoryRows(w.History()),
               (QStringList{QStringLiteral("平行移動( 1, 0, 0) ×1"), QStringLiteral("平行移動( 1, 0, 0) ×1"),
                            QStringLiteral("平行移動( 1, 0, 0) ×1"), QStringLiteral("読み込み 立方体")}));
-    w.mnuHistory_Click();
-    frmHistory* h = w.HistoryWindow();
+    w.ShowHistoryWindow();
+    HistoryWindow* h = w.OpenedHistoryWindow();
     ASSERT_NE(h, nullptr);
     EXPECT_EQ(h->windowTitle(), QStringLiteral("履歴"));
-    auto* view = Child<QUndoView>(*h, "lstRireki");
+    auto* view = Child<QUndoView>(*h, "lstHistory");
     ASSERT_EQ(view->model()->rowCount(), 5);
     EXPECT_EQ(view->model()->index(0, 0).data().toString(), QStringLiteral("はじめ"));
     EXPECT_EQ(view->currentIndex().row(), 4);
@@ -72,13 +72,13 @@ TEST(HistoryWindow, FollowsTheZoom)
     TestEnv env(true);
     frmMain w;
     w.Start();
-    w.mnuHistory_Click();
-    EXPECT_EQ(w.HistoryWindow()->size(), QSize(260, 320));
+    w.ShowHistoryWindow();
+    EXPECT_EQ(w.OpenedHistoryWindow()->size(), QSize(260, 320));
     SetZoom(200, false);
-    EXPECT_EQ(w.HistoryWindow()->size(), QSize(520, 640));
-    EXPECT_EQ(Child<QWidget>(*w.HistoryWindow(), "cmdCopy")->geometry(), QRect(272, 560, 232, 58));
+    EXPECT_EQ(w.OpenedHistoryWindow()->size(), QSize(520, 640));
+    EXPECT_EQ(Child<QWidget>(*w.OpenedHistoryWindow(), "cmdCopy")->geometry(), QRect(272, 560, 232, 58));
     SetZoom(100, false);
-    EXPECT_EQ(w.HistoryWindow()->size(), QSize(260, 320));
+    EXPECT_EQ(w.OpenedHistoryWindow()->size(), QSize(260, 320));
 }
 
 TEST(HistoryWindow, CopyPutsTheRowsOnTheClipboard)
@@ -87,8 +87,8 @@ TEST(HistoryWindow, CopyPutsTheRowsOnTheClipboard)
     frmMain w;
     w.Start();
     ThreeEntries(w);
-    w.mnuHistory_Click();
-    Click(*w.HistoryWindow(), "cmdCopy");
+    w.ShowHistoryWindow();
+    Click(*w.OpenedHistoryWindow(), "cmdCopy");
     EXPECT_EQ(QApplication::clipboard()->text(),
               QStringLiteral("平行移動( 1, 0, 0) ×1\n平行移動( 1, 0, 0) ×1\n読み込み 立方体\n"));
 }
@@ -103,8 +103,8 @@ TEST(HistoryWindow, ReplayRedoesEveryRowToWhereItWasAndEscStopsIt)
     ThreeEntries(w);
     const QImage end = Cood(w);
     const QString panel = FormulaPanelText();
-    w.mnuHistory_Click();
-    Click(*w.HistoryWindow(), "cmdReplay");
+    w.ShowHistoryWindow();
+    Click(*w.OpenedHistoryWindow(), "cmdReplay");
     EXPECT_EQ(Cood(w), end);
     EXPECT_EQ(FormulaPanelText(), panel);
     EXPECT_EQ(w.History().index(), 3);
@@ -146,8 +146,8 @@ TEST(HistoryActions, UndoAndRedoKeysAndTheirEntryTexts)
     QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(gChouten[0].x, 6);
     QTest::keyClick(&w, Qt::Key_H, Qt::ControlModifier);
-    ASSERT_NE(w.HistoryWindow(), nullptr);
-    EXPECT_TRUE(w.HistoryWindow()->isVisible());
+    ASSERT_NE(w.OpenedHistoryWindow(), nullptr);
+    EXPECT_TRUE(w.OpenedHistoryWindow()->isVisible());
 }
 
 TEST(HistoryActions, TheContextMenuHoldsUndoHistoryPrintAndThePace)

@@ -133,12 +133,12 @@ TEST_F(Zoomed, TheZoomKeysStepThroughTheMenu)
 {
     frmMain w;
     w.Start();
-    w.mnuZoomIn_Click();
-    w.mnuZoomIn_Click();
+    w.ZoomIn();
+    w.ZoomIn();
     EXPECT_EQ(CurrentZoom(), 150);
-    w.mnuZoomOut_Click();
+    w.ZoomOut();
     EXPECT_EQ(CurrentZoom(), 125);
-    w.mnuZoomReset_Click();
+    w.ResetZoom();
     EXPECT_EQ(CurrentZoom(), 100);
     EXPECT_EQ(QSettings().value(QStringLiteral("view/zoom")).toInt(), 100);
 }
@@ -152,14 +152,14 @@ TEST_F(Zoomed, FullScreenTakesTheLargestFittingStepAndComesBack)
     frmMain w;
     w.Start();
     SetZoom(125, false);
-    w.mnuFullScreen_Click();
+    w.ToggleFullScreen();
     EXPECT_TRUE(w.isFullScreen());
     EXPECT_EQ(CurrentZoom(), LargestZoomFitting(QSize(9600, 5640), w.screen()->geometry().size()));
     EXPECT_TRUE(w.Actions().Find("actLeaveFullScreen")->isEnabled());
     // The content stands centred.
     const QPoint list = Child<QWidget>(w, "lstZukei")->pos();
     EXPECT_EQ(list.x() - Twips(120), (w.screen()->geometry().width() - Twips(9600)) / 2);
-    w.mnuFullScreen_Click();
+    w.ToggleFullScreen();
     EXPECT_FALSE(w.isFullScreen());
     EXPECT_EQ(CurrentZoom(), 125);
     EXPECT_EQ(w.size(), QSize(800, 470));

@@ -23,7 +23,7 @@
 #include "ui/dialogs/frmSettei.h"
 #include "ui/dialogs/frmTaisho.h"
 #include "ui/main/figure_command.h"
-#include "ui/main/frmHistory.h"
+#include "ui/main/history_window.h"
 #include "ui/main/main_actions.h"
 #include "ui/main/main_routines.h"
 #include "ui/main/pace.h"
@@ -71,7 +71,27 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent)
     setPalette(pal);
     setAutoFillBackground(true);
     BuildControls();
-    actions_ = std::make_unique<MainActions>(*this);
+    actions_ = std::make_unique<MainActions>(
+        *this, MainHandlers{.undo = [this] { Undo(); },
+                            .redo = [this] { Redo(); },
+                            .showHistory = [this] { ShowHistoryWindow(); },
+                            .print = [this] { PreviewPrint(); },
+                            .paceFast = [this] { ChoosePace(Pace::Fast); },
+                            .paceNormal = [this] { ChoosePace(Pace::Normal); },
+                            .paceSlow = [this] { ChoosePace(Pace::Slow); },
+                            .copy = [this] { CopyToClipboard(); },
+                            .exportPicture = [this] { ExportToFile(); },
+                            .zoomIn = [this] { ZoomIn(); },
+                            .zoomOut = [this] { ZoomOut(); },
+                            .resetZoom = [this] { ResetZoom(); },
+                            .fullScreen = [this] { ToggleFullScreen(); },
+                            .leaveFullScreen = [this] { LeaveFullScreen(); },
+                            .help = [this] { cmdHelp_Click(); },
+                            .load = [this] { cmdLoad_Click(); },
+                            .save = [this] { cmdSave_Click(); },
+                            .quit = [this] { cmdEnd_Click(); },
+                            .openMenu = [this] { OpenContextMenu(); },
+                            .zoomTo = [this](int percent) { ShowZoom(percent); }});
     // Built at a zoom chosen before it existed: the fonts and pictures follow it too.
     ApplyZoom(this);
 
@@ -473,16 +493,16 @@ void frmMain::ShowUndoTexts()
     }
 }
 
-void frmMain::mnuHistory_Click()
+void frmMain::ShowHistoryWindow()
 {
-    if (!historyWindow_) historyWindow_ = std::make_unique<frmHistory>(*history_, this);
+    if (!historyWindow_) historyWindow_ = std::make_unique<HistoryWindow>(*history_, this);
     ApplyZoom(historyWindow_.get());
     historyWindow_->show();
     historyWindow_->raise();
     historyWindow_->activateWindow();
 }
 
-void frmMain::mnuPrint_Click()
+void frmMain::PreviewPrint()
 {
     if (Busy() || ModalDialogOpen()) return;
     QPrinter printer(QPrinter::HighResolution);
@@ -495,9 +515,11 @@ void frmMain::mnuPrint_Click()
     ShowModal(dialog);
 }
 
-void frmMain::mnuPaceFast_Click() { SetPace(Pace::Fast); actions_->ShowCurrentPace(); }
-void frmMain::mnuPaceNormal_Click() { SetPace(Pace::Normal); actions_->ShowCurrentPace(); }
-void frmMain::mnuPaceSlow_Click() { SetPace(Pace::Slow); actions_->ShowCurrentPace(); }
+void frmMain::ChoosePace(Pace pace)
+{
+    SetPace(pace);
+    actions_->ShowCurrentPace();
+}
 
 void frmMain::Undo()
 {
@@ -511,27 +533,27 @@ void frmMain::Redo()
     history_->redo();
 }
 
-void frmMain::mnuCopy_Click()
+void frmMain::CopyToClipboard()
 {
     if (Busy()) return;
     CopyPicture();
 }
 
-void frmMain::mnuExport_Click()
+void frmMain::ExportToFile()
 {
     if (Busy()) return;
     ExportPicture(this);
 }
 
-void frmMain::mnuContext_Click()
+void frmMain::OpenContextMenu()
 {
     if (Busy()) return;
     actions_->ShowContextMenu(pctCood, pctCood->rect().center());
 }
 
-void frmMain::mnuZoomIn_Click() { ShowZoom(NextZoomStep(CurrentZoom(), 1)); }
-void frmMain::mnuZoomOut_Click() { ShowZoom(NextZoomStep(CurrentZoom(), -1)); }
-void frmMain::mnuZoomReset_Click() { ShowZoom(100); }
+void frmMain::ZoomIn() { ShowZoom(NextZoomStep(CurrentZoom(), 1)); }
+void frmMain::ZoomOut() { ShowZoom(NextZoomStep(CurrentZoom(), -1)); }
+void frmMain::ResetZoom() { ShowZoom(100); }
 
 void frmMain::ShowZoom(int percent)
 {
@@ -549,11 +571,11 @@ QPoint frmMain::FullScreenOffset() const
                   std::max(0, (screenSize.height() - content.height()) / 2));
 }
 
-void frmMain::mnuFullScreen_Click()
+void frmMain::ToggleFullScreen()
 {
     if (Busy()) return;
     if (isFullScreen()) {
-        mnuLeaveFullScreen_Click();
+        LeaveFullScreen();
         return;
     }
     zoomBeforeFullScreen_ = CurrentZoom();
@@ -567,7 +589,7 @@ void frmMain::mnuFullScreen_Click()
     actions_->Find("actLeaveFullScreen")->setEnabled(true);
 }
 
-void frmMain::mnuLeaveFullScreen_Click()
+void frmMain::LeaveFullScreen()
 {
     if (Busy() || !isFullScreen()) return;
     actions_->Find("actLeaveFullScreen")->setEnabled(false);

@@ -15,11 +15,12 @@ class QRadioButton;
 class QScrollBar;
 class QUndoStack;
 class frmHelp;
-class frmHistory;
+class HistoryWindow;
 class frmIdou;
 class frmRotate;
 class frmScale;
 class frmTaisho;
+enum class Pace;
 
 // The main window: figure list, display options, commands, coordinate area and formula panel.
 class frmMain : public QWidget {
@@ -56,16 +57,6 @@ public:
     void imgIdou_Click();
     void imgRotate_Click();
     void imgScale_Click();
-    void mnuCopy_Click();
-    void mnuExport_Click();
-    void mnuContext_Click();
-    void mnuZoomIn_Click();
-    void mnuZoomOut_Click();
-    void mnuZoomReset_Click();
-    void mnuFullScreen_Click();
-    void mnuLeaveFullScreen_Click();
-    // Shows every window at percent, one of the zoom steps, and remembers it.
-    void ShowZoom(int percent);
 
     MainActions& Actions() const { return *actions_; }
 
@@ -80,14 +71,21 @@ public:
     QString FigureTitle() const { return figureTitle_; }
 
     // Beyond the layout, reached by shortcuts and the context menu.
-    void mnuUndo_Click() { Undo(); }
-    void mnuRedo_Click() { Redo(); }
-    void mnuHistory_Click();
-    void mnuPrint_Click();
-    void mnuPaceFast_Click();
-    void mnuPaceNormal_Click();
-    void mnuPaceSlow_Click();
-    frmHistory* HistoryWindow() const { return historyWindow_.get(); }
+    void CopyToClipboard();
+    void ExportToFile();
+    void OpenContextMenu();
+    void ZoomIn();
+    void ZoomOut();
+    void ResetZoom();
+    void ToggleFullScreen();
+    void LeaveFullScreen();
+    // Shows every window at percent, one of the zoom steps, and remembers it.
+    void ShowZoom(int percent);
+    void ShowHistoryWindow();
+    void PreviewPrint();
+    // Sets the pace of the runs, remembers it and checks its 速さ entry.
+    void ChoosePace(Pace pace);
+    HistoryWindow* OpenedHistoryWindow() const { return historyWindow_.get(); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -133,5 +131,5 @@ private:
     // The zoom to go back to when full screen ends.
     int zoomBeforeFullScreen_ = 100;
     QString figureTitle_;
-    std::unique_ptr<frmHistory> historyWindow_;
+    std::unique_ptr<HistoryWindow> historyWindow_;
 };

@@ -3,7 +3,6 @@
 #include "widgets/event_pump.h"
 #include "widgets/modal.h"
 #include "ui/main/command_line.h"
-#include "ui/main/frmMain.h"
 #include "ui/main/zoom.h"
 #include "ui/main/pace.h"
 
@@ -62,25 +61,25 @@ const ControlTip kTips[] = {
 const std::vector<MainActionRow>& MainActionTable()
 {
     static const std::vector<MainActionRow> rows = {
-        {"actUndo", "元に戻す", {QKeySequence::Undo, Keys(Qt::CTRL | Qt::Key_Z)}, "最後の操作を取り消して、図形と画面をその前に戻します", &frmMain::mnuUndo_Click, ActionPlace::Menu},
-        {"actRedo", "やり直し", {Keys(Qt::CTRL | Qt::Key_Y), Keys(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence::Redo}, "取り消した操作の結果をもう一度表示します", &frmMain::mnuRedo_Click, ActionPlace::Menu},
-        {"actHistory", "履歴", {Keys(Qt::CTRL | Qt::Key_H)}, "これまでの操作の一覧を開きます", &frmMain::mnuHistory_Click, ActionPlace::Menu},
-        {"actPrint", "印刷…", {QKeySequence::Print, Keys(Qt::CTRL | Qt::Key_P)}, "図形の題名・図・操作・頂点の表を1ページに印刷します", &frmMain::mnuPrint_Click, ActionPlace::Menu},
-        {"actPaceFast", "速い", {}, "待たずに続けて描きます", &frmMain::mnuPaceFast_Click, ActionPlace::PaceMenu},
-        {"actPaceNormal", "ふつう", {}, "描くたびに0.3秒待ちます", &frmMain::mnuPaceNormal_Click, ActionPlace::PaceMenu},
-        {"actPaceSlow", "ゆっくり", {}, "描くたびに1秒待ちます", &frmMain::mnuPaceSlow_Click, ActionPlace::PaceMenu},
-        {"actCopy", "図をコピー", {QKeySequence::Copy}, "座標の図をクリップボードにコピーします", &frmMain::mnuCopy_Click, ActionPlace::Menu},
-        {"actExport", "図を保存…", {Keys(Qt::CTRL | Qt::Key_E)}, "座標の図を PNG・SVG・PDF のファイルに保存します", &frmMain::mnuExport_Click, ActionPlace::Menu},
-        {"actZoomIn", "拡大", {QKeySequence::ZoomIn, Keys(Qt::CTRL | Qt::Key_Plus), Keys(Qt::CTRL | Qt::Key_Equal)}, "画面を一段大きく表示します", &frmMain::mnuZoomIn_Click, ActionPlace::ZoomMenu},
-        {"actZoomOut", "縮小", {QKeySequence::ZoomOut, Keys(Qt::CTRL | Qt::Key_Minus)}, "画面を一段小さく表示します", &frmMain::mnuZoomOut_Click, ActionPlace::ZoomMenu},
-        {"actZoomReset", "100 % に戻す", {Keys(Qt::CTRL | Qt::Key_0)}, "画面をもとの大きさで表示します", &frmMain::mnuZoomReset_Click, ActionPlace::ZoomMenu},
-        {"actFullScreen", "全画面表示", {Keys(Qt::Key_F11), QKeySequence::FullScreen}, "画面いっぱいに表示します。F11 か Esc で戻ります", &frmMain::mnuFullScreen_Click, ActionPlace::Menu},
-        {"actLeaveFullScreen", "全画面表示をやめる", {Keys(Qt::Key_Escape)}, "全画面表示からもとの表示に戻ります", &frmMain::mnuLeaveFullScreen_Click, ActionPlace::KeysOnly},
-        {"actHelp", "使い方", {QKeySequence::HelpContents, Keys(Qt::Key_F1)}, "使い方の説明を表示します", &frmMain::cmdHelp_Click, ActionPlace::KeysOnly},
-        {"actLoad", "LOAD", {QKeySequence::Open}, "図形ファイルを読み込みます", &frmMain::cmdLoad_Click, ActionPlace::KeysOnly},
-        {"actSave", "SAVE", {QKeySequence::Save}, "図形をファイルに保存します", &frmMain::cmdSave_Click, ActionPlace::KeysOnly},
-        {"actQuit", "終了", {QKeySequence::Quit, Keys(Qt::CTRL | Qt::Key_Q)}, "プログラムを終了します", &frmMain::cmdEnd_Click, ActionPlace::KeysOnly},
-        {"actMenu", "メニュー", {Keys(Qt::Key_Menu), Keys(Qt::SHIFT | Qt::Key_F10)}, "メニューを開きます", &frmMain::mnuContext_Click, ActionPlace::KeysOnly},
+        {"actUndo", "元に戻す", {QKeySequence::Undo, Keys(Qt::CTRL | Qt::Key_Z)}, "最後の操作を取り消して、図形と画面をその前に戻します", &MainHandlers::undo, ActionPlace::Menu},
+        {"actRedo", "やり直し", {Keys(Qt::CTRL | Qt::Key_Y), Keys(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence::Redo}, "取り消した操作の結果をもう一度表示します", &MainHandlers::redo, ActionPlace::Menu},
+        {"actHistory", "履歴", {Keys(Qt::CTRL | Qt::Key_H)}, "これまでの操作の一覧を開きます", &MainHandlers::showHistory, ActionPlace::Menu},
+        {"actPrint", "印刷…", {QKeySequence::Print, Keys(Qt::CTRL | Qt::Key_P)}, "図形の題名・図・操作・頂点の表を1ページに印刷します", &MainHandlers::print, ActionPlace::Menu},
+        {"actPaceFast", "速い", {}, "待たずに続けて描きます", &MainHandlers::paceFast, ActionPlace::PaceMenu},
+        {"actPaceNormal", "ふつう", {}, "描くたびに0.3秒待ちます", &MainHandlers::paceNormal, ActionPlace::PaceMenu},
+        {"actPaceSlow", "ゆっくり", {}, "描くたびに1秒待ちます", &MainHandlers::paceSlow, ActionPlace::PaceMenu},
+        {"actCopy", "図をコピー", {QKeySequence::Copy}, "座標の図をクリップボードにコピーします", &MainHandlers::copy, ActionPlace::Menu},
+        {"actExport", "図を保存…", {Keys(Qt::CTRL | Qt::Key_E)}, "座標の図を PNG・SVG・PDF のファイルに保存します", &MainHandlers::exportPicture, ActionPlace::Menu},
+        {"actZoomIn", "拡大", {QKeySequence::ZoomIn, Keys(Qt::CTRL | Qt::Key_Plus), Keys(Qt::CTRL | Qt::Key_Equal)}, "画面を一段大きく表示します", &MainHandlers::zoomIn, ActionPlace::ZoomMenu},
+        {"actZoomOut", "縮小", {QKeySequence::ZoomOut, Keys(Qt::CTRL | Qt::Key_Minus)}, "画面を一段小さく表示します", &MainHandlers::zoomOut, ActionPlace::ZoomMenu},
+        {"actZoomReset", "100 % に戻す", {Keys(Qt::CTRL | Qt::Key_0)}, "画面をもとの大きさで表示します", &MainHandlers::resetZoom, ActionPlace::ZoomMenu},
+        {"actFullScreen", "全画面表示", {Keys(Qt::Key_F11), QKeySequence::FullScreen}, "画面いっぱいに表示します。F11 か Esc で戻ります", &MainHandlers::fullScreen, ActionPlace::Menu},
+        {"actLeaveFullScreen", "全画面表示をやめる", {Keys(Qt::Key_Escape)}, "全画面表示からもとの表示に戻ります", &MainHandlers::leaveFullScreen, ActionPlace::KeysOnly},
+        {"actHelp", "使い方", {QKeySequence::HelpContents, Keys(Qt::Key_F1)}, "使い方の説明を表示します", &MainHandlers::help, ActionPlace::KeysOnly},
+        {"actLoad", "LOAD", {QKeySequence::Open}, "図形ファイルを読み込みます", &MainHandlers::load, ActionPlace::KeysOnly},
+        {"actSave", "SAVE", {QKeySequence::Save}, "図形をファイルに保存します", &MainHandlers::save, ActionPlace::KeysOnly},
+        {"actQuit", "終了", {QKeySequence::Quit, Keys(Qt::CTRL | Qt::Key_Q)}, "プログラムを終了します", &MainHandlers::quit, ActionPlace::KeysOnly},
+        {"actMenu", "メニュー", {Keys(Qt::Key_Menu), Keys(Qt::SHIFT | Qt::Key_F10)}, "メニューを開きます", &MainHandlers::openMenu, ActionPlace::KeysOnly},
     };
     return rows;
 }
@@ -90,15 +89,15 @@ bool MainActionsBlocked()
     return DrawingInProgress::Active() || ModalDialogOpen() || QApplication::activeModalWidget() != nullptr;
 }
 
-MainActions::MainActions(frmMain& window)
+MainActions::MainActions(QWidget& window, const MainHandlers& handlers)
     : window_(window),
       menu_(new QMenu(&window)),
       zoomMenu_(new QMenu(QStringLiteral("表示倍率"), &window)),
       paceMenu_(new QMenu(QStringLiteral("速さ"), &window))
 {
-    menu_->setObjectName(QStringLiteral("mnuContext"));
-    zoomMenu_->setObjectName(QStringLiteral("mnuZoom"));
-    paceMenu_->setObjectName(QStringLiteral("mnuPace"));
+    menu_->setObjectName(QStringLiteral("ContextMenu"));
+    zoomMenu_->setObjectName(QStringLiteral("ZoomMenu"));
+    paceMenu_->setObjectName(QStringLiteral("PaceMenu"));
     paceMenu_->setToolTipsVisible(true);
     auto* paces = new QActionGroup(paceMenu_);
     for (const MainActionRow& row : MainActionTable()) {
@@ -112,9 +111,8 @@ MainActions::MainActions(frmMain& window)
         a->setShortcutContext(Qt::WindowShortcut);
         a->setToolTip(QString::fromUtf8(row.tip));
         a->setStatusTip(QString::fromUtf8(row.tip));
-        const auto run = row.run;
-        QObject::connect(a, &QAction::triggered, &window, [&window, run] {
-            if (!MainActionsBlocked()) (window.*run)();
+        QObject::connect(a, &QAction::triggered, &window, [run = handlers.*row.run] {
+            if (!MainActionsBlocked()) run();
         });
         window.addAction(a);
         if (row.place == ActionPlace::Menu) menu_->addAction(a);
@@ -138,8 +136,8 @@ MainActions::MainActions(frmMain& window)
         a->setObjectName(QStringLiteral("actZoom%1").arg(percent));
         a->setCheckable(true);
         steps->addAction(a);
-        QObject::connect(a, &QAction::triggered, &window, [&window, percent] {
-            if (!MainActionsBlocked()) window.ShowZoom(percent);
+        QObject::connect(a, &QAction::triggered, &window, [zoomTo = handlers.zoomTo, percent] {
+            if (!MainActionsBlocked()) zoomTo(percent);
         });
     }
     QObject::connect(zoomMenu_, &QMenu::aboutToShow, zoomMenu_, [steps] {

@@ -5,16 +5,25 @@
 #include <QPoint>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 class QAction;
 class QMenu;
 class QWidget;
-class frmMain;
 
 // Where an action of the main window appears besides its shortcut.
 // PaceMenu entries are the choices of the 速さ submenu, one of them checked.
 enum class ActionPlace { Menu, ZoomMenu, PaceMenu, KeysOnly };
+
+// What the main window does for its actions; each row of the table names one of them.
+struct MainHandlers {
+    std::function<void()> undo, redo, showHistory, print, paceFast, paceNormal, paceSlow, copy,
+        exportPicture, zoomIn, zoomOut, resetZoom, fullScreen, leaveFullScreen, help, load, save,
+        quit, openMenu;
+    // A step of the 表示倍率 submenu, in percent.
+    std::function<void(int)> zoomTo;
+};
 
 // One row of the main window's action table.
 struct MainActionRow {
@@ -22,7 +31,7 @@ struct MainActionRow {
     const char* text;           // menu text, UTF-8
     QList<QKeySequence> keys;   // the first one is shown in menus and tooltips
     const char* tip;            // what it does, UTF-8
-    void (frmMain::*run)();
+    std::function<void()> MainHandlers::*run;
     ActionPlace place;
 };
 
@@ -36,7 +45,8 @@ bool MainActionsBlocked();
 // menu opens on the coordinate area and the formula panel (right click, Menu key, Shift+F10).
 class MainActions {
 public:
-    explicit MainActions(frmMain& window);
+    // The actions belong to window and call handlers, which the actions keep a copy of.
+    MainActions(QWidget& window, const MainHandlers& handlers);
 
     QAction* Find(const char* name) const;
     QMenu* ContextMenu() const { return menu_; }
@@ -51,7 +61,7 @@ public:
 private:
     void SetToolTips();
 
-    frmMain& window_;
+    QWidget& window_;
     QMenu* menu_;
     QMenu* zoomMenu_;
     QMenu* paceMenu_;

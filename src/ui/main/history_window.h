@@ -9,14 +9,14 @@ class QUndoView;
 // 履歴: the rows of the undo history, the current one marked; a click on a row returns the figure
 // and the picture to that point. 再生 replays the rows at the pace, コピー puts them on the
 // clipboard. A small window beside the main window, not modal.
-class frmHistory : public QWidget {
+class HistoryWindow : public QWidget {
 public:
-    frmHistory(QUndoStack& stack, QWidget* parent);
+    HistoryWindow(QUndoStack& stack, QWidget* parent);
 
     void cmdReplay_Click();
     void cmdCopy_Click();
 
 private:
     QUndoStack& stack_;
-    QUndoView* lstRireki;
+    QUndoView* lstHistory;
 };

@@ -1,4 +1,4 @@
-#include "ui/main/frmHistory.h"
+#include "ui/main/history_window.h"
 
 #include "widgets/event_pump.h"
 #include "widgets/modal.h"
@@ -10,16 +10,16 @@
 #include <QPushButton>
 #include <QUndoView>
 
-frmHistory::frmHistory(QUndoStack& stack, QWidget* parent)
+HistoryWindow::HistoryWindow(QUndoStack& stack, QWidget* parent)
     : QWidget(parent, Qt::Tool), stack_(stack)
 {
-    setObjectName(QStringLiteral("frmHistory"));
+    setObjectName(QStringLiteral("HistoryWindow"));
     setWindowTitle(QStringLiteral("履歴"));
-    lstRireki = new QUndoView(&stack, this);
-    lstRireki->setObjectName(QStringLiteral("lstRireki"));
-    lstRireki->setEmptyLabel(QStringLiteral("はじめ"));
-    lstRireki->setAccessibleName(QStringLiteral("履歴"));
-    lstRireki->setToolTip(QStringLiteral("行をクリックすると、その時の図形と画面に戻ります"));
+    lstHistory = new QUndoView(&stack, this);
+    lstHistory->setObjectName(QStringLiteral("lstHistory"));
+    lstHistory->setEmptyLabel(QStringLiteral("はじめ"));
+    lstHistory->setAccessibleName(QStringLiteral("履歴"));
+    lstHistory->setToolTip(QStringLiteral("行をクリックすると、その時の図形と画面に戻ります"));
     auto* replay = new QPushButton(QStringLiteral("再生"), this);
     replay->setObjectName(QStringLiteral("cmdReplay"));
     replay->setToolTip(QStringLiteral("はじめから順に、速さに合わせてやり直します（Escで止まります）"));
@@ -31,18 +31,18 @@ frmHistory::frmHistory(QUndoStack& stack, QWidget* parent)
 
     // Laid out in twips beside the main window, so that it follows the zoom as every window does.
     SetTwipsWindow(this, QSize(3900, 4800), QPoint(9720, 0));
-    SetTwipsGeometry(lstRireki, QRect(120, 120, 3660, 3960));
+    SetTwipsGeometry(lstHistory, QRect(120, 120, 3660, 3960));
     SetTwipsGeometry(replay, QRect(120, 4200, 1740, 435));
     SetTwipsGeometry(copy, QRect(2040, 4200, 1740, 435));
 }
 
-void frmHistory::cmdReplay_Click()
+void HistoryWindow::cmdReplay_Click()
 {
     if (DrawingInProgress::Active() || ModalDialogOpen()) return;
     ReplayHistory(stack_);
 }
 
-void frmHistory::cmdCopy_Click()
+void HistoryWindow::cmdCopy_Click()
 {
     QApplication::clipboard()->setText(HistoryRows(stack_).join(QLatin1Char('\n')) + QLatin1Char('\n'));
 }

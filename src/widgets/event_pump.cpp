@@ -10,16 +10,16 @@
 
 namespace {
 
-int gDepth = 0;
-int gRunDepth = 0;
-int gHourglassDepth = 0;
-bool gStopRequested = false;
-QEventLoop* gWait = nullptr;
+int drawingDepth = 0;
+int runDepth = 0;
+int hourglassDepth = 0;
+bool stopRequested = false;
+QEventLoop* pauseLoop = nullptr;
 
 void StopRun()
 {
-    if (gRunDepth > 0) gStopRequested = true;
-    if (gWait) gWait->quit();
+    if (runDepth > 0) stopRequested = true;
+    if (pauseLoop) pauseLoop->quit();
 }
 
 void NoteEscape(QEvent* e)
@@ -63,19 +63,19 @@ public:
     }
 };
 
-EscapeWatcher* gEscapeWatcher = nullptr;
+EscapeWatcher* escapeWatcher = nullptr;
 
 // One hourglass for a drawing or a whole run: switching the pointer costs a round of requests to
 // the window system, too dear for every position of a long run.
 void HoldHourglass()
 {
-    if (gHourglassDepth++ == 0 && qobject_cast<QApplication*>(QCoreApplication::instance()))
+    if (hourglassDepth++ == 0 && qobject_cast<QApplication*>(QCoreApplication::instance()))
         QApplication::setOverrideCursor(Qt::WaitCursor);
 }
 
 void ReleaseHourglass()
 {
-    if (--gHourglassDepth == 0 && qobject_cast<QApplication*>(QCoreApplication::instance()))
+    if (--hourglassDepth == 0 && qobject_cast<QApplication*>(QCoreApplication::instance()))
         QApplication::restoreOverrideCursor();
 }
 
@@ -98,25 +98,25 @@ void ProcessMessagesIgnoringInput()
 
 DrawingInProgress::DrawingInProgress()
 {
-    ++gDepth;
+    ++drawingDepth;
     HoldHourglass();
 }
 
 DrawingInProgress::~DrawingInProgress()
 {
-    if (--gDepth == 0) ProcessMessagesIgnoringInput();
+    if (--drawingDepth == 0) ProcessMessagesIgnoringInput();
     ReleaseHourglass();
 }
 
-bool DrawingInProgress::Active() { return gDepth > 0 || gRunDepth > 0; }
+bool DrawingInProgress::Active() { return drawingDepth > 0 || runDepth > 0; }
 
 RunInProgress::RunInProgress()
 {
-    if (gRunDepth++ == 0) {
-        gStopRequested = false;
+    if (runDepth++ == 0) {
+        stopRequested = false;
         if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) {
-            gEscapeWatcher = new EscapeWatcher;
-            app->installEventFilter(gEscapeWatcher);
+            escapeWatcher = new EscapeWatcher;
+            app->installEventFilter(escapeWatcher);
         }
     }
     HoldHourglass();
@@ -124,23 +124,23 @@ RunInProgress::RunInProgress()
 
 RunInProgress::~RunInProgress()
 {
-    if (--gRunDepth == 0) {
-        gStopRequested = false;
-        delete gEscapeWatcher; // removes itself from the application's filters
-        gEscapeWatcher = nullptr;
+    if (--runDepth == 0) {
+        stopRequested = false;
+        delete escapeWatcher; // removes itself from the application's filters
+        escapeWatcher = nullptr;
     }
     ReleaseHourglass();
 }
 
-bool RunInProgress::StopRequested() { return gStopRequested; }
+bool RunInProgress::StopRequested() { return stopRequested; }
 
-bool RunInProgress::Active() { return gRunDepth > 0; }
+bool RunInProgress::Active() { return runDepth > 0; }
 
 void RunInProgress::RequestStop() { StopRun(); }
 
 void WaitIgnoringInput(int ms)
 {
-    if (ms <= 0 || gStopRequested) return;
+    if (ms <= 0 || stopRequested) return;
     auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
     if (!app) return;
     DrawingInProgress busy;
@@ -148,9 +148,9 @@ void WaitIgnoringInput(int ms)
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
     InputSwallower swallower;
     app->installEventFilter(&swallower);
-    QEventLoop* outer = gWait;
-    gWait = &loop;
+    QEventLoop* outer = pauseLoop;
+    pauseLoop = &loop;
     loop.exec();
-    gWait = outer;
+    pauseLoop = outer;
     app->removeEventFilter(&swallower);
 }

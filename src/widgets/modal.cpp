@@ -11,17 +11,17 @@ ModalDriver& Driver()
     static ModalDriver driver;
     return driver;
 }
-int gOpen = 0;
+int openDialogs = 0;
 
 // Counts the open dialog for the length of ShowModal, on every path out.
 struct OpenDialog {
-    OpenDialog() { ++gOpen; }
-    ~OpenDialog() { --gOpen; }
+    OpenDialog() { ++openDialogs; }
+    ~OpenDialog() { --openDialogs; }
 };
 
 } // namespace
 
-bool ModalDialogOpen() { return gOpen > 0; }
+bool ModalDialogOpen() { return openDialogs > 0; }
 
 void ShowModal(QDialog& dialog)
 {

@@ -12,7 +12,7 @@
 
 namespace {
 
-int gZoom = 100;
+int zoomPercent = 100;
 
 const char* const kGeometry = "tessaro.twipsGeometry";
 const char* const kPosition = "tessaro.twipsPosition";
@@ -66,11 +66,11 @@ void ApplyToControl(QWidget* w, QPoint offset)
 
 } // namespace
 
-int TwipsZoom() { return gZoom; }
+int TwipsZoom() { return zoomPercent; }
 
-void SetTwipsZoom(int percent) { gZoom = std::clamp(percent, 25, 800); }
+void SetTwipsZoom(int percent) { zoomPercent = std::clamp(percent, 25, 800); }
 
-int ZoomedPixels(int pixels) { return std::max(1, pixels * gZoom / 100); }
+int ZoomedPixels(int pixels) { return std::max(1, pixels * zoomPercent / 100); }
 
 void SetTwipsGeometry(QWidget* w, QRect twips)
 {

@@ -1,5 +1,7 @@
 #include "ui/main/command_line.h"
 
+#include "ui/main/zoom.h"
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -31,12 +33,6 @@ CommandLineRequest UsageError(const QString& message)
 }
 
 } // namespace
-
-const QList<int>& ZoomSteps()
-{
-    static const QList<int> steps{100, 125, 150, 200, 250, 300};
-    return steps;
-}
 
 CommandLineRequest ParseCommandLine(const QStringList& arguments)
 {

@@ -16,9 +16,6 @@ struct CommandLineRequest {
     QString file; // absolute path of the figure file to read after start-up, or ""
 };
 
-// The zoom steps --zoom accepts, in percent.
-const QList<int>& ZoomSteps();
-
 // Parses arguments (the program name first, as QCoreApplication::arguments gives them). The
 // texts use the application's name and version; a relative FILE is taken from the current folder.
 CommandLineRequest ParseCommandLine(const QStringList& arguments);

@@ -2,7 +2,6 @@
 
 #include "widgets/event_pump.h"
 #include "widgets/modal.h"
-#include "ui/main/command_line.h"
 #include "ui/main/zoom.h"
 #include "ui/main/pace.h"
 

@@ -6,17 +6,17 @@
 
 namespace {
 
-Pace gPace = Pace::Fast;
+Pace chosenPace = Pace::Fast;
 
 const char* const kKey = "pace";
 
 } // namespace
 
-Pace CurrentPace() { return gPace; }
+Pace CurrentPace() { return chosenPace; }
 
 void SetPace(Pace pace)
 {
-    gPace = pace;
+    chosenPace = pace;
     QSettings().setValue(QLatin1String(kKey), static_cast<int>(pace));
 }
 
@@ -24,7 +24,7 @@ void LoadPace()
 {
     bool ok = false;
     const int stored = QSettings().value(QLatin1String(kKey), 0).toInt(&ok);
-    gPace = ok && stored >= 0 && stored <= 2 ? static_cast<Pace>(stored) : Pace::Fast;
+    chosenPace = ok && stored >= 0 && stored <= 2 ? static_cast<Pace>(stored) : Pace::Fast;
 }
 
 int PauseMilliseconds(Pace pace)
@@ -37,4 +37,4 @@ int PauseMilliseconds(Pace pace)
     return 0;
 }
 
-void PauseAfterDrawnStep() { WaitIgnoringInput(PauseMilliseconds(gPace)); }
+void PauseAfterDrawnStep() { WaitIgnoringInput(PauseMilliseconds(chosenPace)); }

@@ -1,7 +1,6 @@
 #include "ui/main/zoom.h"
 
 #include "widgets/twips.h"
-#include "ui/main/command_line.h"
 
 #include <QApplication>
 #include <QSettings>
@@ -12,6 +11,12 @@ namespace {
 const QString kZoomKey = QStringLiteral("view/zoom");
 
 } // namespace
+
+const QList<int>& ZoomSteps()
+{
+    static const QList<int> steps{100, 125, 150, 200, 250, 300};
+    return steps;
+}
 
 int CurrentZoom() { return TwipsZoom(); }
 

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <QList>
 #include <QSize>
 
 #include <optional>
+
+// The zoom steps of the program, in percent: the 表示倍率 entries and what --zoom accepts.
+const QList<int>& ZoomSteps();
 
 // The zoom of the program's windows, in percent: one of ZoomSteps().
 int CurrentZoom();

@@ -10,6 +10,8 @@
 #include "ui/dialogs/frmEdit.h"
 #include "ui/main/frmMain.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
@@ -93,6 +95,60 @@ TEST_F(EditTest, TheFirstDownFromNoSelectionChoosesA)
     EXPECT_EQ(Child<QLabel>(d, "lblChouten")->text(), QStringLiteral("A"));
     QTest::keyClick(list, Qt::Key_Down);
     EXPECT_EQ(Child<QLabel>(d, "lblChouten")->text(), QStringLiteral("B"));
+}
+
+TEST_F(EditTest, EachClickOnAnEntryAlsoTheChosenOneShowsItAgain)
+{
+    frmEdit d;
+    ShowActive(d);
+    auto* list = Child<QListWidget>(d, "lstChouten");
+    auto* x = Child<QLineEdit>(d, "TextX");
+    auto clickRow = [list](int row) {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          list->visualItemRect(list->item(row)).center());
+    };
+    clickRow(2);
+    EXPECT_EQ(Child<QLabel>(d, "lblChouten")->text(), QStringLiteral("C"));
+    EXPECT_TRUE(x->hasFocus());
+    x->setText(QStringLiteral("9")); // typed but not assigned
+    Child<QPushButton>(d, "cmdOK")->setFocus();
+    clickRow(2);
+    EXPECT_EQ(x->text(), QStringLiteral("1"));
+    EXPECT_TRUE(x->hasFocus());
+    EXPECT_EQ(gChouten[2].x, 1);
+    clickRow(1);
+    EXPECT_EQ(Child<QLabel>(d, "lblChouten")->text(), QStringLiteral("B"));
+    EXPECT_EQ(Child<QLineEdit>(d, "TextY")->text(), QStringLiteral("0"));
+}
+
+TEST_F(EditTest, TheWireBoxHoldsOneLine)
+{
+    struct Row {
+        const char* name;
+        QString pasted;
+        QString kept;
+    };
+    for (const Row& r : {Row{"crlf", QStringLiteral("A-B\r\nC-A"), QStringLiteral("A-BC-A")},
+                         Row{"lf_at_end", QStringLiteral("A-B-C\n"), QStringLiteral("A-B-C")},
+                         Row{"tab_and_cr", QStringLiteral("A\t-B\r"), QStringLiteral("A-B")},
+                         Row{"plain", QStringLiteral("A@C"), QStringLiteral("A@C")}}) {
+        SetFigure({{0, 0}, {1, 0}, {1, 1}}, "A");
+        frmEdit d;
+        ShowActive(d);
+        auto* wire = Child<QLineEdit>(d, "txtWire");
+        wire->setFocus();
+        wire->clear();
+        QGuiApplication::clipboard()->setText(r.pasted);
+        wire->paste();
+        EXPECT_EQ(wire->text(), r.kept) << r.name;
+        EXPECT_EQ(wire->cursorPosition(), r.kept.size()) << r.name;
+        wire->setCursorPosition(1);
+        wire->insert(QStringLiteral("\n"));
+        EXPECT_EQ(wire->text(), r.kept) << r.name;
+        EXPECT_EQ(wire->cursorPosition(), 1) << r.name;
+        d.cmdOK_Click();
+        EXPECT_EQ(gWire, r.kept) << r.name;
+    }
 }
 
 TEST_F(EditTest, AppendContinuesTheWire)

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QTimer>
+#include <QValidator>
 
 namespace {
 
@@ -61,7 +62,32 @@ private:
     QLineEdit* box_;
 };
 
+// Drops control characters from an edit, keeping the caret where the kept text puts it.
+class OneLineValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& input, int& pos) const override
+    {
+        QString kept;
+        kept.reserve(input.size());
+        int keptPos = 0;
+        for (qsizetype i = 0; i < input.size(); ++i) {
+            if (input.at(i).category() == QChar::Other_Control) continue;
+            kept += input.at(i);
+            if (i < pos) ++keptPos;
+        }
+        if (kept.size() != input.size()) {
+            input = kept;
+            pos = keptPos;
+        }
+        return Acceptable;
+    }
+};
+
 } // namespace
+
+void KeepOnOneLine(QLineEdit* box) { box->setValidator(new OneLineValidator(box)); }
 
 void SelectAllOnFocus(QLineEdit* box) { BoxKeys::For(box)->selectAll = true; }
 

@@ -13,6 +13,9 @@ void SelectAllOnFocus(QLineEdit* box);
 void OnEnter(QLineEdit* box, std::function<void()> action);
 // Escape is swallowed; action runs instead.
 void OnEscape(QLineEdit* box, std::function<void()> action);
+// Line breaks and other control characters, typed or pasted, never enter the box; a text the
+// program sets stays as it is until the next edit.
+void KeepOnOneLine(QLineEdit* box);
 // Shorthands: the key moves the focus to target.
 void EnterMovesTo(QLineEdit* box, QWidget* target);
 void EscapeMovesTo(QLineEdit* box, QWidget* target);

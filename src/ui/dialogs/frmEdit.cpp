@@ -18,8 +18,9 @@ DialogResult gEditResult = DialogResult::Cancel;
 frmEdit::frmEdit(QWidget* parent)
     : ModalForm("frmEdit", QStringLiteral("頂点の座標"), QRect(100, 100, 5610, 5190), parent)
 {
-    lstChouten = Place(new ChoiceList(this), "lstChouten", QRect(120, 120, 3735, 2190),
+    auto* list = Place(new ChoiceList(this), "lstChouten", QRect(120, 120, 3735, 2190),
                        QStringLiteral("頂点の一覧"));
+    lstChouten = list;
     AddLabel("Label1", QStringLiteral("結線コマンド"), QRect(120, 2400, 1455, 255));
     txtWire = AddTextBox("txtWire", gWire, QRect(120, 2640, 5295, 495), QStringLiteral("結線コマンド"));
     AddLabel("Label2", QStringLiteral("頂点"), QRect(120, 3360, 495, 255));
@@ -48,9 +49,13 @@ frmEdit::frmEdit(QWidget* parent)
     OnEnter(TextZ, [this] { cmdDainyu_Click(); TextX->setFocus(); });
     for (QLineEdit* box : {TextX, TextY, TextZ}) EscapeMovesTo(box, cancel);
     EnterMovesTo(txtWire, TextX);
+    KeepOnOneLine(txtWire);
 
-    connect(lstChouten, &QListWidget::itemSelectionChanged, this, [this] {
-        if (!lstChouten->selectedItems().isEmpty()) lstChouten_Click();
+    // A click, also on the entry already chosen, or a key shows the entry once; so does a choice
+    // the program makes.
+    list->SetOnChoose([this](int) { lstChouten_Click(); });
+    connect(lstChouten, &QListWidget::itemSelectionChanged, this, [this, list] {
+        if (!list->InUserAction() && !lstChouten->selectedItems().isEmpty()) lstChouten_Click();
     });
     connect(dainyu, &QPushButton::clicked, this, [this] { cmdDainyu_Click(); });
     connect(apend, &QPushButton::clicked, this, [this] { cmdApend_Click(); });

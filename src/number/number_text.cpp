@@ -9,6 +9,9 @@ namespace {
 
 bool IsBlank(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); }
 bool IsDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+// Kana mode gives the prolonged-sound mark for the minus key; only where a sign stands is it one.
+bool IsMinus(QChar c) { return c == QLatin1Char('-') || c == QChar(0x30FC) || c == QChar(0xFF70); }
+bool IsSign(QChar c) { return IsMinus(c) || c == QLatin1Char('+'); }
 
 // Length of the decimal number at the start of s (after blanks already skipped); 0 if none.
 // The accepted form is sign, digits, optional point and digits, optional exponent.
@@ -16,8 +19,8 @@ qsizetype NumberPrefixLength(QStringView s, std::string& ascii)
 {
     qsizetype i = 0;
     ascii.clear();
-    if (i < s.size() && (s[i] == QLatin1Char('-') || s[i] == QLatin1Char('+'))) {
-        if (s[i] == QLatin1Char('-')) ascii += '-';
+    if (i < s.size() && IsSign(s[i])) {
+        if (IsMinus(s[i])) ascii += '-';
         ++i;
     }
     int digits = 0;
@@ -32,8 +35,8 @@ qsizetype NumberPrefixLength(QStringView s, std::string& ascii)
                          s[i] == QLatin1Char('D') || s[i] == QLatin1Char('d'))) {
         qsizetype j = i + 1;
         std::string exp = "e";
-        if (j < s.size() && (s[j] == QLatin1Char('-') || s[j] == QLatin1Char('+'))) {
-            exp += char(s[j].unicode());
+        if (j < s.size() && IsSign(s[j])) {
+            exp += IsMinus(s[j]) ? '-' : '+';
             ++j;
         }
         int expDigits = 0;
@@ -56,6 +59,8 @@ QString AsciiForms(QStringView text)
         const char16_t u = c.unicode();
         if (u == 0x3000 || (u >= 0xFF01 && u <= 0xFF5E))
             out += QString(c).normalized(QString::NormalizationForm_KC);
+        else if (u == 0x2212)
+            out += QLatin1Char('-');
         else
             out += c;
     }

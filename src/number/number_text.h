@@ -18,7 +18,8 @@ QString FormatNumber(float v);
 
 // Lenient reading of a box's text: after optional blanks, the decimal number the text begins
 // with (sign, digits, point, exponent); 0 when it does not begin with one. Full-width digits,
-// signs, point, "Ｅ" and the ideographic blank count as their ASCII forms. Never fails.
+// signs, point, "Ｅ", the minus sign "−" and the ideographic blank count as their ASCII forms;
+// in a sign's place the prolonged-sound mark "ー" (kana mode's minus key) is a minus. Never fails.
 double ReadNumber(QStringView text);
 // The same, as a single-precision value: magnitudes beyond single precision give the largest
 // single-precision value of that sign.

@@ -29,7 +29,7 @@ TEST(Help, EveryLineEndsWithCrLfAlsoTheLastOne)
     env.WriteSjis("usage.txt", "一行目\n二行目");
     frmHelp d;
     EXPECT_EQ(d.HelpText(), QStringLiteral("一行目\r\n二行目\r\n"));
-    EXPECT_EQ(Child<QPlainTextEdit>(d, "txtHelp")->toPlainText(), QStringLiteral("一行目\n二行目"));
+    EXPECT_EQ(Child<QPlainTextEdit>(d, "txtHelp")->toPlainText(), QStringLiteral("一行目\n二行目\n"));
 }
 
 TEST(Help, AStrayByteShowsAsAReplacementCharacter)
@@ -75,7 +75,7 @@ TEST(Help, KeysCannotChangeTheTextAndEscapeGoesBack)
     QTest::keyClicks(box, "xyz");
     QTest::keyClick(box, Qt::Key_Return);
     QTest::keyClick(box, Qt::Key_Backspace);
-    EXPECT_EQ(box->toPlainText(), QStringLiteral("abc"));
+    EXPECT_EQ(box->toPlainText(), QStringLiteral("abc\n"));
     QTest::keyClick(box, Qt::Key_Escape);
     EXPECT_TRUE(Child<QPushButton>(d, "cmdReturn")->hasFocus());
     EXPECT_TRUE(d.isVisible());
@@ -94,7 +94,7 @@ TEST(Help, TabLeavesTheTextBoxInTheTabOrder)
     box->setFocus();
     QTest::keyClick(box, Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_TRUE(Child<QPushButton>(d, "cmdReturn")->hasFocus());
-    EXPECT_EQ(box->toPlainText(), QStringLiteral("abc"));
+    EXPECT_EQ(box->toPlainText(), QStringLiteral("abc\n"));
 }
 
 } // namespace

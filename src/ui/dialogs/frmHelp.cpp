@@ -99,7 +99,6 @@ void frmHelp::LoadHelpText(const QString& name)
     text_ = LoadHelpFileText(name);
     QString shown = text_;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    if (shown.endsWith(QLatin1Char('\n'))) shown.chop(1);
     txtHelp->setPlainText(shown);
     txtHelp->moveCursor(QTextCursor::Start);
 }

@@ -163,6 +163,33 @@ TEST_F(SetteiTest, OKRunsTheSequenceAndPrintsTheSummary)
     EXPECT_EQ(FormulaPanelText(), QStringLiteral("平行移動( 1, 0, 0)\n回転移動( 0, 0, 1)  90°"));
 }
 
+// A count that runs no pass changes nothing and draws nothing, so no summary follows the panel's
+// title; a pass that ran prints it even when its steps failed.
+TEST_F(SetteiTest, ACountThatRunsNoPassPrintsNoSummary)
+{
+    struct Row {
+        const char* name;
+        const char* count;
+        const char* axis;
+        QString panel;
+    };
+    const QString title = FormulaPanelText();
+    for (const Row& r : {Row{"zero", "0", "1", title}, Row{"negative", "-2", "1", title},
+                         Row{"zero_after_blanks", "　０", "1", title},
+                         Row{"one_pass_failed", "1", "0", title + QStringLiteral("\n対称移動( 0, 0, 0)")}}) {
+        ScriptedMessageBoxes boxes;
+        SetModalDriver([&r](QDialog& d) {
+            SetText(d, "txtCMD", "I");
+            for (const char* b : {"TextA", "TextB", "TextC"}) SetText(d, b, r.axis);
+            SetText(d, "txtNrepeat", r.count);
+            Click(d, "cmdOK");
+        });
+        w.cmdFukugou_Click();
+        EXPECT_EQ(FormulaPanelText(), r.panel) << r.name;
+        EXPECT_EQ(gChouten[0].x, 1) << r.name;
+    }
+}
+
 // Every caption and field label of every dialog, the composite dialog's "角度（度）" above its
 // box among them, draws from the top of its box.
 TEST(DialogLabels, CaptionsDrawFromTheTopOfTheirBox)

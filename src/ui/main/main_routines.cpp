@@ -103,7 +103,9 @@ int RunCompositeSequence()
             PauseAfterDrawnStep();
         }, [] { return RunInProgress::StopRequested(); });
     }
-    for (const QString& line : CompositeSummaryLines(gCmd)) PrintLine(line);
+    // No pass ran (a count of 0 or less): nothing was done, so nothing is summed up.
+    if (passes > 0)
+        for (const QString& line : CompositeSummaryLines(gCmd)) PrintLine(line);
     FlushDisplayAreas();
     return passes;
 }

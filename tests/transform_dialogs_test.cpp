@@ -382,6 +382,80 @@ TEST_F(DialogTest, KeyboardRulesOfTheDialogs)
     EXPECT_EQ(gChouten[0].x, 1);
 }
 
+// The option buttons a round of Tab presses gives the focus to, from the window's focus on.
+QStringList OptionsReachedByTab(QWidget& window)
+{
+    QStringList reached;
+    QList<QWidget*> seen;
+    for (int i = 0; i < 100; ++i) {
+        QWidget* now = QApplication::focusWidget();
+        if (!now || seen.contains(now) || !window.isAncestorOf(now)) break;
+        seen << now;
+        if (qobject_cast<QRadioButton*>(now)) reached << now->objectName();
+        QTest::keyClick(now, Qt::Key_Tab);
+    }
+    reached.sort();
+    return reached;
+}
+
+QStringList ChosenOptions(QWidget& window)
+{
+    QStringList chosen;
+    for (QRadioButton* o : window.findChildren<QRadioButton*>())
+        if (o->isChecked()) chosen << o->objectName();
+    chosen.sort();
+    return chosen;
+}
+
+// Tab reaches each option group at its chosen option only, in every window, whichever is chosen.
+TEST_F(DialogTest, TabEntersEachOptionGroupAtItsChosenOption)
+{
+    frmIdou idou;
+    frmRotate rotate;
+    frmTaisho taisho;
+    struct Row {
+        const char* name;
+        QWidget* window;
+        QStringList chosenAtStart;
+    };
+    for (const Row& r : {Row{"translation", &idou, {"optXjiku"}},
+                         Row{"rotation", &rotate, {"optZjiku"}},
+                         Row{"reflection", &taisho, {"optXjiku"}},
+                         Row{"main_window", &w, {"opt3D", "optMaruOn", "optNameOff", "optNotClear"}}}) {
+        ShowActive(*r.window);
+        EXPECT_EQ(ChosenOptions(*r.window), r.chosenAtStart) << r.name;
+        EXPECT_EQ(OptionsReachedByTab(*r.window), r.chosenAtStart) << r.name;
+        for (QRadioButton* o : r.window->findChildren<QRadioButton*>()) {
+            o->click();
+            o->setFocus(Qt::MouseFocusReason); // as the mouse gives it
+            EXPECT_EQ(OptionsReachedByTab(*r.window), ChosenOptions(*r.window))
+                << r.name << " " << o->objectName().toStdString();
+        }
+        r.window->hide();
+    }
+}
+
+// An arrow key moves the choice within the group, as a click does; Tab leaves the group.
+TEST_F(DialogTest, ArrowsMoveTheChoiceInsideTheGroup)
+{
+    frmRotate d;
+    ShowActive(d);
+    auto* ok = Child<QPushButton>(d, "cmdOK");
+    ok->setFocus();
+    QTest::keyClick(ok, Qt::Key_Tab);
+    auto* z = Child<QRadioButton>(d, "optZjiku");
+    EXPECT_TRUE(z->hasFocus());
+    QTest::keyClick(z, Qt::Key_Up);
+    auto* y = Child<QRadioButton>(d, "optYjiku");
+    EXPECT_TRUE(y->hasFocus());
+    EXPECT_TRUE(y->isChecked());
+    EXPECT_EQ(Child<QLineEdit>(d, "txtValueY")->text(), QStringLiteral("1"));
+    QTest::keyClick(y, Qt::Key_Tab);
+    EXPECT_TRUE(Child<QLineEdit>(d, "txtAngle")->hasFocus());
+    QTest::keyClick(Child<QLineEdit>(d, "txtAngle"), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(y->hasFocus());
+}
+
 struct Reopening {
     const char* name;
     void (frmMain::*command)();

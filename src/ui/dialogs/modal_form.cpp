@@ -1,5 +1,6 @@
 #include "ui/dialogs/modal_form.h"
 
+#include "widgets/option_group.h"
 #include "widgets/place.h"
 
 #include <QKeyEvent>
@@ -75,7 +76,9 @@ QLabel* ModalForm::AddLabel(const char* name, const QString& caption, QRect twip
 
 QRadioButton* ModalForm::AddOption(const char* name, const QString& caption, QRect twips)
 {
-    return Place(new QRadioButton(caption, this), name, twips, caption);
+    auto* option = Place(new QRadioButton(caption, this), name, twips, caption);
+    TabToChosenOption(option);
+    return option;
 }
 
 void ModalForm::SetTabOrder(std::initializer_list<QWidget*> order)

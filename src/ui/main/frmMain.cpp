@@ -10,6 +10,7 @@
 #include "widgets/clickable_image.h"
 #include "widgets/event_pump.h"
 #include "widgets/modal.h"
+#include "widgets/option_group.h"
 #include "widgets/picture_area.h"
 #include "widgets/place.h"
 #include "widgets/twips.h"
@@ -261,6 +262,7 @@ QRadioButton* frmMain::MakeOption(QGroupBox* frame, const char* name, const QStr
 {
     auto* o = Place(new QRadioButton(caption, frame), name, twips,
                     frame->title() + QLatin1Char(' ') + caption);
+    TabToChosenOption(o);
     if (handler) {
         connect(o, &QRadioButton::toggled, this, [this, handler](bool on) {
             if (on) (this->*handler)();

@@ -33,12 +33,40 @@ void StartTransformParameters()
     gDegToRad = std::atan(1.0f) / 45.0f;
 }
 
-bool TranslateFigure()
+bool AcceptTranslation(float x, float y, float z)
 {
-    if (gIdouX == 0 && gIdouY == 0 && gIdouZ == 0) {
+    if (x == 0 && y == 0 && z == 0) {
         ShowMessage(QStringLiteral("移動量が x=0,y=0,z=0 です。"));
         return false;
     }
+    return true;
+}
+
+bool AcceptScaling(float sx, float sy, float sz)
+{
+    if (sx == 1 && sy == 1 && sz == 1) {
+        ShowMessage(QStringLiteral("拡大率が x=1,y=1,z=1 です。"));
+        return false;
+    }
+    return true;
+}
+
+bool AcceptRotation(float angle, float ax, float ay, float az)
+{
+    if (angle == 0) {
+        ShowMessage(QStringLiteral("回転角が０です。"));
+        return false;
+    }
+    if (std::sqrt(ax * ax + ay * ay + az * az) == 0) {
+        ShowMessage(QStringLiteral("軸ベクトルが不正です。"));
+        return false;
+    }
+    return true;
+}
+
+bool TranslateFigure()
+{
+    if (!AcceptTranslation(gIdouX, gIdouY, gIdouZ)) return false;
     const int n = InUse();
     if (gIdouX != 0) for (int i = 0; i < n; ++i) gChouten[i].x += gIdouX;
     if (gIdouY != 0) for (int i = 0; i < n; ++i) gChouten[i].y += gIdouY;
@@ -48,10 +76,7 @@ bool TranslateFigure()
 
 bool ScaleFigure()
 {
-    if (gScaleX == 1 && gScaleY == 1 && gScaleZ == 1) {
-        ShowMessage(QStringLiteral("拡大率が x=1,y=1,z=1 です。"));
-        return false;
-    }
+    if (!AcceptScaling(gScaleX, gScaleY, gScaleZ)) return false;
     const int n = InUse();
     if (gScaleX != 0) for (int i = 0; i < n; ++i) gChouten[i].x *= gScaleX;
     if (gScaleY != 0) for (int i = 0; i < n; ++i) gChouten[i].y *= gScaleY;
@@ -59,18 +84,11 @@ bool ScaleFigure()
     return true;
 }
 
-bool RotateAboutAxis(float angle, float ax, float ay, float az)
+bool BuildRotM(float angle, float ax, float ay, float az)
 {
-    if (angle == 0) {
-        ShowMessage(QStringLiteral("回転角が０です。"));
-        return false;
-    }
+    if (!AcceptRotation(angle, ax, ay, az)) return false;
     float nx = ax, ny = ay, nz = az;
     const float L = std::sqrt(nx * nx + ny * ny + nz * nz);
-    if (L == 0) {
-        ShowMessage(QStringLiteral("軸ベクトルが不正です。"));
-        return false;
-    }
     nx = nx / L;
     ny = ny / L;
     nz = nz / L;
@@ -81,13 +99,22 @@ bool RotateAboutAxis(float angle, float ax, float ay, float az)
     RotM[0] = {nx * nx * k + c, nx * ny * k + nz * s, nx * nz * k - ny * s};
     RotM[1] = {ny * nx * k - nz * s, ny * ny * k + c, ny * nz * k + nx * s};
     RotM[2] = {nz * nx * k + ny * s, nz * ny * k - nx * s, nz * nz * k + c};
+    return true;
+}
+
+void ApplyRotM(Zahyo& v)
+{
+    const Zahyo old = v;
+    v.x = old.x * RotM[0].x + old.y * RotM[1].x + old.z * RotM[2].x;
+    v.y = old.x * RotM[0].y + old.y * RotM[1].y + old.z * RotM[2].y;
+    v.z = old.x * RotM[0].z + old.y * RotM[1].z + old.z * RotM[2].z;
+}
+
+bool RotateAboutAxis(float angle, float ax, float ay, float az)
+{
+    if (!BuildRotM(angle, ax, ay, az)) return false;
     const int n = InUse();
-    for (int i = 0; i < n; ++i) {
-        const Zahyo old = gChouten[i];
-        gChouten[i].x = old.x * RotM[0].x + old.y * RotM[1].x + old.z * RotM[2].x;
-        gChouten[i].y = old.x * RotM[0].y + old.y * RotM[1].y + old.z * RotM[2].y;
-        gChouten[i].z = old.x * RotM[0].z + old.y * RotM[1].z + old.z * RotM[2].z;
-    }
+    for (int i = 0; i < n; ++i) ApplyRotM(gChouten[i]);
     return true;
 }
 

@@ -22,6 +22,19 @@ extern std::array<Zahyo, 3> RotM;
 // Start values of the parameters (counts 0) and gDegToRad.
 void StartTransformParameters();
 
+// The refusals of the steps, checked before anything changes: true when the values can be
+// used; false after the step's own message box ("移動量が x=0,y=0,z=0 です。", "拡大率が
+// x=1,y=1,z=1 です。", "回転角が０です。" before "軸ベクトルが不正です。").
+bool AcceptTranslation(float x, float y, float z);
+bool AcceptScaling(float sx, float sy, float sz);
+bool AcceptRotation(float angle, float ax, float ay, float az);
+
+// Fills RotM for the rotation by angle degrees about the axis (normalised here); false after
+// AcceptRotation's message, RotM then unchanged.
+bool BuildRotM(float angle, float ax, float ay, float az);
+// v := v turned by RotM, all three old coordinates read before any is written.
+void ApplyRotM(Zahyo& v);
+
 // Each step acts on vertices 0 to gChoutenCount - 1 only. true = applied; false = refused after
 // its own message, figure unchanged.
 bool TranslateFigure();

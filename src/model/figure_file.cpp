@@ -54,6 +54,11 @@ bool FigureIsFinite()
 
 } // namespace
 
+QString DamagedNumberMessage(const QString& action)
+{
+    return QStringLiteral("座標が大きすぎるか数値ではないため、") + action + QStringLiteral("できません。");
+}
+
 void SetDisplayModeSelector(DisplayModeSelector selector) { Selector() = std::move(selector); }
 
 bool ReadFigureFile(const QString& path)
@@ -87,7 +92,7 @@ bool WriteFigureFile(const QString& path)
 {
     if (!FigureIsFinite()) {
         // Such a figure could not be read back; the old file stays as it was.
-        ShowMessage(QStringLiteral("座標が大きすぎるか数値ではないため、保存できません。"));
+        ShowMessage(DamagedNumberMessage(QStringLiteral("保存")));
         return false;
     }
     QStringList lines;

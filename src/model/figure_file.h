@@ -15,6 +15,10 @@ bool ReadFigureFile(const QString& path);
 // (number + "書き込みエラーです").
 bool WriteFigureFile(const QString& path);
 
+// The message for coordinates that are too large or not numbers, naming what cannot be done:
+// "座標が大きすぎるか数値ではないため、" + action + "できません。" (action "保存" when saving).
+QString DamagedNumberMessage(const QString& action);
+
 // The main window's display-mode buttons; selecting one sets the mode as a click does.
 using DisplayModeSelector = std::function<void(int dim)>;
 void SetDisplayModeSelector(DisplayModeSelector selector);

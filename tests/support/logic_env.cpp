@@ -1,6 +1,7 @@
 #include "support/logic_env.h"
 
 #include "geometry/composite.h"
+#include "geometry/curriculum.h"
 #include "geometry/transform.h"
 #include "model/figure.h"
 #include "platform/file_error.h"
@@ -32,6 +33,7 @@ void StartLogicState()
     StartFigureState();
     StartTransformParameters();
     StartCompositeParameters();
+    StartCurriculumParameters();
 }
 
 LogicEnv::LogicEnv(bool withShippedData)

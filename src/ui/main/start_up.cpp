@@ -2,6 +2,7 @@
 
 #include "display/display_state.h"
 #include "geometry/composite.h"
+#include "geometry/curriculum.h"
 #include "geometry/transform.h"
 #include "model/figure.h"
 
@@ -11,4 +12,5 @@ void StartProgramState()
     StartDisplayState();
     StartTransformParameters();
     StartCompositeParameters();
+    StartCurriculumParameters();
 }

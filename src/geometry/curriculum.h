@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+
+// The moves of the school lessons on 図形の移動, beside the steps about the origin: a translation
+// by a vector, a rotation about a centre, a reflection in a line of the xy-plane, a point
+// reflection about a centre, a scaling from a centre. Each moves the centre to the origin, applies
+// the step's own matrix or sign change in single precision, and moves back (the line's mirror
+// rounds each new coordinate once); each acts on the vertices 0 to gChoutenCount - 1 of gChouten
+// only, and none draws or reports.
+
+// Their parameters, program-wide like the steps' own: the dialogs write them, the main window's
+// commands read them. The vector of ベクトルで平行移動 is gIdouX, gIdouY, gIdouZ (transform.h),
+// so the 平行移動 icon and a composite "T" repeat it.
+extern int16_t gVectorCount;
+extern float gTurnCentreX, gTurnCentreY, gTurnCentreZ;
+extern float gTurnAxisX, gTurnAxisY, gTurnAxisZ; // direction, any length but 0
+extern float gTurnAngle;                          // degrees, counter-clockwise about the axis
+extern int16_t gTurnCount;
+extern float gLineX1, gLineY1, gLineX2, gLineY2; // two points of the mirror line, z = 0
+extern float gMirrorCentreX, gMirrorCentreY, gMirrorCentreZ;
+extern float gDilationCentreX, gDilationCentreY, gDilationCentreZ;
+extern float gDilationFactor; // negative: the image lies on the other side of the centre
+extern int16_t gDilationCount;
+
+// Start values: counts 1, centres the origin, axis (0, 0, 1), angle 90, line y = x through
+// (0, 0) and (1, 1), factor 2.
+void StartCurriculumParameters();
+
+// The refusals, checked before anything changes. Each returns true when the values can be used,
+// false after its message box (OK only, no icon, the application title):
+// - any value not finite: DamagedNumberMessage("移動") (figure_file.h), checked first;
+// - a zero vector, a zero angle, a zero axis, a factor of 1: the steps' own messages
+//   (transform.h, AcceptTranslation, AcceptRotation, AcceptScaling);
+// - a factor of 0: "倍率が０です。"; two equal points of a line: "直線の2点が同じです。".
+bool AcceptVector(float a, float b, float c);
+bool AcceptCentreRotation(float cx, float cy, float cz, float angle, float ax, float ay, float az);
+bool AcceptLine(float x1, float y1, float x2, float y2);
+bool AcceptPointCentre(float cx, float cy, float cz);
+bool AcceptDilation(float cx, float cy, float cz, float k);
+
+// The moves. Each returns true when applied; false when its Accept routine refused (the user has
+// been told), the figure and the parameters then unchanged.
+// Stores (a, b, c) as gIdouX, gIdouY, gIdouZ, then applies TranslateFigure once.
+bool TranslateByVector(float a, float b, float c);
+// Turns by angle degrees about the axis (ax, ay, az) through the centre, with RotM.
+bool RotateAboutCentre(float cx, float cy, float cz, float angle, float ax, float ay, float az);
+// Mirrors x and y in the line through (x1, y1) and (x2, y2); z is kept. A line parallel to an
+// axis or to y = ±x mirrors exactly (y = x swaps x and y).
+bool ReflectInLine(float x1, float y1, float x2, float y2);
+// Every coordinate mirrored about the centre, exactly when the differences to it are exact.
+bool ReflectInPoint(float cx, float cy, float cz);
+// Every coordinate's distance from the centre multiplied by k.
+bool ScaleFromCentre(float cx, float cy, float cz, float k);

@@ -1,0 +1,63 @@
+#include "geometry/curriculum_report.h"
+#include "geometry/curriculum.h"
+#include "support/logic_env.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+struct ReportRow {
+    const char* name;
+    std::function<void()> set;
+    std::function<QString()> report;
+    const char* line;
+};
+
+void PrintTo(const ReportRow& row, std::ostream* os) { *os << row.name; }
+
+class Reports : public ::testing::TestWithParam<ReportRow> {};
+
+TEST_P(Reports, UseTheNumberToTextRule)
+{
+    LogicEnv env;
+    const ReportRow& r = GetParam();
+    r.set();
+    EXPECT_EQ(r.report().toStdString(), r.line);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Reports,
+    ::testing::Values(
+        ReportRow{"turn_start_values", [] {}, CentreRotationReport, "回転移動 中心( 0, 0, 0)  90°"},
+        ReportRow{"turn_about_2_1",
+                  [] { gTurnCentreX = 2; gTurnCentreY = 1; },
+                  CentreRotationReport, "回転移動 中心( 2, 1, 0)  90°"},
+        ReportRow{"turn_about_x_axis",
+                  [] { gTurnCentreX = 2; gTurnCentreY = 1; gTurnAxisX = 1; gTurnAxisZ = 0; },
+                  CentreRotationReport, "回転移動 中心( 2, 1, 0) 軸( 1, 0, 0)  90°"},
+        ReportRow{"turn_about_long_z_axis_names_it",
+                  [] { gTurnAxisZ = 2; gTurnAngle = -22.5f; },
+                  CentreRotationReport, "回転移動 中心( 0, 0, 0) 軸( 0, 0, 2) -22.5°"},
+        ReportRow{"turn_about_tilted_axis",
+                  [] { gTurnAxisY = .5f; gTurnCentreZ = -1.5f; },
+                  CentreRotationReport, "回転移動 中心( 0, 0,-1.5) 軸( 0, .5, 1)  90°"},
+        ReportRow{"line_start_values", [] {}, LineReflectionReport, "対称移動 直線( 0, 0)-( 1, 1)"},
+        ReportRow{"line_x_equals_3",
+                  [] { gLineX1 = 3; gLineY1 = -2; gLineX2 = 3; gLineY2 = .25f; },
+                  LineReflectionReport, "対称移動 直線( 3,-2)-( 3, .25)"},
+        ReportRow{"point_start_values", [] {}, PointReflectionReport, "点対称移動 中心( 0, 0, 0)"},
+        ReportRow{"point_2_1_0",
+                  [] { gMirrorCentreX = 2; gMirrorCentreY = 1; },
+                  PointReflectionReport, "点対称移動 中心( 2, 1, 0)"},
+        ReportRow{"dilation_start_values", [] {}, DilationReport, "拡大縮小 中心( 0, 0, 0) 倍率 2"},
+        ReportRow{"dilation_minus_half",
+                  [] { gDilationCentreX = 2; gDilationCentreY = 1; gDilationFactor = -.5f; },
+                  DilationReport, "拡大縮小 中心( 2, 1, 0) 倍率-.5"},
+        ReportRow{"dilation_by_a_third",
+                  [] { gDilationFactor = 1.0f / 3; gDilationCentreY = 1.5e8f; },
+                  DilationReport, "拡大縮小 中心( 0, 1.5E+08, 0) 倍率 .3333333"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace

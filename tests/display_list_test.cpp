@@ -185,3 +185,95 @@ TEST(DisplayList, DrawingWhileZoomedShowsWhatAFreshReplayShows)
 }
 
 } // namespace
+
+namespace {
+
+// From the first to the last pixel that is not white in row y (or column x when vertical).
+int InkExtent(const QImage& img, int at, bool vertical)
+{
+    int first = -1, last = -1;
+    const int n = vertical ? img.height() : img.width();
+    for (int i = 0; i < n; ++i) {
+        const QRgb c = vertical ? img.pixel(at, i) : img.pixel(i, at);
+        if ((c & 0xffffff) == 0xffffff) continue;
+        if (first < 0) first = i;
+        last = i;
+    }
+    return first < 0 ? 0 : last - first + 1;
+}
+
+struct DiscCase {
+    const char* name;
+    bool filled;
+    QRgb fill;
+};
+const DiscCase kDiscs[] = {
+    {"open", false, 0},
+    {"filled_in_its_own_colour", true, qRgb(128, 0, 128)},
+    {"filled_in_another_colour", true, qRgb(0, 128, 128)},
+};
+
+class DiscsAtScale : public ::testing::TestWithParam<DiscCase> {};
+
+// A disc of radius 3 is 7 pixels across at 100 %; zoomed, its radius and its pen grow alike.
+TEST_P(DiscsAtScale, AreAsWideAsTheirPixelsScaled)
+{
+    PictureArea a = MakeArea();
+    a.SetFillSolid(GetParam().filled);
+    a.SetFillColor(GetParam().fill);
+    a.Circle(100, 60, 3, qRgb(128, 0, 128));
+    for (int s : {1, 2, 3}) {
+        SCOPED_TRACE(s);
+        const QImage img = a.List().Render(s);
+        const int centre = static_cast<int>((60 + 0.5) * s);
+        EXPECT_EQ(InkExtent(img, centre, false), 7 * s);
+        // Down the middle the fill's rasterising may leave out the top row of a zoomed disc.
+        EXPECT_NEAR(InkExtent(img, static_cast<int>((100 + 0.5) * s), true), 7 * s, 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, DiscsAtScale, ::testing::ValuesIn(kDiscs),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Folded twice, the oldest drawing is still there at 100 %, at the baked scale and between.
+TEST(DisplayList, AFoldedDrawingKeepsItsOldestPrimitivesAtEveryScale)
+{
+    PictureArea a = MakeArea();
+    a.Line(0, 160, 320, 160, kRed);
+    const std::size_t n = 2 * DisplayList::kFoldLimit + 10;
+    for (std::size_t i = 0; i < n; ++i)
+        a.PSet(static_cast<double>(i % 317), static_cast<double>((i / 317) % 100), kBlack);
+    ASSERT_TRUE(a.List().HasFolded());
+    EXPECT_TRUE(SameImage(a.List().Render(1.0), a.image()));
+    for (double s : {2.0, 3.0}) {
+        SCOPED_TRACE(s);
+        const QImage big = a.List().Render(s);
+        const int row = static_cast<int>(160 * s + s / 2);
+        EXPECT_TRUE(IsColour(big, static_cast<int>(200 * s), row, kRed));
+        EXPECT_TRUE(IsColour(big, static_cast<int>(200 * s), static_cast<int>(130 * s), kWhite));
+        EXPECT_TRUE(IsColour(big, static_cast<int>(50 * s + s / 2), static_cast<int>(50 * s + s / 2), kBlack));
+    }
+}
+
+// The screen shows the list replayed at the zoom times the desktop's scale, whether it was drawn
+// before the zoom changed or while it was shown.
+TEST(DisplayList, TheScreenShowsTheReplayAtTheZoomTimesTheDesktopScale)
+{
+    PictureArea a = MakeArea();
+    DrawEveryKind(a);
+    int k = 0;
+    for (double zoom : {1.0, 2.0, 1.0}) {
+        SCOPED_TRACE(zoom);
+        a.SetZoom(zoom);
+        a.Line(0, 10 * ++k, 320, 296, kBlack);
+        QImage shown = a.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const double ratio = shown.devicePixelRatio();
+        shown.setDevicePixelRatio(1.0);
+        const QImage expected = a.List().Render(zoom * ratio);
+        const int border = static_cast<int>(std::lround(zoom * ratio));
+        EXPECT_EQ(shown.size(), expected.size() + QSize(2 * border, 2 * border));
+        EXPECT_TRUE(SameImage(shown.copy(QRect(QPoint(border, border), expected.size())), expected));
+    }
+}
+
+} // namespace

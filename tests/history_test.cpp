@@ -118,6 +118,25 @@ TEST(HistoryWindow, ReplayRedoesEveryRowToWhereItWasAndEscStopsIt)
     EXPECT_EQ(Cood(w), end);
 }
 
+TEST(HistoryWindow, AfterAnUndoReplayStopsWhereThePupilWas)
+{
+    TestEnv env(true);
+    frmMain w;
+    w.Start();
+    SetPace(Pace::Fast);
+    ThreeEntries(w);
+    w.Undo();
+    const QImage there = Cood(w);
+    const double x = gChouten[0].x;
+    w.mnuHistory_Click();
+    Click(*w.HistoryWindow(), "cmdReplay");
+    EXPECT_EQ(w.History().index(), 2);
+    EXPECT_EQ(w.History().count(), 3);
+    EXPECT_EQ(Cood(w), there);
+    EXPECT_EQ(gChouten[0].x, x);
+    EXPECT_EQ(ReplayHistory(w.History()), 2);
+}
+
 TEST(HistoryActions, UndoAndRedoKeysAndTheirEntryTexts)
 {
     TestEnv env(true);

@@ -9,6 +9,8 @@ prefix=$(mktemp -d)
 trap 'kill $xpid $ppid 2>/dev/null || true; rm -rf "$prefix"' EXIT
 xpid=; ppid=
 fail() { echo "$*"; exit 1; }
+# A program that should end at once but starts instead is stopped after a few seconds (rc 124).
+quick=(timeout -k 1 5)
 cmake --install "$build" --prefix "$prefix" >/dev/null
 # Preferences of their own, so that a zoom remembered by someone's run does not move the window.
 export XDG_CONFIG_HOME=$prefix/config
@@ -39,16 +41,16 @@ grep -q "<mediatype>$type</mediatype>" "$prefix/share/metainfo/org.orvanda.Tessa
 
 # Options that end the program at once need no display: --help and --version answer without one.
 program=$prefix/bin/tessaro
-[ "$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --version 2>/dev/null)" = "Tessaro 1.0" ] || { echo "--version is wrong"; exit 1; }
-env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --help 2>/dev/null | grep -q -- '--zoom <PERCENT>' || { echo "--help lacks --zoom"; exit 1; }
+[ "$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "${quick[@]}" "$program" --version 2>/dev/null)" = "Tessaro 1.0" ] || { echo "--version is wrong"; exit 1; }
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "${quick[@]}" "$program" --help 2>/dev/null | grep -q -- '--zoom <PERCENT>' || { echo "--help lacks --zoom"; exit 1; }
 for bad in --bogus "--zoom 110" "a.usd b.usd"; do
-  rc=0; err=$(QT_QPA_PLATFORM=offscreen "$program" $bad 2>&1 >/dev/null) || rc=$?
+  rc=0; err=$(QT_QPA_PLATFORM=offscreen "${quick[@]}" "$program" $bad 2>&1 >/dev/null) || rc=$?
   [ "$rc" = 2 ] || { echo "'$bad' ended with $rc, not 2"; exit 1; }
   [ -n "$err" ] || { echo "'$bad' printed no message"; exit 1; }
 done
 # Without a display a bad option is still answered with its message and exit code 2.
 for bad in --bogus "--zoom 110"; do
-  rc=0; err=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" $bad 2>&1 >/dev/null) || rc=$?
+  rc=0; err=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "${quick[@]}" "$program" $bad 2>&1 >/dev/null) || rc=$?
   [ "$rc" = 2 ] || { echo "'$bad' without a display ended with $rc, not 2"; exit 1; }
   grep -q 'tessaro --help' <<<"$err" || { echo "'$bad' without a display printed no usage message"; exit 1; }
 done

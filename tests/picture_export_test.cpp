@@ -19,6 +19,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QMimeData>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
@@ -83,6 +84,62 @@ TEST(PictureExport, PdfIsOnePageOfVectors)
                 pdf.contains("/Type /Page "));
     EXPECT_TRUE(pdf.contains("/Count 1"));
     EXPECT_TRUE(pdf.trimmed().endsWith("%%EOF"));
+}
+
+// The PDF's content streams, inflated.
+QByteArray PdfContent(const QByteArray& pdf)
+{
+    QByteArray content;
+    qsizetype at = 0;
+    while ((at = pdf.indexOf("stream", at)) >= 0) {
+        qsizetype start = at + 6;
+        if (pdf.mid(start, 2) == "\r\n") start += 2;
+        else if (pdf.mid(start, 1) == "\n") start += 1;
+        else {
+            at = start;
+            continue;
+        }
+        const qsizetype end = pdf.indexOf("endstream", start);
+        if (end < 0) break;
+        // qUncompress wants the size up front; any ample size will do.
+        QByteArray packed("\x00\x10\x00\x00", 4);
+        packed += pdf.mid(start, end - start);
+        content += qUncompress(packed);
+        at = end + 9;
+    }
+    return content;
+}
+
+// A pixel is a point of 1/96 inch: the page is the picture's size, and the picture fills it.
+TEST(PictureExport, ThePdfPageIsThePictureAtNinetySixPixelsAnInch)
+{
+    DrawnFigure f;
+    const QByteArray pdf = PicturePdf(f.cood->List(), QStringLiteral("Tessaro"));
+    const QRegularExpressionMatch box =
+        QRegularExpression(QStringLiteral("/MediaBox \\[0 0 ([0-9.]+) ([0-9.]+)\\]")).match(QString::fromLatin1(pdf));
+    ASSERT_TRUE(box.hasMatch());
+    const double width = box.captured(1).toDouble(), height = box.captured(2).toDouble();
+    EXPECT_NEAR(width, 321 * 72.0 / 96.0, 0.5);
+    EXPECT_NEAR(height, 297 * 72.0 / 96.0, 0.5);
+    const QRegularExpressionMatch cm =
+        QRegularExpression(QStringLiteral("([-0-9.]+) 0 0 ([-0-9.]+) [-0-9.]+ [-0-9.]+ cm"))
+            .match(QString::fromLatin1(PdfContent(pdf)));
+    ASSERT_TRUE(cm.hasMatch());
+    EXPECT_NEAR(cm.captured(1).toDouble() * 321, width, 1.0);
+    EXPECT_NEAR(-cm.captured(2).toDouble() * 297, height, 1.0);
+}
+
+// The SVG's size says how large the picture is at 96 pixels an inch.
+TEST(PictureExport, TheSvgIsThePicturesSizeAtNinetySixPixelsAnInch)
+{
+    DrawnFigure f;
+    const QByteArray svg = PictureSvg(f.cood->List(), QStringLiteral("Tessaro"));
+    const QRegularExpressionMatch size =
+        QRegularExpression(QStringLiteral("<svg width=\"([0-9.]+)mm\" height=\"([0-9.]+)mm\""))
+            .match(QString::fromUtf8(svg));
+    ASSERT_TRUE(size.hasMatch()) << svg.left(300).constData();
+    EXPECT_NEAR(size.captured(1).toDouble(), 321 * 25.4 / 96.0, 0.1);
+    EXPECT_NEAR(size.captured(2).toDouble(), 297 * 25.4 / 96.0, 0.1);
 }
 
 TEST(PictureExport, PngIsTheReplayOnWhiteAtTheScale)

@@ -62,6 +62,24 @@ TEST(Worksheet, HoldsTheRowsSinceTheFigureWasReadAndEachVertexThenAndNow)
     EXPECT_TRUE(CurrentWorksheet(w.History(), w.FigureTitle()).rows.isEmpty());
 }
 
+// A figure chosen as the very first command is the oldest entry: it is still what was read.
+TEST(Worksheet, AFigureChosenFirstIsWhatWasRead)
+{
+    TestEnv env(true);
+    frmMain w;
+    w.Start();
+    Child<QListWidget>(w, "lstZukei")->setCurrentRow(6);
+    const Zahyo read = gChouten[7];
+    Child<ClickableImage>(w, "imgIdou")->Click();
+    ASSERT_EQ(w.History().index(), 2);
+    const Worksheet s = CurrentWorksheet(w.History(), w.FigureTitle());
+    EXPECT_EQ(s.title, QStringLiteral("立方体"));
+    EXPECT_EQ(s.rows, QStringList{QStringLiteral("平行移動( 1, 0, 0) ×1")});
+    ASSERT_EQ(s.vertices.size(), 8u);
+    EXPECT_EQ(s.vertices[7].asRead, FormatXYZ(read.x, read.y, read.z));
+    EXPECT_EQ(s.vertices[7].now, FormatXYZ(read.x + 1, read.y, read.z));
+}
+
 TEST(Worksheet, ThePageShowsTitlePictureRowsAndTable)
 {
     TestEnv env(true);

@@ -27,6 +27,8 @@ struct StepCase {
 const StepCase kSteps[] = {
     {"in_from_100", 100, 1, 125},  {"in_from_250", 250, 1, 300}, {"in_at_the_top", 300, 1, 300},
     {"out_from_150", 150, -1, 125}, {"out_at_the_bottom", 100, -1, 100},
+    {"out_from_125_to_the_bottom", 125, -1, 100}, {"out_from_the_top", 300, -1, 250},
+    {"in_between_steps", 170, 1, 200}, {"out_between_steps", 170, -1, 150},
 };
 
 class ZoomStepTable : public ::testing::TestWithParam<StepCase> {};

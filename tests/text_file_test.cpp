@@ -68,6 +68,33 @@ TEST(TextFile, RawLinesKeepBadBytesForTheCallerToDecode)
     EXPECT_EQ(line, QStringLiteral("三"));
 }
 
+struct LenientCase {
+    const char* name;
+    const char* bytes;
+    const char16_t* text;
+};
+// What does not decode becomes one replacement character; the byte after it starts anew.
+const LenientCase kLenient[] = {
+    {"whole_line_good", "\x8e\x4f\x8a\x70", u"三角"},
+    {"lead_byte_before_a_blank", "a\x81 b", u"a\xfffd b"},
+    {"lead_byte_at_the_end", "ab\x81", u"ab\xfffd"},
+    {"kanji_after_a_bad_pair", "\x81\x20\x8e\x4f", u"\xfffd 三"},
+    {"unassigned_pair_keeps_its_second_byte", "\x85\x40z", u"\xfffd@z"},
+    {"bad_single_byte", "\x80x", u"\xfffdx"},
+    {"kana_then_a_cut_lead_byte", "\x82\xa0\x82", u"あ\xfffd"},
+    {"last_lead_byte_of_the_range", "\xfc\x40x", u"\u9adcx"},
+};
+
+class LenientDecoding : public ::testing::TestWithParam<LenientCase> {};
+
+TEST_P(LenientDecoding, ReplacesOnlyWhatDoesNotDecode)
+{
+    EXPECT_EQ(DecodeLineLenient(QByteArray(GetParam().bytes)), QString::fromUtf16(GetParam().text));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, LenientDecoding, ::testing::ValuesIn(kLenient),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(TextFile, WritesCrLfInTheCodePageAndReportsAMissingFolder)
 {
     LogicEnv env;

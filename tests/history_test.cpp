@@ -128,8 +128,8 @@ TEST(HistoryWindow, AfterAnUndoReplayStopsWhereThePupilWas)
     w.Undo();
     const QImage there = Cood(w);
     const double x = gChouten[0].x;
-    w.mnuHistory_Click();
-    Click(*w.HistoryWindow(), "cmdReplay");
+    w.ShowHistoryWindow();
+    Click(*w.OpenedHistoryWindow(), "cmdReplay");
     EXPECT_EQ(w.History().index(), 2);
     EXPECT_EQ(w.History().count(), 3);
     EXPECT_EQ(Cood(w), there);

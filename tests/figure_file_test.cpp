@@ -74,16 +74,26 @@ TEST_F(FigureFileTest, OnlyAWireLineIsAnEmptyFlatFigure)
     EXPECT_EQ(selected, 2);
 }
 
-TEST_F(FigureFileTest, ReadsAtMost45VerticesSilently)
+const QString kTooManyVertices = QStringLiteral("頂点が 45 個を超えているため、46 個目からは読み込みませんでした。");
+
+TEST_F(FigureFileTest, ReadsAtMost45VerticesAndSaysSoOnceAfterReading)
 {
     ScriptedMessageBoxes boxes;
+    size_t boxesWhenModeSelected = 99;
+    SetDisplayModeSelector([&](int) { boxesWhenModeSelected = boxes.Boxes().size(); });
     QString text = QStringLiteral("A-B\n");
-    for (int i = 0; i < 46; ++i) text += QStringLiteral("L\n %1, 0, 0\n").arg(i);
+    for (int i = 0; i < 50; ++i) text += QStringLiteral("L\n %1, 0, 0\n").arg(i);
     env.WriteSjis("many.dat", text);
     ASSERT_TRUE(ReadFigureFile(env.PathOf("many.dat")));
     EXPECT_EQ(gChoutenCount, 45);
     EXPECT_EQ(gChouten[44].x, 44);
-    EXPECT_TRUE(boxes.Boxes().empty());
+    EXPECT_EQ(gChoutenCountSave, 45);
+    EXPECT_EQ(boxesWhenModeSelected, 0u);
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].text, kTooManyVertices);
+    EXPECT_EQ(boxes.Boxes()[0].title, kAppTitle);
+    EXPECT_EQ(boxes.Boxes()[0].buttons, MsgButtons::OK);
+    EXPECT_EQ(boxes.Boxes()[0].icon, MsgIcon::None);
 }
 
 struct Readable {
@@ -91,6 +101,7 @@ struct Readable {
     QByteArray bytes;
     int count;
     float lastX;
+    bool saysVerticesWereLeft = false;
 };
 
 void PrintTo(const Readable& row, std::ostream* os) { *os << row.name; }
@@ -114,14 +125,17 @@ TEST_P(ReadableFigureFile, ReadsTheUsedLines)
         EXPECT_EQ(gChouten[GetParam().count - 1].x, GetParam().lastX);
     }
     EXPECT_EQ(gWire, QStringLiteral("A-B"));
-    EXPECT_TRUE(boxes.Boxes().empty());
+    EXPECT_EQ(boxes.Texts(), GetParam().saysVerticesWereLeft ? QStringList{kTooManyVertices} : QStringList());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ReadableFigureFile,
     ::testing::Values(
         Readable{"stray_byte_in_a_label", "A-B\r\n\x81\x20\r\n 1, 2, 0\r\n", 1, 1},
-        Readable{"stray_bytes_after_the_45th_pair", FortySixPairs("\x81\r\n\xff\xfe\r\n"), 45, 44},
+        Readable{"stray_bytes_after_the_45th_pair", FortySixPairs("\x81\r\n\xff\xfe\r\n"), 45, 44, true},
+        Readable{"forty_six_pairs", FortySixPairs("L\r\n 45, 0, 0\r\n"), 45, 44, true},
+        Readable{"exactly_45_pairs", FortySixPairs(""), 45, 44},
+        Readable{"a_lone_line_after_the_45th_pair", FortySixPairs("L\r\n"), 45, 44},
         Readable{"largest_single_from_another_writer",
                  "A-B\r\nA\r\n 3.4028235E+38, 0, 0\r\n", 1, std::numeric_limits<float>::max()},
         Readable{"cut_after_the_last_cr", "A-B\r\nA\r\n 2, 0, 0\r", 1, 2},

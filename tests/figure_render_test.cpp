@@ -10,6 +10,8 @@
 
 #include <QDir>
 
+#include <limits>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -137,6 +139,34 @@ TEST_F(RenderTest, HugeCoordinatesAreClipped)
     DrawFigure();
     EXPECT_TRUE(IsColour(Img(), 160, 160, PaletteColor(1))); // B's disc; A and C are far away
     EXPECT_TRUE(BlackAt(1, 1));                              // the line from B towards A
+}
+
+TEST_F(RenderTest, ALineToAVertexBeyondSinglePrecisionPixelsRunsToTheEdge)
+{
+    struct Case { const char* name; int dim; Zahyo far; QPoint firstBeyond, edge; };
+    // From A at the origin (pixel 160, 160); firstBeyond is a pixel of the line past A, edge
+    // where it leaves the area.
+    const Case cases[] = {
+        {"right", 2, {3e38f, 0, 0}, {161, 160}, {320, 160}},
+        {"down", 2, {0, -3e38f, 0}, {160, 161}, {160, 296}},
+        {"largest_single_up", 2, {0, std::numeric_limits<float>::max(), 0}, {160, 159}, {160, 0}},
+        {"towards_z_in_space", 3, {0, 0, 3e38f}, {155, 162}, {0, 224}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        env.cood->Cls();
+        gDim = c.dim;
+        SetFigure({{0, 0, 0}, {c.far.x, c.far.y, c.far.z}}, "A-B");
+        DrawFigure();
+        EXPECT_TRUE(IsColour(Img(), 160, 160, kBlack));
+        // A slanted line's pixel may lie one above or below the exact point.
+        const auto blackNear = [this](QPoint p) {
+            return CountColour(Img(), kBlack, QRect(p.x(), p.y() - 1, 1, 3)) > 0;
+        };
+        EXPECT_TRUE(blackNear(c.firstBeyond));
+        EXPECT_TRUE(blackNear(c.edge));
+        EXPECT_EQ(env.cood->List().Count(), 2u); // A's pixel and one line
+    }
 }
 
 TEST_F(RenderTest, ThePanelIsEmptyAfterADrawing)

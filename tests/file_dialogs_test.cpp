@@ -30,7 +30,10 @@ TEST(FileNames, TheExtensionRuleAndTheJoin)
     EXPECT_EQ(WithFigureExtension("fig"), QStringLiteral("fig.usd"));
     EXPECT_EQ(WithFigureExtension("fig.dat"), QStringLiteral("fig.dat"));
     EXPECT_EQ(WithFigureExtension("fig."), QStringLiteral("fig."));
-    EXPECT_EQ(WithFigureExtension("a.b/fig"), QStringLiteral("a.b/fig"));
+    EXPECT_EQ(WithFigureExtension("a.b/fig"), QStringLiteral("a.b/fig.usd"));
+    EXPECT_EQ(WithFigureExtension("../escaped"), QStringLiteral("../escaped.usd"));
+    EXPECT_EQ(WithFigureExtension("../sub.d/fig.dat"), QStringLiteral("../sub.d/fig.dat"));
+    EXPECT_EQ(WithFigureExtension(".hidden"), QStringLiteral(".hidden"));
     EXPECT_EQ(LoadPathFor("/home/u", "sub/fig"), QStringLiteral("/home/u/sub/fig.usd"));
     EXPECT_EQ(LoadPathFor("/", "fig"), QStringLiteral("/fig.usd"));
     EXPECT_EQ(LoadPathFor("/x/", ""), QString());

@@ -34,8 +34,8 @@ void DrawFigure()
         const QString wire = gWire;
         for (const QChar c : wire) {
             if (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) {
-                float X = 0, Y = 0;
-                ProjectToScreen(gChouten[c.unicode() - u'A'], X, Y);
+                double X = 0, Y = 0;
+                ProjectToScreenForLine(gChouten[c.unicode() - u'A'], X, Y);
                 if (mode == QLatin1Char('-')) a->LineTo(X, Y, PaletteColor(0));
                 else if (mode == QLatin1Char('@')) a->PSet(X, Y, a->ForeColor());
             } else {

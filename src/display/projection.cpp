@@ -2,6 +2,8 @@
 
 #include "display/display_state.h"
 
+#include <cmath>
+
 float PlaneToPixelX(float x) { return 16.0f * x + 160.0f; }
 float PlaneToPixelY(float y) { return 160.0f - 16.0f * y; }
 
@@ -14,6 +16,22 @@ void ProjectToScreen(const Zahyo& v, float& X, float& Y)
     }
     X = PlaneToPixelX(px);
     Y = PlaneToPixelY(py);
+}
+
+void ProjectToScreenForLine(const Zahyo& v, double& X, double& Y)
+{
+    float fx = 0, fy = 0;
+    ProjectToScreen(v, fx, fy);
+    X = fx;
+    Y = fy;
+    if (std::isfinite(fx) && std::isfinite(fy)) return;
+    double px = v.x, py = v.y;
+    if (gDim == 3) {
+        px = static_cast<double>(v.x) - static_cast<double>(v.z) / gProjDivX;
+        py = static_cast<double>(v.y) - static_cast<double>(v.z) / gProjDivY;
+    }
+    X = 16.0 * px + 160.0;
+    Y = 160.0 - 16.0 * py;
 }
 
 void SegmentToScreen(ScreenLine& r)

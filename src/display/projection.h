@@ -13,6 +13,9 @@ float PlaneToPixelY(float y);
 
 // The pixel of vertex v in the current display mode (in 3D: x - z / 2.5, y - z / 6.25).
 void ProjectToScreen(const Zahyo& v, float& X, float& Y);
+// The same pixel for drawing lines: where single precision overflows (a vertex at 3e38), the
+// sums are made in double precision, so a line to the vertex still runs towards it.
+void ProjectToScreenForLine(const Zahyo& v, double& X, double& Y);
 
 // Both points from plane units to pixels, in place.
 void SegmentToScreen(ScreenLine& r);

@@ -28,8 +28,9 @@ bool ParseCoordinateLine(const QByteArray& bytes, Zahyo& v)
 
 // Only the lines that are used are decoded: label lines and pairs beyond the last vertex are
 // free bytes.
+// moreVertices: at least one more pair of lines follows the 45th pair.
 bool ParseFigure(const QList<QByteArray>& lines, QString& wire,
-                 std::array<Zahyo, MAXCHOUTEN>& table, int& count)
+                 std::array<Zahyo, MAXCHOUTEN>& table, int& count, bool& moreVertices)
 {
     if (lines.isEmpty() || !DecodeLine(lines[0], wire)) return false;
     qsizetype next = 1;
@@ -40,6 +41,7 @@ bool ParseFigure(const QList<QByteArray>& lines, QString& wire,
         if (!ParseCoordinateLine(lines[next++], table[count])) return false;
         ++count;
     }
+    moreVertices = lines.size() - next >= 2;
     return true;
 }
 
@@ -71,7 +73,8 @@ bool ReadFigureFile(const QString& path)
     QString wire;
     std::array<Zahyo, MAXCHOUTEN> table = gChouten;
     int count = 0;
-    if (!ReadRawLines(path, lines).ok() || !ParseFigure(lines, wire, table, count)) {
+    bool moreVertices = false;
+    if (!ReadRawLines(path, lines).ok() || !ParseFigure(lines, wire, table, count, moreVertices)) {
         ShowMessage(path + QStringLiteral("のデータ構造が異常です。"), QStringLiteral("確認"),
                     MsgButtons::OK, MsgIcon::Stop);
         return false;
@@ -85,6 +88,9 @@ bool ReadFigureFile(const QString& path)
     gChoutenCount = static_cast<int16_t>(count);
     CommitFigure();
     if (Selector()) Selector()(flat ? 2 : 3);
+    // A later SAVE writes only what was read: the learner hears of the loss once, here.
+    if (moreVertices)
+        ShowMessage(QStringLiteral("頂点が 45 個を超えているため、46 個目からは読み込みませんでした。"));
     return true;
 }
 

@@ -7,7 +7,8 @@
 // Reads a figure file into the current figure and commits it, then selects the display mode
 // that fits (2 when every z is 0, otherwise 3) through the selector. On failure the user has
 // been told and the current figure is unchanged: a damaged file is read completely before
-// anything is replaced.
+// anything is replaced. A file of more than 45 vertex pairs reads the first 45 and, once read,
+// says that the rest were left.
 bool ReadFigureFile(const QString& path);
 
 // Writes the current figure: the wire, then a letter line and a coordinate line per vertex, in

@@ -7,7 +7,9 @@
 
 QString WithFigureExtension(const QString& name)
 {
-    return name.contains(QLatin1Char('.')) ? name : name + QStringLiteral(".usd");
+    // A dot in a folder part ("../escaped") says nothing about the file's extension.
+    const qsizetype fileStart = name.lastIndexOf(QLatin1Char('/')) + 1;
+    return name.indexOf(QLatin1Char('.'), fileStart) >= 0 ? name : name + QStringLiteral(".usd");
 }
 
 QString LoadPathFor(const QString& folder, const QString& name)

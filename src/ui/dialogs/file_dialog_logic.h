@@ -7,7 +7,8 @@
 
 // The load and save dialogs' rules, apart from their widgets.
 
-// A name without any "." gets ".usd"; any other name is used exactly as typed.
+// A name whose file name (the part after its last "/") has no "." gets ".usd"; any other name
+// is used exactly as typed.
 QString WithFigureExtension(const QString& name);
 // The load result: "" for an empty name, else folder joined with the name (and extension).
 QString LoadPathFor(const QString& folder, const QString& name);

@@ -59,6 +59,11 @@ bool Busy() { return DrawingInProgress::Active(); }
 // image per picture (see PictureSnapshot), so the history stays small however long the session.
 constexpr int kUndoLimit = 100;
 
+// The window's client area; full screen centres it.
+constexpr QSize kWindowTwips(9600, 5640);
+// The figure list at its narrowest; hsbTangen widens it.
+constexpr QRect kListTwips(120, 240, 2295, 2190);
+
 } // namespace
 
 frmMain::frmMain(QWidget* parent) : QWidget(parent)
@@ -66,7 +71,7 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Tessaro  Version 1.00　　Orvanda"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/window.svg")));
-    SetTwipsWindow(this, QSize(9600, 5640), QPoint(0, 0));
+    SetTwipsWindow(this, kWindowTwips, QPoint(0, 0));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::white);
     setPalette(pal);
@@ -136,100 +141,119 @@ frmMain::~frmMain()
 
 void frmMain::BuildControls()
 {
-    auto* label = new ClickableLabel(QStringLiteral("図形ファイル"), this);
-    label->setObjectName(QStringLiteral("lblZukei"));
-    SetTwipsGeometry(label, QRect(120, 0, 2055, 255));
+    struct Option {
+        QRadioButton* frmMain::*member;
+        ControlRow control;
+    };
+    struct Frame {
+        const char* name;
+        const char* caption;
+        QRect twips;
+        Option options[2];
+    };
+    struct Area {
+        PictureArea* frmMain::*member;
+        PictureArea* (*create)(QWidget* parent);
+        QPoint twips; // its size is its own
+        const char* description;
+    };
+    static const ControlRow heading = {"lblZukei", "図形ファイル", {120, 0, 2055, 255}, &frmMain::lblZukei_Click};
+    static const Frame frames[] = {
+        {"Frame1", "表示モード", {120, 2760, 2295, 735},
+         {{&frmMain::opt2D, {"opt2D", "２次元表示", {120, 360, 975, 270}, &frmMain::opt2D_Click}},
+          {&frmMain::opt3D, {"opt3D", "３次元表示", {1200, 360, 975, 270}, &frmMain::opt3D_Click}}}},
+        {"Frame2", "頂点の名前", {2520, 240, 2055, 735},
+         {{&frmMain::optNameOn, {"optNameOn", "付ける", {120, 360, 1095, 270}, &frmMain::optNameOn_Click}},
+          {&frmMain::optNameOff, {"optNameOff", "なし", {1200, 360, 735, 270}, &frmMain::optNameOff_Click}}}},
+        {"frmClear", "前の図形", {2520, 960, 2055, 735},
+         {{&frmMain::optClear, {"optClear", "消す", {120, 360, 735, 270}, &frmMain::optClear_Click}},
+          {&frmMain::optNotClear, {"optNotClear", "残す", {1200, 360, 735, 270}, &frmMain::optNotClear_Click}}}},
+        {"Frame3", "頂点の丸", {2520, 1800, 2055, 735},
+         {{&frmMain::optMaruOn, {"optMaruOn", "付ける", {120, 360, 1095, 270}, nullptr}},
+          {&frmMain::optMaruoff, {"optMaruoff", "なし", {1200, 360, 735, 270}, nullptr}}}},
+    };
+    static const ControlRow list = {"lstZukei", "図形の一覧", kListTwips, &frmMain::lstZukei_Click};
+    static const ControlRow width = {"hsbTangen", "図形の一覧の幅", {120, 2400, 2295, 270}, &frmMain::hsbTangen_Change};
+    static const ControlRow buttons[] = {
+        {"cmdIdou", "平行移動", {3360, 2640, 1215, 495}, &frmMain::cmdIdou_Click},
+        {"cmdRotate", "回転移動", {3360, 3240, 1215, 495}, &frmMain::cmdRotate_Click},
+        {"cmdTaisho", "対称移動", {3360, 3840, 1215, 495}, &frmMain::cmdTaisho_Click},
+        {"cmdScale", "拡大縮小", {3360, 4440, 1215, 510}, &frmMain::cmdScale_Click},
+        {"cmdFukugou", "連続変形", {3360, 5040, 1215, 495}, &frmMain::cmdFukugou_Click},
+        {"cmdSenClear", "消去", {480, 3720, 855, 375}, &frmMain::cmdSenClear_Click},
+        {"cmdReset", "ﾘｾｯﾄ", {480, 4200, 855, 375}, &frmMain::cmdReset_Click},
+        {"cmdHelp", "使い方", {480, 4680, 855, 375}, &frmMain::cmdHelp_Click},
+        {"cmdEnd", "終 了", {480, 5160, 855, 375}, &frmMain::cmdEnd_Click},
+        {"cmdDispAll", "表示", {1920, 3720, 855, 375}, &frmMain::cmdDispAll_Click},
+        {"cmdChouten", "編集", {1920, 4200, 855, 375}, &frmMain::cmdChouten_Click},
+        {"cmdLoad", "LOAD", {1920, 4680, 855, 390}, &frmMain::cmdLoad_Click},
+        {"cmdSave", "SAVE", {1920, 5160, 855, 375}, &frmMain::cmdSave_Click},
+    };
+    static const Area areas[] = {
+        {&frmMain::pctShiki, CreateShikiArea, {4680, 0}, "式の表示"},
+        {&frmMain::pctCood, CreateCoodArea, {4680, 1080}, "座標の表示"},
+    };
+    // The caption of a picture is what a screen reader speaks; scaled: drawn to fill its box.
+    static const ImageRow images[] = {
+        {{"imgIdou", "平行移動をもう一度", {2880, 2640, 480, 480}, &frmMain::imgIdou_Click}, "idou", false},
+        {{"imgRotate", "回転移動をもう一度", {2880, 3240, 480, 480}, &frmMain::imgRotate_Click}, "rotate", false},
+        {{"Image2", "対称移動の絵", {2880, 3840, 480, 480}, nullptr}, "taisho", false},
+        {{"imgScale", "拡大縮小をもう一度", {2880, 4440, 480, 480}, &frmMain::imgScale_Click}, "scale", false},
+        {{"imgTaisho", "連続変形の絵", {2880, 5040, 480, 480}, nullptr}, "fukugou", false},
+        {{"imgSenClear", "消去", {120, 3720, 375, 375}, &frmMain::cmdSenClear_Click}, "senclear", true},
+        {{"imgAllClear", "リセットの絵", {120, 4200, 375, 375}, nullptr}, "reset", true},
+        {{"imgHelp", "使い方", {120, 4680, 375, 375}, &frmMain::cmdHelp_Click}, "help", true},
+        {{"imgEnd", "終了", {120, 5160, 375, 375}, &frmMain::cmdEnd_Click}, "end", true},
+        {{"imgDispAll", "表示", {1560, 3720, 375, 375}, &frmMain::cmdDispAll_Click}, "dispall", true},
+        {{"imgZahyo", "編集の絵", {1560, 4200, 375, 375}, nullptr}, "edit", true},
+        {{"Image1", "読み込みの絵", {1560, 4680, 375, 375}, nullptr}, "load", true},
+        {{"Image3", "保存の絵", {1560, 5160, 375, 375}, nullptr}, "save", true},
+    };
+
+    auto* label = new ClickableLabel(QString::fromUtf8(heading.caption), this);
+    label->setObjectName(QString::fromLatin1(heading.name));
+    SetTwipsGeometry(label, heading.twips);
     label->setAlignment(kCentredCaption);
     label->setAutoFillBackground(true);
     QPalette lp = label->palette();
     lp.setColor(QPalette::Window, QColor(192, 255, 192));
     label->setPalette(lp);
-    label->SetOnClick([this] { lblZukei_Click(); });
+    label->SetOnClick([this] { (this->*heading.handler)(); });
     lblZukei = label;
 
-    auto* frame1 = new QGroupBox(QStringLiteral("表示モード"), this);
-    frame1->setObjectName(QStringLiteral("Frame1"));
-    SetTwipsGeometry(frame1, QRect(120, 2760, 2295, 735));
-    opt2D = MakeOption(frame1, "opt2D", QStringLiteral("２次元表示"), QRect(120, 360, 975, 270),
-                       &frmMain::opt2D_Click);
-    opt3D = MakeOption(frame1, "opt3D", QStringLiteral("３次元表示"),
-                       QRect(1200, 360, 975, 270), &frmMain::opt3D_Click);
+    for (const Frame& f : frames) {
+        auto* frame = new QGroupBox(QString::fromUtf8(f.caption), this);
+        frame->setObjectName(QString::fromLatin1(f.name));
+        SetTwipsGeometry(frame, f.twips);
+        for (const Option& o : f.options) this->*o.member = MakeOption(frame, o.control);
+    }
 
-    auto* frame2 = new QGroupBox(QStringLiteral("頂点の名前"), this);
-    frame2->setObjectName(QStringLiteral("Frame2"));
-    SetTwipsGeometry(frame2, QRect(2520, 240, 2055, 735));
-    optNameOn = MakeOption(frame2, "optNameOn", QStringLiteral("付ける"),
-                           QRect(120, 360, 1095, 270), &frmMain::optNameOn_Click);
-    optNameOff = MakeOption(frame2, "optNameOff", QStringLiteral("なし"),
-                            QRect(1200, 360, 735, 270), &frmMain::optNameOff_Click);
-
-    auto* frameClear = new QGroupBox(QStringLiteral("前の図形"), this);
-    frameClear->setObjectName(QStringLiteral("frmClear"));
-    SetTwipsGeometry(frameClear, QRect(2520, 960, 2055, 735));
-    optClear = MakeOption(frameClear, "optClear", QStringLiteral("消す"),
-                          QRect(120, 360, 735, 270), &frmMain::optClear_Click);
-    optNotClear = MakeOption(frameClear, "optNotClear", QStringLiteral("残す"),
-                             QRect(1200, 360, 735, 270), &frmMain::optNotClear_Click);
-
-    auto* frame3 = new QGroupBox(QStringLiteral("頂点の丸"), this);
-    frame3->setObjectName(QStringLiteral("Frame3"));
-    SetTwipsGeometry(frame3, QRect(2520, 1800, 2055, 735));
-    optMaruOn = MakeOption(frame3, "optMaruOn", QStringLiteral("付ける"),
-                           QRect(120, 360, 1095, 270), nullptr);
-    optMaruoff = MakeOption(frame3, "optMaruoff", QStringLiteral("なし"),
-                            QRect(1200, 360, 735, 270), nullptr);
-
-    auto* zukei = Place(new ChoiceList(this), "lstZukei", QRect(120, 240, 2295, 2190),
-                        QStringLiteral("図形の一覧"));
+    auto* zukei = Place(new ChoiceList(this), list.name, list.twips, QString::fromUtf8(list.caption));
     lstZukei = zukei;
     // A click reads the figure again even when its entry is already chosen, once per click.
-    zukei->SetOnChoose([this](int) { lstZukei_Click(); });
+    zukei->SetOnChoose([this](int) { (this->*list.handler)(); });
     connect(zukei, &QListWidget::currentRowChanged, this, [this, zukei] {
-        if (!zukei->InUserAction()) lstZukei_Click();
+        if (!zukei->InUserAction()) (this->*list.handler)();
     });
 
-    hsbTangen = Place(new QScrollBar(Qt::Horizontal, this), "hsbTangen", QRect(120, 2400, 2295, 270),
-                      QStringLiteral("図形の一覧の幅"));
+    hsbTangen = Place(new QScrollBar(Qt::Horizontal, this), width.name, width.twips,
+                      QString::fromUtf8(width.caption));
     hsbTangen->setRange(2055, 2815);
     hsbTangen->setSingleStep(200);
     hsbTangen->setPageStep(500);
     hsbTangen->setValue(2055);
-    connect(hsbTangen, &QScrollBar::valueChanged, this, [this] { hsbTangen_Change(); });
+    connect(hsbTangen, &QScrollBar::valueChanged, this, [this] { (this->*width.handler)(); });
 
-    MakeButton("cmdIdou", QStringLiteral("平行移動"), QRect(3360, 2640, 1215, 495), &frmMain::cmdIdou_Click);
-    MakeButton("cmdRotate", QStringLiteral("回転移動"), QRect(3360, 3240, 1215, 495), &frmMain::cmdRotate_Click);
-    MakeButton("cmdTaisho", QStringLiteral("対称移動"), QRect(3360, 3840, 1215, 495), &frmMain::cmdTaisho_Click);
-    MakeButton("cmdScale", QStringLiteral("拡大縮小"), QRect(3360, 4440, 1215, 510), &frmMain::cmdScale_Click);
-    MakeButton("cmdFukugou", QStringLiteral("連続変形"), QRect(3360, 5040, 1215, 495), &frmMain::cmdFukugou_Click);
-    MakeButton("cmdSenClear", QStringLiteral("消去"), QRect(480, 3720, 855, 375), &frmMain::cmdSenClear_Click);
-    MakeButton("cmdReset", QStringLiteral("ﾘｾｯﾄ"), QRect(480, 4200, 855, 375), &frmMain::cmdReset_Click);
-    MakeButton("cmdHelp", QStringLiteral("使い方"), QRect(480, 4680, 855, 375), &frmMain::cmdHelp_Click);
-    MakeButton("cmdEnd", QStringLiteral("終 了"), QRect(480, 5160, 855, 375), &frmMain::cmdEnd_Click);
-    MakeButton("cmdDispAll", QStringLiteral("表示"), QRect(1920, 3720, 855, 375), &frmMain::cmdDispAll_Click);
-    MakeButton("cmdChouten", QStringLiteral("編集"), QRect(1920, 4200, 855, 375), &frmMain::cmdChouten_Click);
-    MakeButton("cmdLoad", QStringLiteral("LOAD"), QRect(1920, 4680, 855, 390), &frmMain::cmdLoad_Click);
-    MakeButton("cmdSave", QStringLiteral("SAVE"), QRect(1920, 5160, 855, 375), &frmMain::cmdSave_Click);
+    for (const ControlRow& b : buttons) MakeButton(b);
 
-    pctShiki = CreateShikiArea(this);
-    SetTwipsPosition(pctShiki, QPoint(4680, 0));
-    pctShiki->setAccessibleName(QStringLiteral("式の表示"));
-    pctCood = CreateCoodArea(this);
-    SetTwipsPosition(pctCood, QPoint(4680, 1080));
-    pctCood->setAccessibleName(QStringLiteral("座標の表示"));
+    for (const Area& a : areas) {
+        PictureArea* area = a.create(this);
+        SetTwipsPosition(area, a.twips);
+        area->setAccessibleName(QString::fromUtf8(a.description));
+        this->*a.member = area;
+    }
 
-    MakeImage("imgIdou", "idou", QRect(2880, 2640, 480, 480), false, QStringLiteral("平行移動をもう一度"), &frmMain::imgIdou_Click);
-    MakeImage("imgRotate", "rotate", QRect(2880, 3240, 480, 480), false, QStringLiteral("回転移動をもう一度"), &frmMain::imgRotate_Click);
-    MakeImage("Image2", "taisho", QRect(2880, 3840, 480, 480), false, QStringLiteral("対称移動の絵"), nullptr);
-    MakeImage("imgScale", "scale", QRect(2880, 4440, 480, 480), false, QStringLiteral("拡大縮小をもう一度"), &frmMain::imgScale_Click);
-    MakeImage("imgTaisho", "fukugou", QRect(2880, 5040, 480, 480), false, QStringLiteral("連続変形の絵"), nullptr);
-    MakeImage("imgSenClear", "senclear", QRect(120, 3720, 375, 375), true, QStringLiteral("消去"), &frmMain::cmdSenClear_Click);
-    MakeImage("imgAllClear", "reset", QRect(120, 4200, 375, 375), true, QStringLiteral("リセットの絵"), nullptr);
-    MakeImage("imgHelp", "help", QRect(120, 4680, 375, 375), true, QStringLiteral("使い方"), &frmMain::cmdHelp_Click);
-    MakeImage("imgEnd", "end", QRect(120, 5160, 375, 375), true, QStringLiteral("終了"), &frmMain::cmdEnd_Click);
-    MakeImage("imgDispAll", "dispall", QRect(1560, 3720, 375, 375), true, QStringLiteral("表示"), &frmMain::cmdDispAll_Click);
-    MakeImage("imgZahyo", "edit", QRect(1560, 4200, 375, 375), true, QStringLiteral("編集の絵"), nullptr);
-    MakeImage("Image1", "load", QRect(1560, 4680, 375, 375), true, QStringLiteral("読み込みの絵"), nullptr);
-    MakeImage("Image3", "save", QRect(1560, 5160, 375, 375), true, QStringLiteral("保存の絵"), nullptr);
+    for (const ImageRow& i : images) MakeImage(i);
 
     // Five full-width characters in 65 pixels: a smaller face and a narrow gap keep them whole.
     for (QRadioButton* o : {opt2D, opt3D}) {
@@ -249,35 +273,35 @@ void frmMain::BuildControls()
     hsbTangen->raise();
 }
 
-QPushButton* frmMain::MakeButton(const char* name, const QString& caption, QRect twips,
-                                 void (frmMain::*handler)())
+QPushButton* frmMain::MakeButton(const ControlRow& row)
 {
-    auto* b = Place(new QPushButton(caption, this), name, twips, caption);
-    connect(b, &QPushButton::clicked, this, [this, handler] { (this->*handler)(); });
+    const QString caption = QString::fromUtf8(row.caption);
+    auto* b = Place(new QPushButton(caption, this), row.name, row.twips, caption);
+    connect(b, &QPushButton::clicked, this, [this, handler = row.handler] { (this->*handler)(); });
     return b;
 }
 
-QRadioButton* frmMain::MakeOption(QGroupBox* frame, const char* name, const QString& caption,
-                                  QRect twips, void (frmMain::*handler)())
+QRadioButton* frmMain::MakeOption(QGroupBox* frame, const ControlRow& row)
 {
-    auto* o = Place(new QRadioButton(caption, frame), name, twips,
+    const QString caption = QString::fromUtf8(row.caption);
+    auto* o = Place(new QRadioButton(caption, frame), row.name, row.twips,
                     frame->title() + QLatin1Char(' ') + caption);
     TabToChosenOption(o);
-    if (handler) {
-        connect(o, &QRadioButton::toggled, this, [this, handler](bool on) {
+    if (row.handler) {
+        connect(o, &QRadioButton::toggled, this, [this, handler = row.handler](bool on) {
             if (on) (this->*handler)();
         });
     }
     return o;
 }
 
-ClickableImage* frmMain::MakeImage(const char* name, const char* icon, QRect twips, bool scaled,
-                                   const QString& description, void (frmMain::*handler)())
+ClickableImage* frmMain::MakeImage(const ImageRow& row)
 {
-    auto* img = Place(new ClickableImage(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(icon)),
-                                         scaled, this),
-                      name, twips, description);
-    if (handler) img->SetOnClick([this, handler] { (this->*handler)(); });
+    const ControlRow& c = row.control;
+    auto* img = Place(new ClickableImage(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(row.icon)),
+                                         row.scaled, this),
+                      c.name, c.twips, QString::fromUtf8(c.caption));
+    if (c.handler) img->SetOnClick([this, handler = c.handler] { (this->*handler)(); });
     return img;
 }
 
@@ -313,7 +337,7 @@ void frmMain::lblZukei_Click() { cmdDispAll_Click(); }
 
 void frmMain::hsbTangen_Change()
 {
-    SetTwipsGeometry(lstZukei, QRect(120, 240, hsbTangen->value(), 2190));
+    SetTwipsGeometry(lstZukei, QRect(kListTwips.topLeft(), QSize(hsbTangen->value(), kListTwips.height())));
 }
 
 void frmMain::opt2D_Click() { gDim = 2; }
@@ -568,7 +592,7 @@ void frmMain::ShowZoom(int percent)
 QPoint frmMain::FullScreenOffset() const
 {
     const QSize screenSize = screen()->geometry().size();
-    const QSize content(Twips(9600), Twips(5640));
+    const QSize content(Twips(kWindowTwips.width()), Twips(kWindowTwips.height()));
     return QPoint(std::max(0, (screenSize.width() - content.width()) / 2),
                   std::max(0, (screenSize.height() - content.height()) / 2));
 }
@@ -581,7 +605,7 @@ void frmMain::ToggleFullScreen()
         return;
     }
     zoomBeforeFullScreen_ = CurrentZoom();
-    SetZoom(LargestZoomFitting(QSize(9600, 5640), screen()->geometry().size()), false);
+    SetZoom(LargestZoomFitting(kWindowTwips, screen()->geometry().size()), false);
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     // Without a window manager the full-screen state alone does not resize the window.

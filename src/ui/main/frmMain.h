@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QWidget>
 
 #include <memory>
@@ -94,12 +95,23 @@ private:
     void BuildControls();
     // Where the content stands in full screen: centred on the window colour.
     QPoint FullScreenOffset() const;
-    QPushButton* MakeButton(const char* name, const QString& caption, QRect twips,
-                            void (frmMain::*handler)());
-    QRadioButton* MakeOption(QGroupBox* frame, const char* name, const QString& caption,
-                             QRect twips, void (frmMain::*handler)());
-    ClickableImage* MakeImage(const char* name, const char* icon, QRect twips, bool scaled,
-                              const QString& description, void (frmMain::*handler)());
+    // A control of the layout: object name, caption (UTF-8; what a screen reader speaks of a
+    // picture), rectangle in twips, and what a click does (nullptr: nothing).
+    struct ControlRow {
+        const char* name;
+        const char* caption;
+        QRect twips;
+        void (frmMain::*handler)();
+    };
+    // A picture of the layout: its icon, drawn to fill its box when scaled.
+    struct ImageRow {
+        ControlRow control;
+        const char* icon;
+        bool scaled;
+    };
+    QPushButton* MakeButton(const ControlRow& row);
+    QRadioButton* MakeOption(QGroupBox* frame, const ControlRow& row);
+    ClickableImage* MakeImage(const ImageRow& row);
     // Runs a step or a routine and records it in the history, the routine named by text.
     void RecordStep(int (*repeat)(), QString (*report)());
     void RecordRun(const QString& text, void (*run)());

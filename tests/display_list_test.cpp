@@ -121,15 +121,15 @@ TEST(DisplayList, RestoreBringsBackTheExactPixelsAndTheDrawingState)
     PictureArea a = MakeArea();
     DrawEveryKind(a);
     const QImage before = a.image().copy();
-    const PictureState saved = a.Save();
+    const SavedPicture saved = a.Save();
     a.SetLineStyle(1);
     a.SetFillSolid(false);
     a.Line(0, 0, 320, 296, kBlack);
     a.Print(QStringLiteral("more"));
     a.Restore(saved);
     EXPECT_TRUE(SameImage(a.image(), before));
-    EXPECT_EQ(a.CurrentX(), saved.curX);
-    EXPECT_EQ(a.CurrentY(), saved.curY);
+    EXPECT_EQ(a.CurrentX(), saved.state.curX);
+    EXPECT_EQ(a.CurrentY(), saved.state.curY);
     EXPECT_EQ(a.LineStyle(), 0);
     EXPECT_TRUE(a.FillSolid());
     EXPECT_EQ(a.ForeColor(), qRgb(0, 0, 255));
@@ -143,7 +143,7 @@ TEST(DisplayList, RestoreAfterAnEraseAndIntoAFreshArea)
 {
     PictureArea a = MakeArea();
     DrawEveryKind(a);
-    const PictureState saved = a.Save();
+    const SavedPicture saved = a.Save();
     a.Cls();
     EXPECT_EQ(a.List().Count(), 0u);
     a.Restore(saved);

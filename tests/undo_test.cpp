@@ -304,7 +304,7 @@ TEST(Undo, ALongRunIsUndoneAndRedoneExactly)
     ASSERT_TRUE(cood->List().HasFolded() || cood->List().Count() > PictureSnapshot::kKeepListLimit);
     // Such a picture is kept as its pixels, not as its long list.
     const PictureSnapshot kept = SavePicture(cood);
-    EXPECT_EQ(kept.state.list.Count(), 0u);
+    EXPECT_EQ(kept.picture.list.Count(), 0u);
     EXPECT_FALSE(kept.pixels.isEmpty());
     const Observed after = Observe(w);
     Child<ClickableImage>(w, "imgIdou")->Click();

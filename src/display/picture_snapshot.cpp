@@ -32,17 +32,11 @@ QByteArray Compress(const QImage& image, const QByteArray& hash)
     return bytes;
 }
 
-bool SameState(const PictureState& a, const PictureState& b)
-{
-    return a.curX == b.curX && a.curY == b.curY && a.fore == b.fore && a.fill == b.fill &&
-           a.lineStyle == b.lineStyle && a.plainCopy == b.plainCopy && a.fillSolid == b.fillSolid;
-}
-
 } // namespace
 
-bool PictureSnapshot::SameAs(const PictureSnapshot& o) const
+bool PictureSnapshot::operator==(const PictureSnapshot& o) const
 {
-    return valid == o.valid && imageHash == o.imageHash && SameState(state, o.state);
+    return valid == o.valid && imageHash == o.imageHash && picture.state == o.picture.state;
 }
 
 PictureSnapshot SavePicture(const PictureArea* area)
@@ -50,11 +44,12 @@ PictureSnapshot SavePicture(const PictureArea* area)
     PictureSnapshot s;
     if (!area) return s;
     s.valid = true;
-    s.state = area->Save();
+    s.picture = area->Save();
     s.imageHash = Hash(area->image());
-    if (s.state.list.HasFolded() || s.state.list.Count() > PictureSnapshot::kKeepListLimit) {
+    const DisplayList& list = s.picture.list;
+    if (list.HasFolded() || list.Count() > PictureSnapshot::kKeepListLimit) {
         s.pixels = Compress(area->image(), s.imageHash);
-        s.state.list = DisplayList(s.state.list.Size(), s.state.list.Background());
+        s.picture.list = DisplayList(list.Size(), list.Background());
     }
     return s;
 }
@@ -63,14 +58,10 @@ void RestorePicture(PictureArea* area, const PictureSnapshot& s)
 {
     if (!area || !s.valid) return;
     if (s.pixels.isEmpty()) {
-        area->Restore(s.state);
+        area->Restore(s.picture);
         return;
     }
     QImage image;
     if (image.loadFromData(s.pixels, "PNG")) area->SetImage(image);
-    area->SetPosition(s.state.curX, s.state.curY);
-    area->SetForeColor(s.state.fore);
-    area->SetFillColor(s.state.fill);
-    area->SetFillSolid(s.state.fillSolid);
-    area->SetLineStyle(s.state.lineStyle);
+    area->SetState(s.picture.state);
 }

@@ -12,13 +12,13 @@
 struct PictureSnapshot {
     static constexpr std::size_t kKeepListLimit = 2048;
 
-    PictureState state;
+    SavedPicture picture;  // its list emptied when the pixels are kept instead
     QByteArray pixels;     // PNG, when the list was too long to keep
     QByteArray imageHash;  // of the 100 % image, to tell whether a command changed it
     bool valid = false;
 
-    // The same pixels and drawing state.
-    bool SameAs(const PictureSnapshot& other) const;
+    // The same pixels and drawing state, however they are kept.
+    bool operator==(const PictureSnapshot& other) const;
 };
 
 // A null area gives an invalid snapshot, and restoring onto one (or restoring an invalid

@@ -78,9 +78,9 @@ PictureArea::PictureArea(QSize outerSize, QColor background, QColor foreground, 
       inner_(outerSize.shrunkBy(QMargins(1, 1, 1, 1))),
       image_(inner_, QImage::Format_RGB32),
       list_(inner_, background.rgb()),
-      back_(background.rgb()),
-      fore_(foreground.rgb())
+      back_(background.rgb())
 {
+    state_.fore = foreground.rgb();
     setFixedSize(outerSize);
     setFont(font);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -94,8 +94,8 @@ void PictureArea::Cls()
     image_.fill(back_);
     list_.Clear();
     if (!zoomed_.isNull()) zoomed_.fill(back_);
-    curX_ = 0;
-    curY_ = 0;
+    state_.curX = 0;
+    state_.curY = 0;
     Changed();
 }
 
@@ -110,8 +110,8 @@ void PictureArea::SetImage(const QImage& image)
 
 void PictureArea::SetPosition(double x, double y)
 {
-    curX_ = x;
-    curY_ = y;
+    state_.curX = x;
+    state_.curY = y;
 }
 
 void PictureArea::Draw(const DrawPrimitive& prim)
@@ -138,25 +138,25 @@ void PictureArea::Draw(const DrawPrimitive& prim)
 
 void PictureArea::Line(double x1, double y1, double x2, double y2, QRgb colour)
 {
-    curX_ = x2;
-    curY_ = y2;
+    state_.curX = x2;
+    state_.curY = y2;
     double ax = x1, ay = y1, bx = x2, by = y2;
     if (!ClipSegment(ax, ay, bx, by, -1.0, -1.0, image_.width(), image_.height())) return;
     DrawPrimitive prim;
     prim.kind = DrawPrimitive::Kind::Line;
     prim.colour = colour;
-    prim.lineStyle = KnownStyle(lineStyle_);
+    prim.lineStyle = KnownStyle(state_.lineStyle);
     prim.a = QPoint(ToPixel(ax), ToPixel(ay));
     prim.b = QPoint(ToPixel(bx), ToPixel(by));
     Draw(prim);
 }
 
-void PictureArea::LineTo(double x, double y, QRgb colour) { Line(curX_, curY_, x, y, colour); }
+void PictureArea::LineTo(double x, double y, QRgb colour) { Line(state_.curX, state_.curY, x, y, colour); }
 
 void PictureArea::PSet(double x, double y, QRgb colour)
 {
-    curX_ = x;
-    curY_ = y;
+    state_.curX = x;
+    state_.curY = y;
     if (!Finite(x, y)) return;
     if (x < -1 || y < -1 || x > image_.width() || y > image_.height()) return;
     const int px = ToPixel(x), py = ToPixel(y);
@@ -178,8 +178,8 @@ void PictureArea::Circle(double x, double y, double radius, QRgb colour)
     DrawPrimitive prim;
     prim.kind = DrawPrimitive::Kind::Disc;
     prim.colour = colour;
-    prim.filled = fillSolid_;
-    prim.fill = fill_;
+    prim.filled = state_.fillSolid;
+    prim.fill = state_.fill;
     prim.a = QPoint(cx, cy);
     prim.b = QPoint(r, 0);
     Draw(prim);
@@ -197,51 +197,39 @@ void PictureArea::Print(const QString& text)
     const QStringList parts = text.split(QStringLiteral("\r\n"));
     for (int i = 0; i < parts.size(); ++i) {
         if (i > 0) {
-            curX_ = 0;
-            curY_ += LineHeight();
+            state_.curX = 0;
+            state_.curY += LineHeight();
         }
-        if (!parts[i].isEmpty() && Finite(curX_, curY_) && std::fabs(curX_) < kFar &&
-            std::fabs(curY_) < kFar) {
+        if (!parts[i].isEmpty() && Finite(state_.curX, state_.curY) && std::fabs(state_.curX) < kFar &&
+            std::fabs(state_.curY) < kFar) {
             DrawPrimitive prim;
             prim.kind = DrawPrimitive::Kind::Text;
-            prim.colour = fore_;
-            prim.a = QPoint(ToPixel(curX_), ToPixel(curY_));
+            prim.colour = state_.fore;
+            prim.a = QPoint(ToPixel(state_.curX), ToPixel(state_.curY));
             prim.text = parts[i];
             prim.font = font();
             Draw(prim);
         }
     }
-    curX_ = 0;
-    curY_ += LineHeight();
+    state_.curX = 0;
+    state_.curY += LineHeight();
 }
 
-PictureState PictureArea::Save() const
+SavedPicture PictureArea::Save() const
 {
-    PictureState s;
+    SavedPicture s;
     s.list = list_;
-    s.curX = curX_;
-    s.curY = curY_;
-    s.fore = fore_;
-    s.fill = fill_;
-    s.lineStyle = lineStyle_;
-    s.plainCopy = plainCopy_;
-    s.fillSolid = fillSolid_;
+    s.state = state_;
     return s;
 }
 
-void PictureArea::Restore(const PictureState& state)
+void PictureArea::Restore(const SavedPicture& saved)
 {
-    // A state taken from an area of another size (or never taken) is not put back.
-    if (state.list.Size() != inner_) return;
-    list_ = state.list;
+    // A picture taken from an area of another size (or never taken) is not put back.
+    if (saved.list.Size() != inner_) return;
+    list_ = saved.list;
     image_ = list_.Render(1.0);
-    curX_ = state.curX;
-    curY_ = state.curY;
-    fore_ = state.fore;
-    fill_ = state.fill;
-    lineStyle_ = state.lineStyle;
-    plainCopy_ = state.plainCopy;
-    fillSolid_ = state.fillSolid;
+    state_ = saved.state;
     RebuildZoomed();
     Changed();
 }

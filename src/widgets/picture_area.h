@@ -16,7 +16,27 @@
 // whatever falls outside the area (huge, infinite or NaN coordinates included) is clipped.
 // Every drawing call is also kept in a display list, which the screen replays at the zoom and
 // every export replays onto its own device.
-class PictureState;
+
+// The drawing state a picture area keeps beside its picture: the position, colours and styles
+// the next drawing call uses.
+struct PictureState {
+    double curX = 0;
+    double curY = 0;
+    QRgb fore = 0;
+    QRgb fill = qRgb(0, 0, 0);
+    int lineStyle = 0;
+    bool plainCopy = true;
+    bool fillSolid = false;
+
+    bool operator==(const PictureState&) const = default;
+};
+
+// A picture area's content and drawing state, as PictureArea::Save takes it.
+struct SavedPicture {
+    SavedPicture() : list(QSize(), 0) {}
+    DisplayList list;
+    PictureState state;
+};
 
 class PictureArea : public QWidget {
 public:
@@ -30,9 +50,12 @@ public:
     const DisplayList& List() const { return list_; }
 
     // The whole picture with its drawing state, cheap to keep (the list is shared, not copied).
-    PictureState Save() const;
+    SavedPicture Save() const;
     // Puts back a saved picture: list, drawing state and exactly the pixels it had.
-    void Restore(const PictureState& state);
+    void Restore(const SavedPicture& saved);
+    const PictureState& State() const { return state_; }
+    // Puts back a drawing state alone, as after SetImage.
+    void SetState(const PictureState& state) { state_ = state; }
 
     // Shows the picture at zoom (1 = 100 %): the widget grows with it and the list is replayed
     // with scaled pens and text. The image() stays at 100 %.
@@ -45,22 +68,22 @@ public:
     // Erases to the background colour; the drawing position goes to (0, 0).
     void Cls();
 
-    double CurrentX() const { return curX_; }
-    double CurrentY() const { return curY_; }
+    double CurrentX() const { return state_.curX; }
+    double CurrentY() const { return state_.curY; }
     void SetPosition(double x, double y);
 
-    QRgb ForeColor() const { return fore_; }
-    void SetForeColor(QRgb c) { fore_ = c; }
+    QRgb ForeColor() const { return state_.fore; }
+    void SetForeColor(QRgb c) { state_.fore = c; }
     QRgb BackColor() const { return back_; }
-    void SetLineStyle(int style) { lineStyle_ = style; }
-    int LineStyle() const { return lineStyle_; }
+    void SetLineStyle(int style) { state_.lineStyle = style; }
+    int LineStyle() const { return state_.lineStyle; }
     // Drawing modes other than plain copy are not used by the program.
-    void SetPlainCopyMode() { plainCopy_ = true; }
-    bool PlainCopyMode() const { return plainCopy_; }
-    void SetFillSolid(bool solid) { fillSolid_ = solid; }
-    bool FillSolid() const { return fillSolid_; }
-    void SetFillColor(QRgb c) { fill_ = c; }
-    QRgb FillColor() const { return fill_; }
+    void SetPlainCopyMode() { state_.plainCopy = true; }
+    bool PlainCopyMode() const { return state_.plainCopy; }
+    void SetFillSolid(bool solid) { state_.fillSolid = solid; }
+    bool FillSolid() const { return state_.fillSolid; }
+    void SetFillColor(QRgb c) { state_.fill = c; }
+    QRgb FillColor() const { return state_.fill; }
 
     // A line from (x1, y1) to (x2, y2), both ends included; the position moves to (x2, y2).
     void Line(double x1, double y1, double x2, double y2, QRgb colour);
@@ -103,25 +126,5 @@ private:
     double zoom_ = 1.0;
     QImage zoomed_; // the list replayed at zoom times the device pixel ratio; null when that is 1
     QRgb back_;
-    QRgb fore_;
-    QRgb fill_ = qRgb(0, 0, 0);
-    double curX_ = 0;
-    double curY_ = 0;
-    int lineStyle_ = 0;
-    bool plainCopy_ = true;
-    bool fillSolid_ = false;
-};
-
-// A picture area's content and drawing state, as PictureArea::Save takes it.
-class PictureState {
-public:
-    PictureState() : list(QSize(), 0) {}
-    DisplayList list;
-    double curX = 0;
-    double curY = 0;
-    QRgb fore = 0;
-    QRgb fill = 0;
-    int lineStyle = 0;
-    bool plainCopy = true;
-    bool fillSolid = false;
+    PictureState state_;
 };

@@ -29,7 +29,7 @@ void FigureCommand::redo()
 void Record(QUndoStack& stack, std::unique_ptr<FigureCommand> command)
 {
     command->after_ = TakeSnapshot();
-    if (command->after_.SameAs(command->before_)) return;
+    if (command->after_ == command->before_) return;
     stack.push(command.release());
 }
 

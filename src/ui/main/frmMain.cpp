@@ -123,9 +123,9 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent)
                          const QSignalBlocker blockList(lstZukei);
                          lstZukei->setCurrentRow(s.listRow);
                          const QSignalBlocker block2D(opt2D), block3D(opt3D);
-                         (s.dim == 2 ? opt2D : opt3D)->setChecked(true);
+                         (s.flags.dim == 2 ? opt2D : opt3D)->setChecked(true);
                          const QSignalBlocker blockOn(optNameOn), blockOff(optNameOff);
-                         (s.showNames ? optNameOn : optNameOff)->setChecked(true);
+                         (s.flags.showNames ? optNameOn : optNameOff)->setChecked(true);
                      }});
 }
 

@@ -14,33 +14,20 @@ SnapshotView& View()
     return view;
 }
 
-bool SameBits(const std::array<Zahyo, MAXCHOUTEN>& a, const std::array<Zahyo, MAXCHOUTEN>& b)
-{
-    return std::memcmp(a.data(), b.data(), sizeof(Zahyo) * MAXCHOUTEN) == 0;
-}
-
 } // namespace
 
-bool ProgramSnapshot::SameAs(const ProgramSnapshot& o) const
+bool FigureState::operator==(const FigureState& o) const
 {
-    return SameBits(vertices, o.vertices) && count == o.count && wire == o.wire &&
-           SameBits(savedVertices, o.savedVertices) && savedCount == o.savedCount &&
-           savedWire == o.savedWire && dim == o.dim && showNames == o.showNames &&
-           cood.SameAs(o.cood) && shiki.SameAs(o.shiki) && panelLines == o.panelLines &&
-           listRow == o.listRow && title == o.title;
+    return std::memcmp(vertices.data(), o.vertices.data(), sizeof(Zahyo) * MAXCHOUTEN) == 0 &&
+           count == o.count && wire == o.wire;
 }
 
 ProgramSnapshot TakeSnapshot()
 {
     ProgramSnapshot s;
-    s.vertices = gChouten;
-    s.count = gChoutenCount;
-    s.wire = gWire;
-    s.savedVertices = gChoutenSave;
-    s.savedCount = gChoutenCountSave;
-    s.savedWire = gWireSave;
-    s.dim = gDim;
-    s.showNames = gShowNames;
+    s.figure = {gChouten, gChoutenCount, gWire};
+    s.saved = {gChoutenSave, gChoutenCountSave, gWireSave};
+    s.flags = {gDim, gShowNames};
     s.cood = SavePicture(CoodArea());
     s.shiki = SavePicture(ShikiArea());
     s.panelLines = FormulaPanelLines();
@@ -51,14 +38,14 @@ ProgramSnapshot TakeSnapshot()
 
 void RestoreSnapshot(const ProgramSnapshot& s)
 {
-    gChouten = s.vertices;
-    gChoutenCount = s.count;
-    gWire = s.wire;
-    gChoutenSave = s.savedVertices;
-    gChoutenCountSave = s.savedCount;
-    gWireSave = s.savedWire;
-    gDim = s.dim;
-    gShowNames = s.showNames;
+    gChouten = s.figure.vertices;
+    gChoutenCount = s.figure.count;
+    gWire = s.figure.wire;
+    gChoutenSave = s.saved.vertices;
+    gChoutenCountSave = s.saved.count;
+    gWireSave = s.saved.wire;
+    gDim = s.flags.dim;
+    gShowNames = s.flags.showNames;
     RestorePicture(CoodArea(), s.cood);
     RestorePicture(ShikiArea(), s.shiki);
     RestoreFormulaPanelLines(s.panelLines);

@@ -9,25 +9,38 @@
 #include <cstdint>
 #include <functional>
 
-// Everything a command of the main window can change: the figure and its saved copy, the display
-// mode and names flag, both pictures with the panel's lines, and the figure list's selection.
-struct ProgramSnapshot {
+// A figure as the model holds it: vertices, count and wire.
+struct FigureState {
     std::array<Zahyo, MAXCHOUTEN> vertices{};
     int16_t count = 0;
     QString wire;
-    std::array<Zahyo, MAXCHOUTEN> savedVertices{};
-    int16_t savedCount = 0;
-    QString savedWire;
+
+    // Bit for bit: the floats are compared as stored, so -0 and 0 differ.
+    bool operator==(const FigureState& other) const;
+};
+
+// The display mode (2 or 3) and the vertex names flag.
+struct DisplayFlags {
     int16_t dim = 3;
     int16_t showNames = 0;
+
+    bool operator==(const DisplayFlags&) const = default;
+};
+
+// Everything a command of the main window can change: the figure and its saved copy, the display
+// flags, both pictures with the panel's lines, and the figure list's selection with the title of
+// the figure read last.
+struct ProgramSnapshot {
+    FigureState figure;
+    FigureState saved;
+    DisplayFlags flags;
     PictureSnapshot cood;
     PictureSnapshot shiki;
     QStringList panelLines;
     int listRow = -1;
     QString title;
 
-    // Bit for bit: the floats are compared as stored, so -0 and 0 differ.
-    bool SameAs(const ProgramSnapshot& other) const;
+    bool operator==(const ProgramSnapshot&) const = default;
 };
 
 ProgramSnapshot TakeSnapshot();

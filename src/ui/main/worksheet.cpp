@@ -26,12 +26,12 @@ Worksheet CurrentWorksheet(const QUndoStack& stack, const QString& title)
     else if (stack.index() > 0)
         if (const auto* first = dynamic_cast<const FigureCommand*>(stack.command(0))) read = first->Before();
 
-    const int readCount = std::clamp<int>(read.count, 0, MAXCHOUTEN);
+    const int readCount = std::clamp<int>(read.figure.count, 0, MAXCHOUTEN);
     const int nowCount = std::clamp<int>(gChoutenCount, 0, MAXCHOUTEN);
     for (int i = 0; i < std::max(readCount, nowCount); ++i) {
         Worksheet::Vertex v;
         v.letter = QString(VertexLetter(i));
-        if (i < readCount) v.asRead = Coordinates(read.vertices[i]);
+        if (i < readCount) v.asRead = Coordinates(read.figure.vertices[i]);
         if (i < nowCount) v.now = Coordinates(gChouten[i]);
         w.vertices.push_back(v);
     }

@@ -301,4 +301,26 @@ TEST(EditButton, AFigureBuiltFromEmptyIsDrawnWithItsLetters)
     EXPECT_GT(CountColour(img, PaletteColor(9), QRect(16 * 6 + 160, 160 - 32, 14, 18)), 0); // "B"
 }
 
+// 設定 commits the figure but leaves the picture and the names option as they were.
+TEST(EditButton, SetteiCommitsWithoutDrawing)
+{
+    TestEnv env(true);
+    frmMain w;
+    w.Start();
+    const QImage before = Child<PictureArea>(w, "pctCood")->image().copy();
+    const int16_t count = gChoutenCount;
+    SetModalDriver([](QDialog& d) {
+        SetText(d, "TextX", "3");
+        SetText(d, "TextY", "3");
+        static_cast<frmEdit&>(d).cmdApend_Click();
+        Click(d, "cmdSettei");
+    });
+    w.cmdChouten_Click();
+    EXPECT_STREQ(ResultText(gEditResult), "settei");
+    EXPECT_EQ(gChoutenCountSave, count + 1);
+    EXPECT_FALSE(Child<QRadioButton>(w, "optNameOn")->isChecked());
+    EXPECT_NE(gShowNames, kTrue);
+    EXPECT_EQ(Child<PictureArea>(w, "pctCood")->image(), before);
+}
+
 } // namespace

@@ -80,6 +80,25 @@ TEST(Worksheet, AFigureChosenFirstIsWhatWasRead)
     EXPECT_EQ(s.vertices[7].now, FormatXYZ(read.x + 1, read.y, read.z));
 }
 
+// A figure file read with LOAD starts the sheet as a figure chosen in the list does.
+TEST(Worksheet, AFigureFileReadIsWhatWasRead)
+{
+    TestEnv env(true);
+    frmMain w;
+    w.Start();
+    Child<ClickableImage>(w, "imgIdou")->Click();
+    env.WriteSjis("solid.usd", QStringLiteral("A-B-C-A\nA\n1,0,2\nB\n0,3,1\nC\n-2,-1,0\n"));
+    const QString path = env.PathOf("solid.usd");
+    w.OpenFigureFile(path);
+    Child<ClickableImage>(w, "imgIdou")->Click();
+    const Worksheet s = CurrentWorksheet(w.History(), w.FigureTitle());
+    EXPECT_EQ(s.title, path);
+    EXPECT_EQ(s.rows, QStringList{QStringLiteral("平行移動( 1, 0, 0) ×1")});
+    ASSERT_EQ(s.vertices.size(), 3u);
+    EXPECT_EQ(s.vertices[1].asRead, FormatXYZ(0, 3, 1));
+    EXPECT_EQ(s.vertices[1].now, FormatXYZ(1, 3, 1));
+}
+
 TEST(Worksheet, ThePageShowsTitlePictureRowsAndTable)
 {
     TestEnv env(true);

@@ -1,3 +1,4 @@
+#include "geometry/random_choice.h"
 #include "widgets/app_setup.h"
 #include "widgets/message_box_widget.h"
 #include "ui/main/command_line.h"
@@ -59,6 +60,7 @@ int main(int argc, char* argv[])
     if (!request.run) return Answer(request);
     InstallMessageBoxes();
     StartZoom(request.zoomPercent);
+    SeedChoices(request.seed);
     frmMain window;
     window.Start();
     // The file given is read as LOAD reads it, once the window with the first figure is up.

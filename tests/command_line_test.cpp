@@ -47,6 +47,31 @@ INSTANTIATE_TEST_SUITE_P(
         Accepted{"file_named_like_an_option", {"--", "-x.usd"}, std::nullopt, "-x.usd"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct SeedRow {
+    const char* name;
+    QStringList args;
+    std::optional<std::uint32_t> seed;
+};
+void PrintTo(const SeedRow& row, std::ostream* os) { *os << row.name; }
+
+class CommandLineSeeds : public ::testing::TestWithParam<SeedRow> {};
+
+TEST_P(CommandLineSeeds, KeepsTheSeedGiven)
+{
+    const CommandLineRequest r = Parse(GetParam().args);
+    EXPECT_TRUE(r.run);
+    EXPECT_TRUE(r.error.isEmpty());
+    EXPECT_EQ(r.seed, GetParam().seed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLine, CommandLineSeeds,
+    ::testing::Values(SeedRow{"none", {"a.usd"}, std::nullopt},
+                      SeedRow{"zero", {"--seed", "0"}, 0u},
+                      SeedRow{"with_equals_and_zoom", {"--seed=42", "--zoom", "150"}, 42u},
+                      SeedRow{"largest", {"--seed", "4294967295"}, 4294967295u}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(CommandLine, AbsoluteFileIsKeptAsGiven)
 {
     const CommandLineRequest r = Parse({QStringLiteral("/tmp/図形/家.usd")});
@@ -87,6 +112,10 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"zoom_fraction", {"--zoom", "150.0"}, "倍率 150.0"},
         Refused{"zoom_text", {"--zoom", "big"}, "倍率 big"},
         Refused{"zoom_huge", {"--zoom", "99999999999999999999"}, "倍率 9999"},
+        Refused{"seed_without_value", {"--seed"}, "seed"},
+        Refused{"seed_negative", {"--seed", "-1"}, "-1 は使えません"},
+        Refused{"seed_too_large", {"--seed", "4294967296"}, "0 から 4294967295"},
+        Refused{"seed_text", {"--seed", "abc"}, "abc は使えません"},
         Refused{"two_files", {"a.usd", "b.usd"}, "一つだけ"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -97,7 +126,7 @@ TEST(CommandLine, HelpNamesTheOptionsAndEndsAtOnce)
         EXPECT_FALSE(r.run);
         EXPECT_EQ(r.exitCode, 0);
         EXPECT_TRUE(r.error.isEmpty());
-        for (const char* part : {"--zoom", "PERCENT", "FILE", "--version", "125"})
+        for (const char* part : {"--zoom", "PERCENT", "--seed", "FILE", "--version", "125"})
             EXPECT_TRUE(r.output.contains(QString::fromLatin1(part))) << h << " lacks " << part;
     }
 }

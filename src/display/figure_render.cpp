@@ -1,9 +1,11 @@
 #include "display/figure_render.h"
 
 #include "display/axes.h"
+#include "display/correspondence.h"
 #include "display/display_areas.h"
 #include "display/display_state.h"
 #include "display/formula_panel.h"
+#include "display/lesson_options.h"
 #include "display/palette.h"
 #include "display/projection.h"
 #include "model/figure.h"
@@ -22,11 +24,24 @@ std::function<void()>& Observer()
 
 void SetDrawObserver(std::function<void()> observer) { Observer() = std::move(observer); }
 
+bool MovedSinceRead()
+{
+    const int count = std::clamp<int>(gChoutenCount, 0, MAXCHOUTEN);
+    if (count != gChoutenCountSave) return true;
+    for (int i = 0; i < count; ++i) {
+        const Zahyo& v = gChouten[i];
+        const Zahyo& s = gChoutenSave[i];
+        if (v.x != s.x || v.y != s.y || v.z != s.z) return true;
+    }
+    return false;
+}
+
 void DrawFigure()
 {
     ShowPleaseWait();
     DrawingInProgress busy;
     if (gClearEach) DrawAxes();
+    DrawCorrespondence();
     PictureArea* a = CoodArea();
     const int count = std::clamp<int>(gChoutenCount, 0, MAXCHOUTEN);
     if (a) {
@@ -44,12 +59,13 @@ void DrawFigure()
             LetWindowProcessMessages();
         }
         if (gShowNames) {
+            const QString mark = gLesson.primeNames && MovedSinceRead() ? QStringLiteral("′") : QString();
             a->SetForeColor(PaletteColor(9));
             for (int i = 0; i < count; ++i) {
                 float X = 0, Y = 0;
                 ProjectToScreen(gChouten[i], X, Y);
                 a->SetPosition(X, Y);
-                a->Print(QString(VertexLetter(i)));
+                a->Print(QString(VertexLetter(i)) + mark);
             }
             a->SetForeColor(PaletteColor(0));
         }

@@ -49,6 +49,10 @@ CommandLineRequest ParseCommandLine(const QStringList& arguments)
                                   QStringLiteral("画面の倍率（%1 のどれか）").arg(StepList()),
                                   QStringLiteral("PERCENT"));
     parser.addOption(zoom);
+    const QCommandLineOption seed(QStringLiteral("seed"),
+                                  QStringLiteral("練習問題の選び方を決める数（0 から 4294967295）。同じ数なら同じ問題になります"),
+                                  QStringLiteral("N"));
+    parser.addOption(seed);
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("起動後に読み込む図形ファイル (*.usd)"),
                                  QStringLiteral("[FILE]"));
 
@@ -68,6 +72,15 @@ CommandLineRequest ParseCommandLine(const QStringList& arguments)
             return UsageError(QStringLiteral("倍率 %1 は使えません。%2 のどれかを指定してください。")
                                   .arg(text, StepList()));
         r.zoomPercent = percent;
+    }
+    if (parser.isSet(seed)) {
+        const QString text = parser.value(seed);
+        bool ok = false;
+        const uint value = text.toUInt(&ok);
+        if (!ok)
+            return UsageError(QStringLiteral("%1 は使えません。--seed には 0 から 4294967295 までの整数を指定してください。")
+                                  .arg(text));
+        r.seed = value;
     }
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1) return UsageError(QStringLiteral("図形ファイルは一つだけ指定してください。"));

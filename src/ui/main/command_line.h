@@ -3,9 +3,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <optional>
 
-// What the command line `tessaro [--zoom PERCENT] [FILE]` asks for.
+// What the command line `tessaro [--zoom PERCENT] [--seed N] [FILE]` asks for.
 struct CommandLineRequest {
     // false: the program prints output / error and ends at once with exitCode, without a window.
     bool run = true;
@@ -13,6 +14,7 @@ struct CommandLineRequest {
     QString output; // for standard output (--help, --version)
     QString error;  // for standard error (unknown option, bad value)
     std::optional<int> zoomPercent;
+    std::optional<std::uint32_t> seed; // the exercises' random choices repeat after it
     QString file; // absolute path of the figure file to read after start-up, or ""
 };
 

@@ -1,5 +1,6 @@
 #include "ui/main/figure_command.h"
 
+#include "display/correspondence.h"
 #include "geometry/composite.h"
 #include "geometry/report_line.h"
 #include "ui/main/main_routines.h"
@@ -51,6 +52,8 @@ void StepCommand::Run(int (*repeat)(), QString (*report)())
 void ReflectionCommand::Run()
 {
     setText(ReflectionReport());
+    // The dialog has moved the figure already: the lines start where it was before.
+    NoteMotionStart(Before().vertices, Before().count);
     ReportReflection();
 }
 

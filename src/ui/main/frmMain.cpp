@@ -25,6 +25,7 @@
 #include "ui/dialogs/frmTaisho.h"
 #include "ui/main/figure_command.h"
 #include "ui/main/history_window.h"
+#include "ui/main/lesson_settings.h"
 #include "ui/main/main_actions.h"
 #include "ui/main/main_routines.h"
 #include "ui/main/pace.h"
@@ -97,6 +98,9 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent)
                             .save = [this] { cmdSave_Click(); },
                             .quit = [this] { cmdEnd_Click(); },
                             .openMenu = [this] { OpenContextMenu(); },
+                            .joinPoints = [this] { ToggleLessonOption(&LessonOptions::joinPoints); },
+                            .primeNames = [this] { ToggleLessonOption(&LessonOptions::primeNames); },
+                            .showPeriod = [this] { ToggleLessonOption(&LessonOptions::showPeriod); },
                             .zoomTo = [this](int percent) { ShowZoom(percent); }});
     // Built at a zoom chosen before it existed: the fonts and pictures follow it too.
     ApplyZoom(this);
@@ -317,6 +321,8 @@ void frmMain::Start()
     history_->clear();
     LoadPace();
     actions_->ShowCurrentPace();
+    LoadLessonOptions();
+    actions_->ShowLessonOptions();
 }
 
 void frmMain::lstZukei_Click()
@@ -545,6 +551,14 @@ void frmMain::ChoosePace(Pace pace)
 {
     SetPace(pace);
     actions_->ShowCurrentPace();
+}
+
+void frmMain::ToggleLessonOption(bool LessonOptions::*flag)
+{
+    LessonOptions options = gLesson;
+    options.*flag = !(options.*flag);
+    SetLessonOptions(options);
+    actions_->ShowLessonOptions();
 }
 
 void frmMain::Undo()

@@ -15,6 +15,7 @@ class QPushButton;
 class QRadioButton;
 class QScrollBar;
 class QUndoStack;
+struct LessonOptions;
 class frmHelp;
 class HistoryWindow;
 class frmIdou;
@@ -86,6 +87,8 @@ public:
     void PreviewPrint();
     // Sets the pace of the runs, remembers it and checks its 速さ entry.
     void ChoosePace(Pace pace);
+    // Turns a lesson aid of the context menu on or off, remembers it and checks its entry.
+    void ToggleLessonOption(bool LessonOptions::*flag);
     HistoryWindow* OpenedHistoryWindow() const { return historyWindow_.get(); }
 
 protected:

@@ -1,5 +1,6 @@
 #include "ui/main/main_actions.h"
 
+#include "display/lesson_options.h"
 #include "widgets/event_pump.h"
 #include "widgets/modal.h"
 #include "ui/main/zoom.h"
@@ -67,6 +68,9 @@ const std::vector<MainActionRow>& MainActionTable()
         {"actPaceFast", "速い", {}, "待たずに続けて描きます", &MainHandlers::paceFast, ActionPlace::PaceMenu},
         {"actPaceNormal", "ふつう", {}, "描くたびに0.3秒待ちます", &MainHandlers::paceNormal, ActionPlace::PaceMenu},
         {"actPaceSlow", "ゆっくり", {}, "描くたびに1秒待ちます", &MainHandlers::paceSlow, ActionPlace::PaceMenu},
+        {"actJoinPoints", "対応する点を結ぶ", {Keys(Qt::CTRL | Qt::SHIFT | Qt::Key_L)}, "動かすたびに、前の位置の頂点と今の頂点を緑の点線で結びます", &MainHandlers::joinPoints, ActionPlace::CheckMenu},
+        {"actPrimeNames", "頂点の名前に ′", {}, "動かした図形の頂点の名前を A′, B′, … にします（頂点の名前を付けるとき）", &MainHandlers::primeNames, ActionPlace::CheckMenu},
+        {"actShowPeriod", "もとに戻る回数", {Keys(Qt::CTRL | Qt::SHIFT | Qt::Key_N)}, "続けて動かしたとき、何回でもとの位置に戻ったかを表示します", &MainHandlers::showPeriod, ActionPlace::CheckMenu},
         {"actCopy", "図をコピー", {QKeySequence::Copy}, "座標の図をクリップボードにコピーします", &MainHandlers::copy, ActionPlace::Menu},
         {"actExport", "図を保存…", {Keys(Qt::CTRL | Qt::Key_E)}, "座標の図を PNG・SVG・PDF のファイルに保存します", &MainHandlers::exportPicture, ActionPlace::Menu},
         {"actZoomIn", "拡大", {QKeySequence::ZoomIn, Keys(Qt::CTRL | Qt::Key_Plus), Keys(Qt::CTRL | Qt::Key_Equal)}, "画面を一段大きく表示します", &MainHandlers::zoomIn, ActionPlace::ZoomMenu},
@@ -116,7 +120,10 @@ MainActions::MainActions(QWidget& window, const MainHandlers& handlers)
         window.addAction(a);
         if (row.place == ActionPlace::Menu) menu_->addAction(a);
         else if (row.place == ActionPlace::ZoomMenu) zoomMenu_->addAction(a);
-        else if (row.place == ActionPlace::PaceMenu) {
+        else if (row.place == ActionPlace::CheckMenu) {
+            a->setCheckable(true);
+            menu_->addAction(a);
+        } else if (row.place == ActionPlace::PaceMenu) {
             a->setCheckable(true);
             paces->addAction(a);
             paceMenu_->addAction(a);
@@ -147,6 +154,8 @@ MainActions::MainActions(QWidget& window, const MainHandlers& handlers)
     menu_->insertMenu(Find("actFullScreen"), zoomMenu_);
     QObject::connect(paceMenu_, &QMenu::aboutToShow, paceMenu_, [this] { ShowCurrentPace(); });
     ShowCurrentPace();
+    QObject::connect(menu_, &QMenu::aboutToShow, menu_, [this] { ShowLessonOptions(); });
+    ShowLessonOptions();
 
     for (const char* name : {"pctCood", "pctShiki"}) {
         auto* area = window.findChild<QWidget*>(QString::fromLatin1(name));
@@ -166,6 +175,18 @@ void MainActions::ShowCurrentPace()
     } paces[] = {{"actPaceFast", Pace::Fast}, {"actPaceNormal", Pace::Normal}, {"actPaceSlow", Pace::Slow}};
     for (const auto& p : paces)
         if (QAction* a = Find(p.action)) a->setChecked(p.pace == CurrentPace());
+}
+
+void MainActions::ShowLessonOptions()
+{
+    const struct {
+        const char* action;
+        bool on;
+    } aids[] = {{"actJoinPoints", gLesson.joinPoints},
+                {"actPrimeNames", gLesson.primeNames},
+                {"actShowPeriod", gLesson.showPeriod}};
+    for (const auto& aid : aids)
+        if (QAction* a = Find(aid.action)) a->setChecked(aid.on);
 }
 
 QAction* MainActions::Find(const char* name) const

@@ -13,14 +13,15 @@ class QMenu;
 class QWidget;
 
 // Where an action of the main window appears besides its shortcut.
-// PaceMenu entries are the choices of the 速さ submenu, one of them checked.
-enum class ActionPlace { Menu, ZoomMenu, PaceMenu, KeysOnly };
+// PaceMenu entries are the choices of the 速さ submenu, one of them checked; CheckMenu entries
+// stand in the context menu with a check mark each.
+enum class ActionPlace { Menu, ZoomMenu, PaceMenu, CheckMenu, KeysOnly };
 
 // What the main window does for its actions; each row of the table names one of them.
 struct MainHandlers {
     std::function<void()> undo, redo, showHistory, print, paceFast, paceNormal, paceSlow, copy,
         exportPicture, zoomIn, zoomOut, resetZoom, fullScreen, leaveFullScreen, help, load, save,
-        quit, openMenu;
+        quit, openMenu, joinPoints, primeNames, showPeriod;
     // A step of the 表示倍率 submenu, in percent.
     std::function<void(int)> zoomTo;
 };
@@ -57,6 +58,8 @@ public:
 
     // Checks the 速さ entry of the pace in force.
     void ShowCurrentPace();
+    // Checks the lesson aids that are on.
+    void ShowLessonOptions();
 
 private:
     void SetToolTips();

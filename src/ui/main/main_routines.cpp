@@ -1,10 +1,13 @@
 #include "ui/main/main_routines.h"
 
 #include "display/axes.h"
+#include "display/correspondence.h"
 #include "display/display_areas.h"
 #include "display/figure_render.h"
 #include "display/formula_panel.h"
+#include "display/lesson_options.h"
 #include "geometry/composite.h"
+#include "geometry/period.h"
 #include "number/number_text.h"
 #include "geometry/report_line.h"
 #include "geometry/transform.h"
@@ -20,27 +23,43 @@
 
 namespace {
 
-// Returns the number of steps run: all of them, unless Esc stopped the run after one.
-int Repeat(int times, const std::function<bool()>& step, const std::function<QString()>& report)
+// With もとに戻る回数 on, the line that tells when the run came back to its start.
+void PrintReturn(const ReturnWatch& watch)
+{
+    if (gLesson.showPeriod && watch.FirstReturn() > 0) PrintLine(ReturnLine(watch.FirstReturn()));
+}
+
+// Returns the number of steps run: all of them, unless Esc stopped the run after one. Each drawn
+// position is joined to the one before along motion.
+int Repeat(int times, const std::function<bool()>& step, const std::function<QString()>& report,
+           const Motion& motion = {})
 {
     int done = 0;
+    ReturnWatch watch;
     {
         RunInProgress run;
+        NoteMotionStart(motion);
         while (done < times) {
             ++done;
             if (step()) {
                 DrawFigure();
                 PrintLine(report());
+                watch.Drawn(done);
+                NoteMotionStart(motion);
                 PauseAfterDrawnStep();
             }
             if (RunInProgress::StopRequested()) break;
         }
+        ForgetMotion();
     }
+    PrintReturn(watch);
     FlushDisplayAreas();
     return done;
 }
 
 bool Rotate() { return RotateAboutAxis(gRotateAngle, gRotateX, gRotateY, gRotateZ); }
+
+Motion RotationPath() { return RotationMotion(gRotateAngle, gRotateX, gRotateY, gRotateZ); }
 
 } // namespace
 
@@ -83,7 +102,7 @@ int RepeatTranslation() { return Repeat(RoundCount(gIdouCount), TranslateFigure,
 
 int TranslateOnce() { return Repeat(1, TranslateFigure, TranslationReport); }
 
-int RepeatRotation() { return Repeat(RoundCount(gRotateCount), Rotate, RotationReport); }
+int RepeatRotation() { return Repeat(RoundCount(gRotateCount), Rotate, RotationReport, RotationPath()); }
 
 int RepeatScaling() { return Repeat(gScaleCount, ScaleFigure, ScalingReport); }
 
@@ -96,16 +115,27 @@ void ReportReflection()
 int RunCompositeSequence()
 {
     int passes = 0;
+    ReturnWatch watch;
     {
         RunInProgress run;
-        passes = RunComposite([] {
+        int finished = 0;
+        // A pass is joined to the last drawn one by straight segments, whatever its steps.
+        NoteMotionStart();
+        passes = RunComposite([&] {
             DrawFigure();
+            watch.Drawn(finished + 1);
+            NoteMotionStart();
             PauseAfterDrawnStep();
-        }, [] { return RunInProgress::StopRequested(); });
+        }, [&] {
+            ++finished;
+            return RunInProgress::StopRequested();
+        });
+        ForgetMotion();
     }
     // No pass ran (a count of 0 or less): nothing was done, so nothing is summed up.
     if (passes > 0)
         for (const QString& line : CompositeSummaryLines(gCmd)) PrintLine(line);
+    PrintReturn(watch);
     FlushDisplayAreas();
     return passes;
 }

@@ -1,6 +1,7 @@
 #include "ui/main/start_up.h"
 
 #include "display/display_state.h"
+#include "display/lesson_options.h"
 #include "geometry/composite.h"
 #include "geometry/curriculum.h"
 #include "geometry/transform.h"
@@ -10,6 +11,7 @@ void StartProgramState()
 {
     StartFigureState();
     StartDisplayState();
+    StartLessonOptions();
     StartTransformParameters();
     StartCompositeParameters();
     StartCurriculumParameters();

@@ -1,0 +1,193 @@
+#include "display/correspondence.h"
+
+#include "display/display_areas.h"
+#include "display/display_state.h"
+#include "display/lesson_options.h"
+#include "display/projection.h"
+#include "widgets/picture_area.h"
+
+#include <QPointF>
+#include <QRectF>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+constexpr QRgb kGreen = qRgb(0, 160, 0);
+// Dash and gap along the path, in pixels at 100 %.
+constexpr double kDash = 3.0;
+constexpr double kGap = 3.0;
+// Left free at both ends: a disc's radius and one pixel.
+constexpr double kEndGap = 4.0;
+// An arc is drawn as chords of at most this many pixels, and at most kMaxChords of them.
+constexpr double kChord = 2.0;
+constexpr int kMaxChords = 4096;
+constexpr double kPi = 3.14159265358979323846;
+
+struct Note {
+    bool noted = false;
+    std::array<Zahyo, MAXCHOUTEN> from{};
+    int16_t count = 0;
+    Motion motion;
+};
+
+Note& Noted()
+{
+    static Note note;
+    return note;
+}
+
+QPointF Pixel(const Zahyo& v)
+{
+    float X = 0, Y = 0;
+    ProjectToScreen(v, X, Y);
+    return QPointF(X, Y);
+}
+
+bool Finite(QPointF p) { return std::isfinite(p.x()) && std::isfinite(p.y()); }
+
+// Cuts the segment p-q to the rectangle r (Liang-Barsky); false when nothing of it is inside.
+bool Clip(QPointF& p, QPointF& q, const QRectF& r)
+{
+    if (!Finite(p) || !Finite(q)) return false;
+    const double dx = q.x() - p.x(), dy = q.y() - p.y();
+    double t0 = 0, t1 = 1;
+    const double edges[4][2] = {{-dx, p.x() - r.left()}, {dx, r.right() - p.x()},
+                                {-dy, p.y() - r.top()}, {dy, r.bottom() - p.y()}};
+    for (const auto& e : edges) {
+        if (e[0] == 0) {
+            if (e[1] < 0) return false;
+            continue;
+        }
+        const double t = e[1] / e[0];
+        if (e[0] < 0) t0 = std::max(t0, t);
+        else t1 = std::min(t1, t);
+        if (t0 > t1) return false;
+    }
+    const QPointF start = p;
+    p = start + QPointF(dx, dy) * t0;
+    q = start + QPointF(dx, dy) * t1;
+    return true;
+}
+
+double Distance(QPointF p, QPointF q) { return std::hypot(q.x() - p.x(), q.y() - p.y()); }
+
+// Draws the polyline dashed, the pattern running on across its corners, leaving kEndGap free at
+// both ends so that the vertices' discs and pixels of both positions stay whole.
+void DrawDashed(PictureArea& a, const std::vector<QPointF>& points)
+{
+    const QRectF area(-2.0, -2.0, a.image().width() + 4.0, a.image().height() + 4.0);
+    double total = 0;
+    for (std::size_t i = 0; i + 1 < points.size(); ++i) total += Distance(points[i], points[i + 1]);
+    if (!std::isfinite(total)) return;
+    double along = 0; // distance along the whole path at the start of the segment
+    for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+        const QPointF p0 = points[i], q0 = points[i + 1];
+        const double full = Distance(p0, q0);
+        QPointF p = p0, q = q0;
+        if (!(full > 0) || !Clip(p, q, area)) {
+            along += full;
+            continue;
+        }
+        const QPointF dir = (q0 - p0) / full;
+        // The clipped piece as distances along the path.
+        const double from = std::max(along + Distance(p0, p), kEndGap);
+        const double to = std::min(along + Distance(p0, q), total - kEndGap);
+        double t = from;
+        while (t < to) {
+            const double phase = std::fmod(t - kEndGap, kDash + kGap);
+            const bool on = phase < kDash;
+            const double step = std::min((on ? kDash : kDash + kGap) - phase, to - t);
+            if (on) {
+                const QPointF s = p0 + dir * (t - along), e = p0 + dir * (t + step - along);
+                a.Line(s.x(), s.y(), e.x(), e.y(), kGreen);
+            }
+            t += step;
+        }
+        along += full;
+    }
+}
+
+// The arc from `from` about the motion's centre through its angle, in pixels (2D only).
+std::vector<QPointF> ArcPoints(const Zahyo& from, const Motion& m)
+{
+    const double cx = m.centre.x, cy = m.centre.y;
+    const double r = std::hypot(from.x - cx, from.y - cy);
+    if (!(r > 0) || !std::isfinite(r) || !std::isfinite(m.angle)) return {};
+    const double start = std::atan2(from.y - cy, from.x - cx);
+    // A turn of a whole revolution or more shows as the full circle.
+    const double sweep = std::fabs(m.angle) >= 360 ? std::copysign(2 * kPi, m.angle)
+                                                   : m.angle * kPi / 180;
+    const double pixels = std::fabs(sweep) * r * 16.0;
+    const int chords = static_cast<int>(std::clamp(std::ceil(pixels / kChord), 1.0, double(kMaxChords)));
+    std::vector<QPointF> points;
+    points.reserve(chords + 1);
+    for (int k = 0; k <= chords; ++k) {
+        const double t = start + sweep * k / chords;
+        points.emplace_back(PlaneToPixelX(static_cast<float>(cx + r * std::cos(t))),
+                            PlaneToPixelY(static_cast<float>(cy + r * std::sin(t))));
+    }
+    return points;
+}
+
+// The centre, the start and the image lie on one ray: the longest of the three spans covers it.
+std::vector<QPointF> RayPoints(const Zahyo& from, const Zahyo& to, const Motion& m)
+{
+    const QPointF c = Pixel(m.centre), f = Pixel(from), t = Pixel(to);
+    auto span = [](QPointF a, QPointF b) { return std::hypot(a.x() - b.x(), a.y() - b.y()); };
+    const double cf = span(c, f), ct = span(c, t), ft = span(f, t);
+    if (ft >= cf && ft >= ct) return {f, t};
+    return cf >= ct ? std::vector<QPointF>{c, f} : std::vector<QPointF>{c, t};
+}
+
+} // namespace
+
+Motion RotationMotion(float angle, float ax, float ay, float az, Zahyo centre)
+{
+    Motion m;
+    if (gDim != 2 || ax != 0 || ay != 0 || az == 0) return m;
+    m.path = Motion::Path::Arc;
+    m.centre = centre;
+    m.angle = az > 0 ? angle : -angle;
+    return m;
+}
+
+void NoteMotionStart(const Motion& motion) { NoteMotionStart(gChouten, gChoutenCount, motion); }
+
+void NoteMotionStart(const std::array<Zahyo, MAXCHOUTEN>& from, int16_t count, const Motion& motion)
+{
+    Note& n = Noted();
+    n.noted = true;
+    n.from = from;
+    n.count = count;
+    n.motion = motion;
+}
+
+void ForgetMotion() { Noted().noted = false; }
+
+void DrawCorrespondence()
+{
+    Note& n = Noted();
+    if (!n.noted) return;
+    n.noted = false;
+    PictureArea* a = CoodArea();
+    if (!a || !gLesson.joinPoints || n.count != gChoutenCount) return;
+    const double x = a->CurrentX(), y = a->CurrentY();
+    const int style = a->LineStyle();
+    a->SetLineStyle(0);
+    const int count = std::clamp<int>(n.count, 0, MAXCHOUTEN);
+    for (int i = 0; i < count; ++i) {
+        const Zahyo& from = n.from[i];
+        const Zahyo& to = gChouten[i];
+        if (from.x == to.x && from.y == to.y && from.z == to.z) continue;
+        switch (n.motion.path) {
+        case Motion::Path::Arc: DrawDashed(*a, ArcPoints(from, n.motion)); break;
+        case Motion::Path::Ray: DrawDashed(*a, RayPoints(from, to, n.motion)); break;
+        case Motion::Path::Straight: DrawDashed(*a, {Pixel(from), Pixel(to)}); break;
+        }
+    }
+    a->SetLineStyle(style);
+    a->SetPosition(x, y);
+}

@@ -1,0 +1,5 @@
+#include "display/lesson_options.h"
+
+LessonOptions gLesson;
+
+void StartLessonOptions() { gLesson = LessonOptions{}; }

@@ -1,0 +1,19 @@
+#pragma once
+
+// The lesson aids beyond the buttons, each a checkable entry of the context menu, all off at
+// start: off, the pictures and the panel are exactly those of the buttons alone.
+struct LessonOptions {
+    // Join each vertex to where it was at the previous drawn position (対応する点を結ぶ).
+    bool joinPoints = false;
+    // Name the vertices of a moved figure A′, B′, … (頂点の名前に ′).
+    bool primeNames = false;
+    // After a run, tell after how many steps the figure came back (もとに戻る回数).
+    bool showPeriod = false;
+
+    bool operator==(const LessonOptions&) const = default;
+};
+
+extern LessonOptions gLesson;
+
+// All off.
+void StartLessonOptions();

@@ -1,0 +1,330 @@
+#include "display/correspondence.h"
+#include "display/display_state.h"
+#include "display/figure_render.h"
+#include "display/formula_panel.h"
+#include "display/lesson_options.h"
+#include "geometry/composite.h"
+#include "geometry/transform.h"
+#include "model/figure.h"
+#include "widgets/picture_area.h"
+#include "support/pixels.h"
+#include "support/test_env.h"
+#include "ui/main/frmMain.h"
+#include "ui/main/main_actions.h"
+#include "ui/main/main_routines.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QSettings>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+const QRgb kGreen = qRgb(0, 160, 0);
+const QRgb kWhite = qRgb(255, 255, 255);
+const QRgb kBlack = qRgb(0, 0, 0);
+
+class LessonAids : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        env.CreateAreas();
+        gDim = 2;
+        SetDiscOption([this] { return discs; });
+    }
+    void TearDown() override { SetDiscOption(nullptr); }
+    const QImage& Img() const { return env.cood->image(); }
+    // The texts of the coordinate area's list.
+    QStringList Texts() const
+    {
+        QStringList texts;
+        env.cood->List().ForEach([&](const DrawPrimitive& p) {
+            if (p.kind == DrawPrimitive::Kind::Text) texts << p.text;
+        });
+        return texts;
+    }
+
+    TestEnv env;
+    bool discs = false;
+};
+
+TEST_F(LessonAids, ATranslationIsJoinedByADashedSegmentUnderTheFigure)
+{
+    gLesson.joinPoints = true;
+    SetFigure({{1, 1}}, "A");
+    CommitFigure();
+    env.cood->Cls();
+    DrawFigure();
+    gIdouX = 4;
+    gIdouY = 0;
+    gIdouCount = 1;
+    RepeatTranslation();
+    // From pixel (176, 144) to (240, 144): 4 pixels on, 2 off, 4 free at each end around the
+    // vertices' own pixels.
+    for (int x = 176; x <= 240; ++x) {
+        SCOPED_TRACE(x);
+        const QRgb want = x == 176 || x == 240          ? kBlack
+                          : x < 180 || x > 236          ? kWhite
+                          : (x - 180) % 6 < 4 ? kGreen : kWhite;
+        EXPECT_TRUE(IsColour(Img(), x, 144, want));
+        EXPECT_TRUE(IsColour(Img(), x, 143, kWhite));
+        EXPECT_TRUE(IsColour(Img(), x, 145, kWhite));
+    }
+    EXPECT_EQ(CountColour(Img(), kGreen), CountColour(Img(), kGreen, QRect(180, 144, 57, 1)));
+}
+
+TEST_F(LessonAids, EachDrawnPositionIsJoinedToThePreviousOne)
+{
+    gLesson.joinPoints = true;
+    SetFigure({{0, 0}, {0, 1}}, "A-B");
+    env.cood->Cls();
+    gIdouX = 2;
+    gIdouY = 0;
+    gIdouCount = 3;
+    RepeatTranslation();
+    // Three steps of 32 pixels for each vertex on rows 160 and 144, and nothing between them.
+    EXPECT_TRUE(IsColour(Img(), 165, 160, kGreen));
+    EXPECT_TRUE(IsColour(Img(), 197, 160, kGreen));
+    EXPECT_TRUE(IsColour(Img(), 229, 144, kGreen));
+    EXPECT_EQ(CountColour(Img(), kGreen, QRect(0, 146, 321, 13)), 0);
+    EXPECT_EQ(CountColour(Img(), kGreen, QRect(0, 0, 321, 144)), 0);
+    // The edges stand over the green lines: the figure's black pixels at each position.
+    EXPECT_TRUE(IsColour(Img(), 224, 152, kBlack));
+}
+
+TEST_F(LessonAids, AZRotationInThePlaneIsJoinedByAnArcAboutItsCentre)
+{
+    gLesson.joinPoints = true;
+    SetFigure({{5, 0}}, "A");
+    env.cood->Cls();
+    gRotateAngle = 90;
+    gRotateX = 0;
+    gRotateY = 0;
+    gRotateZ = 1;
+    gRotateCount = 1;
+    RepeatRotation();
+    int green = 0;
+    for (int y = 0; y < Img().height(); ++y) {
+        for (int x = 0; x < Img().width(); ++x) {
+            if (!IsColour(Img(), x, y, kGreen)) continue;
+            ++green;
+            EXPECT_NEAR(std::hypot(x - 160.0, y - 160.0), 80.0, 1.0) << x << "," << y;
+            EXPECT_GE(x, 160);
+            EXPECT_LE(y, 160);
+        }
+    }
+    // A quarter of a circle of radius 80 is about 126 pixels long, two thirds of it drawn.
+    EXPECT_GT(green, 70);
+    EXPECT_LT(green, 100);
+    // The chord's middle stays white: no straight segment.
+    EXPECT_EQ(CountColour(Img(), kGreen, QRect(195, 115, 10, 10)), 0);
+}
+
+TEST_F(LessonAids, ClockwiseAxesTurnTheArcTheOtherWay)
+{
+    gLesson.joinPoints = true;
+    SetFigure({{5, 0}}, "A");
+    env.cood->Cls();
+    gRotateAngle = 90;
+    gRotateX = 0;
+    gRotateY = 0;
+    gRotateZ = -2;
+    gRotateCount = 1;
+    RepeatRotation();
+    EXPECT_GT(CountColour(Img(), kGreen, QRect(160, 161, 161, 136)), 50);
+    EXPECT_EQ(CountColour(Img(), kGreen, QRect(0, 0, 321, 159)), 0);
+}
+
+TEST_F(LessonAids, RotationsInSpaceAndCompositePassesUseStraightSegments)
+{
+    struct Case {
+        const char* name;
+        int dim;
+        bool composite;
+    } cases[] = {{"z rotation in 3D", 3, false}, {"composite pass in 2D", 2, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        gDim = static_cast<int16_t>(c.dim);
+        gLesson.joinPoints = true;
+        SetFigure({{5, 0}}, "A");
+        env.cood->Cls();
+        gRotateAngle = 90;
+        gRotateX = 0;
+        gRotateY = 0;
+        gRotateZ = 1;
+        if (c.composite) {
+            gCmd = QStringLiteral("R");
+            gNrepeat = 1;
+            RunCompositeSequence();
+        } else {
+            gRotateCount = 1;
+            RepeatRotation();
+        }
+        // The chord from (240, 160) to (160, 80) passes (200, 120).
+        EXPECT_GT(CountColour(Img(), kGreen, QRect(197, 117, 7, 7)), 0);
+        EXPECT_EQ(CountColour(Img(), kGreen, QRect(220, 90, 20, 20)), 0);
+    }
+}
+
+TEST_F(LessonAids, AReflectionFromItsDialogIsJoinedFromWhereTheFigureWas)
+{
+    gLesson.joinPoints = true;
+    SetFigure({{2, 3}}, "A");
+    env.cood->Cls();
+    DrawFigure();
+    const std::array<Zahyo, MAXCHOUTEN> before = gChouten;
+    HalfTurnX();
+    NoteMotionStart(before, 1);
+    ReportReflection();
+    // From (192, 112) down to (192, 208).
+    EXPECT_GT(CountColour(Img(), kGreen, QRect(192, 113, 1, 95)), 50);
+    EXPECT_EQ(CountColour(Img(), kGreen), CountColour(Img(), kGreen, QRect(192, 113, 1, 95)));
+}
+
+TEST_F(LessonAids, NothingIsJoinedWhenOffOrWhenNoStepMovedTheFigure)
+{
+    SetFigure({{1, 1}, {3, 1}}, "A-B");
+    env.cood->Cls();
+    gIdouCount = 3;
+    RepeatTranslation();
+    EXPECT_EQ(CountColour(Img(), kGreen), 0);
+    // On: a redraw, a new figure and a forgotten start join nothing.
+    gLesson.joinPoints = true;
+    RedrawAll();
+    ShowNewFigure(QStringLiteral("t"));
+    NoteMotionStart();
+    ForgetMotion();
+    gChouten[0].x = 5;
+    DrawFigure();
+    EXPECT_EQ(CountColour(Img(), kGreen), 0);
+    // A start left over from a figure of another size joins nothing either.
+    NoteMotionStart();
+    gChoutenCount = 1;
+    gChouten[0].x = 7;
+    DrawFigure();
+    EXPECT_EQ(CountColour(Img(), kGreen), 0);
+}
+
+TEST_F(LessonAids, FarAwayPointsAreJoinedWithinTheAreaAtOnce)
+{
+    gLesson.joinPoints = true;
+    SetFigure({{0, 0}}, "A");
+    env.cood->Cls();
+    NoteMotionStart();
+    gChouten[0].x = 1e30f;
+    DrawFigure();
+    EXPECT_GT(CountColour(Img(), kGreen, QRect(0, 160, 321, 1)), 100); // 156 pixels, 4 in 6
+    NoteMotionStart(RotationMotion(1e9f, 0, 0, 1));
+    gChouten[0] = {1e20f, 0, 0};
+    DrawFigure();
+    NoteMotionStart(RotationMotion(std::nanf(""), 0, 0, 1));
+    gChouten[0] = {std::nanf(""), 0, 0};
+    DrawFigure();
+    SUCCEED();
+}
+
+TEST_F(LessonAids, APrimeMarksEveryPositionAfterTheOneRead)
+{
+    gShowNames = kTrue;
+    SetFigure({{1, 1}, {3, 1}}, "A-B");
+    CommitFigure();
+    env.cood->Cls();
+    DrawFigure();
+    gIdouCount = 1;
+    RepeatTranslation();
+    EXPECT_EQ(Texts(), (QStringList{"A", "B", "A", "B"}));
+    gLesson.primeNames = true;
+    RepeatTranslation();
+    ResetFigure();
+    EXPECT_EQ(Texts(), (QStringList{"A", "B", "A", "B", "A′", "B′", "A", "B"}));
+}
+
+TEST_F(LessonAids, APeriodLineFollowsARunThatCameBack)
+{
+    struct Case {
+        const char* name;
+        bool composite;
+        float angle;
+        int count;
+        const char* line; // nullptr: no line
+    } cases[] = {
+        {"TR x 4 with 90 degrees", true, 90, 4, "4 回でもとの位置に戻りました"},
+        {"TR x 9 with 90 degrees, the first return", true, 90, 9, "4 回でもとの位置に戻りました"},
+        {"rotation by 30 degrees x 24", false, 30, 24, "12 回でもとの位置に戻りました"},
+        {"rotation by 30 degrees x 11", false, 30, 11, nullptr},
+        {"rotation by 45 degrees, clockwise x 8", false, -45, 8, "8 回でもとの位置に戻りました"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (bool on : {false, true}) {
+            gLesson.showPeriod = on;
+            SetFigure({{1, 0}, {3, 1}, {2, 4}}, "A-B-C-A");
+            gIdouX = 1;
+            gIdouY = 0;
+            gIdouZ = 0;
+            gRotateAngle = c.angle;
+            gRotateX = 0;
+            gRotateY = 0;
+            gRotateZ = 1;
+            QStringList expected;
+            if (c.composite) {
+                gCmd = QStringLiteral("TR");
+                gNrepeat = static_cast<int16_t>(c.count);
+                RunCompositeSequence();
+                expected = CompositeSummaryLines(gCmd);
+            } else {
+                gRotateCount = static_cast<float>(c.count);
+                RepeatRotation();
+                expected << QStringLiteral("回転移動( 0, 0, 1) ") + (c.angle < 0 ? "-" : " ") +
+                                QString::number(std::fabs(c.angle)) + QStringLiteral("°");
+            }
+            if (on && c.line) expected << QString::fromUtf8(c.line);
+            EXPECT_EQ(FormulaPanelLines(), expected) << "on " << on;
+        }
+    }
+}
+
+TEST(LessonAidEntries, AreCheckableOffAtFirstAndRemembered)
+{
+    TestEnv env(true);
+    {
+        frmMain w;
+        w.Start();
+        for (const char* name : {"actJoinPoints", "actPrimeNames", "actShowPeriod"}) {
+            SCOPED_TRACE(name);
+            QAction* a = w.Actions().Find(name);
+            ASSERT_NE(a, nullptr);
+            EXPECT_TRUE(a->isCheckable());
+            EXPECT_FALSE(a->isChecked());
+            EXPECT_TRUE(w.Actions().ContextMenu()->actions().contains(a));
+        }
+        EXPECT_EQ(w.Actions().Find("actJoinPoints")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+L")));
+        EXPECT_EQ(w.Actions().Find("actShowPeriod")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+N")));
+        EXPECT_EQ(gLesson, LessonOptions{});
+        w.Actions().Find("actJoinPoints")->trigger();
+        w.Actions().Find("actShowPeriod")->trigger();
+        EXPECT_TRUE(gLesson.joinPoints);
+        EXPECT_FALSE(gLesson.primeNames);
+        EXPECT_TRUE(gLesson.showPeriod);
+        EXPECT_TRUE(w.Actions().Find("actJoinPoints")->isChecked());
+    }
+    StartLessonOptions();
+    {
+        frmMain w;
+        w.Start();
+        EXPECT_TRUE(gLesson.joinPoints);
+        EXPECT_TRUE(gLesson.showPeriod);
+        EXPECT_TRUE(w.Actions().Find("actShowPeriod")->isChecked());
+        EXPECT_FALSE(w.Actions().Find("actPrimeNames")->isChecked());
+        // Off again for the other tests of this program.
+        w.Actions().Find("actJoinPoints")->trigger();
+        w.Actions().Find("actShowPeriod")->trigger();
+    }
+    EXPECT_EQ(gLesson, LessonOptions{});
+    EXPECT_FALSE(QSettings().value(QStringLiteral("joinPoints")).toBool());
+}
+
+} // namespace

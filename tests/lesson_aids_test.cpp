@@ -53,7 +53,7 @@ protected:
 
 TEST_F(LessonAids, ATranslationIsJoinedByADashedSegmentUnderTheFigure)
 {
-    gLesson.joinPoints = true;
+    lessonAids.joinPoints = true;
     SetFigure({{1, 1}}, "A");
     CommitFigure();
     env.cood->Cls();
@@ -78,7 +78,7 @@ TEST_F(LessonAids, ATranslationIsJoinedByADashedSegmentUnderTheFigure)
 
 TEST_F(LessonAids, EachDrawnPositionIsJoinedToThePreviousOne)
 {
-    gLesson.joinPoints = true;
+    lessonAids.joinPoints = true;
     SetFigure({{0, 0}, {0, 1}}, "A-B");
     env.cood->Cls();
     gIdouX = 2;
@@ -97,7 +97,7 @@ TEST_F(LessonAids, EachDrawnPositionIsJoinedToThePreviousOne)
 
 TEST_F(LessonAids, AZRotationInThePlaneIsJoinedByAnArcAboutItsCentre)
 {
-    gLesson.joinPoints = true;
+    lessonAids.joinPoints = true;
     SetFigure({{5, 0}}, "A");
     env.cood->Cls();
     gRotateAngle = 90;
@@ -125,7 +125,7 @@ TEST_F(LessonAids, AZRotationInThePlaneIsJoinedByAnArcAboutItsCentre)
 
 TEST_F(LessonAids, ClockwiseAxesTurnTheArcTheOtherWay)
 {
-    gLesson.joinPoints = true;
+    lessonAids.joinPoints = true;
     SetFigure({{5, 0}}, "A");
     env.cood->Cls();
     gRotateAngle = 90;
@@ -148,7 +148,7 @@ TEST_F(LessonAids, RotationsInSpaceAndCompositePassesUseStraightSegments)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         gDim = static_cast<int16_t>(c.dim);
-        gLesson.joinPoints = true;
+        lessonAids.joinPoints = true;
         SetFigure({{5, 0}}, "A");
         env.cood->Cls();
         gRotateAngle = 90;
@@ -171,7 +171,7 @@ TEST_F(LessonAids, RotationsInSpaceAndCompositePassesUseStraightSegments)
 
 TEST_F(LessonAids, AReflectionFromItsDialogIsJoinedFromWhereTheFigureWas)
 {
-    gLesson.joinPoints = true;
+    lessonAids.joinPoints = true;
     SetFigure({{2, 3}}, "A");
     env.cood->Cls();
     DrawFigure();
@@ -192,7 +192,7 @@ TEST_F(LessonAids, NothingIsJoinedWhenOffOrWhenNoStepMovedTheFigure)
     RepeatTranslation();
     EXPECT_EQ(CountColour(Img(), kGreen), 0);
     // On: a redraw, a new figure and a forgotten start join nothing.
-    gLesson.joinPoints = true;
+    lessonAids.joinPoints = true;
     RedrawAll();
     ShowNewFigure(QStringLiteral("t"));
     NoteMotionStart();
@@ -210,7 +210,7 @@ TEST_F(LessonAids, NothingIsJoinedWhenOffOrWhenNoStepMovedTheFigure)
 
 TEST_F(LessonAids, FarAwayPointsAreJoinedWithinTheAreaAtOnce)
 {
-    gLesson.joinPoints = true;
+    lessonAids.joinPoints = true;
     SetFigure({{0, 0}}, "A");
     env.cood->Cls();
     NoteMotionStart();
@@ -236,7 +236,7 @@ TEST_F(LessonAids, APrimeMarksEveryPositionAfterTheOneRead)
     gIdouCount = 1;
     RepeatTranslation();
     EXPECT_EQ(Texts(), (QStringList{"A", "B", "A", "B"}));
-    gLesson.primeNames = true;
+    lessonAids.primeNames = true;
     RepeatTranslation();
     ResetFigure();
     EXPECT_EQ(Texts(), (QStringList{"A", "B", "A", "B", "A′", "B′", "A", "B"}));
@@ -260,7 +260,7 @@ TEST_F(LessonAids, APeriodLineFollowsARunThatCameBack)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         for (bool on : {false, true}) {
-            gLesson.showPeriod = on;
+            lessonAids.showPeriod = on;
             SetFigure({{1, 0}, {3, 1}, {2, 4}}, "A-B-C-A");
             gIdouX = 1;
             gIdouY = 0;
@@ -303,27 +303,27 @@ TEST(LessonAidEntries, AreCheckableOffAtFirstAndRemembered)
         }
         EXPECT_EQ(w.Actions().Find("actJoinPoints")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+L")));
         EXPECT_EQ(w.Actions().Find("actShowPeriod")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+N")));
-        EXPECT_EQ(gLesson, LessonOptions{});
+        EXPECT_EQ(lessonAids, LessonOptions{});
         w.Actions().Find("actJoinPoints")->trigger();
         w.Actions().Find("actShowPeriod")->trigger();
-        EXPECT_TRUE(gLesson.joinPoints);
-        EXPECT_FALSE(gLesson.primeNames);
-        EXPECT_TRUE(gLesson.showPeriod);
+        EXPECT_TRUE(lessonAids.joinPoints);
+        EXPECT_FALSE(lessonAids.primeNames);
+        EXPECT_TRUE(lessonAids.showPeriod);
         EXPECT_TRUE(w.Actions().Find("actJoinPoints")->isChecked());
     }
     StartLessonOptions();
     {
         frmMain w;
         w.Start();
-        EXPECT_TRUE(gLesson.joinPoints);
-        EXPECT_TRUE(gLesson.showPeriod);
+        EXPECT_TRUE(lessonAids.joinPoints);
+        EXPECT_TRUE(lessonAids.showPeriod);
         EXPECT_TRUE(w.Actions().Find("actShowPeriod")->isChecked());
         EXPECT_FALSE(w.Actions().Find("actPrimeNames")->isChecked());
         // Off again for the other tests of this program.
         w.Actions().Find("actJoinPoints")->trigger();
         w.Actions().Find("actShowPeriod")->trigger();
     }
-    EXPECT_EQ(gLesson, LessonOptions{});
+    EXPECT_EQ(lessonAids, LessonOptions{});
     EXPECT_FALSE(QSettings().value(QStringLiteral("joinPoints")).toBool());
 }
 

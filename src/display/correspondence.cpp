@@ -173,7 +173,7 @@ void DrawCorrespondence()
     if (!n.noted) return;
     n.noted = false;
     PictureArea* a = CoodArea();
-    if (!a || !gLesson.joinPoints || n.count != gChoutenCount) return;
+    if (!a || !lessonAids.joinPoints || n.count != gChoutenCount) return;
     const double x = a->CurrentX(), y = a->CurrentY();
     const int style = a->LineStyle();
     a->SetLineStyle(0);

@@ -59,7 +59,7 @@ void DrawFigure()
             LetWindowProcessMessages();
         }
         if (gShowNames) {
-            const QString mark = gLesson.primeNames && MovedSinceRead() ? QStringLiteral("′") : QString();
+            const QString mark = lessonAids.primeNames && MovedSinceRead() ? QStringLiteral("′") : QString();
             a->SetForeColor(PaletteColor(9));
             for (int i = 0; i < count; ++i) {
                 float X = 0, Y = 0;

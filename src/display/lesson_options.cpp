@@ -1,5 +1,5 @@
 #include "display/lesson_options.h"
 
-LessonOptions gLesson;
+LessonOptions lessonAids;
 
-void StartLessonOptions() { gLesson = LessonOptions{}; }
+void StartLessonOptions() { lessonAids = LessonOptions{}; }

@@ -13,7 +13,7 @@ struct LessonOptions {
     bool operator==(const LessonOptions&) const = default;
 };
 
-extern LessonOptions gLesson;
+extern LessonOptions lessonAids;
 
 // All off.
 void StartLessonOptions();

@@ -555,7 +555,7 @@ void frmMain::ChoosePace(Pace pace)
 
 void frmMain::ToggleLessonOption(bool LessonOptions::*flag)
 {
-    LessonOptions options = gLesson;
+    LessonOptions options = lessonAids;
     options.*flag = !(options.*flag);
     SetLessonOptions(options);
     actions_->ShowLessonOptions();

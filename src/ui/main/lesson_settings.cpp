@@ -21,12 +21,12 @@ void LoadLessonOptions()
     const QSettings settings;
     LessonOptions options;
     for (const auto& k : kKeys) options.*k.flag = settings.value(QLatin1String(k.key), false).toBool();
-    gLesson = options;
+    lessonAids = options;
 }
 
 void SetLessonOptions(const LessonOptions& options)
 {
-    gLesson = options;
+    lessonAids = options;
     QSettings settings;
     for (const auto& k : kKeys) settings.setValue(QLatin1String(k.key), options.*k.flag);
 }

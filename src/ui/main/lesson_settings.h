@@ -3,7 +3,7 @@
 #include "display/lesson_options.h"
 
 // The lesson aids' choices, remembered in the preferences between runs.
-// Reads them into gLesson; what is not stored stays off.
+// Reads them into lessonAids; what is not stored stays off.
 void LoadLessonOptions();
-// Puts options into gLesson and stores them.
+// Puts options into lessonAids and stores them.
 void SetLessonOptions(const LessonOptions& options);

@@ -182,9 +182,9 @@ void MainActions::ShowLessonOptions()
     const struct {
         const char* action;
         bool on;
-    } aids[] = {{"actJoinPoints", gLesson.joinPoints},
-                {"actPrimeNames", gLesson.primeNames},
-                {"actShowPeriod", gLesson.showPeriod}};
+    } aids[] = {{"actJoinPoints", lessonAids.joinPoints},
+                {"actPrimeNames", lessonAids.primeNames},
+                {"actShowPeriod", lessonAids.showPeriod}};
     for (const auto& aid : aids)
         if (QAction* a = Find(aid.action)) a->setChecked(aid.on);
 }

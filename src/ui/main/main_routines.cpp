@@ -26,7 +26,7 @@ namespace {
 // With もとに戻る回数 on, the line that tells when the run came back to its start.
 void PrintReturn(const ReturnWatch& watch)
 {
-    if (gLesson.showPeriod && watch.FirstReturn() > 0) PrintLine(ReturnLine(watch.FirstReturn()));
+    if (lessonAids.showPeriod && watch.FirstReturn() > 0) PrintLine(ReturnLine(watch.FirstReturn()));
 }
 
 // Returns the number of steps run: all of them, unless Esc stopped the run after one. Each drawn

@@ -32,69 +32,117 @@ frmSettei::frmSettei(QWidget* parent)
     const QColor white(255, 255, 255);
     const QColor magenta(255, 0, 255);
 
-    auto heading = [this, white](const char* name, const QString& text, QRect r, QColor bg) {
-        QLabel* l = AddLabel(name, text, r);
-        l->setAlignment(kCentredCaption);
-        SetBackground(l, bg, white);
+    // The section headings: white text on their colour, centred.
+    struct Heading {
+        const char* name;
+        const char* caption;
+        QRect twips;
+        QColor background;
     };
-    heading("lblIdouL", QStringLiteral("平行移動"), QRect(120, 120, 1095, 375), QColor(0, 128, 0));
-    heading("lblRotateL", QStringLiteral("回転移動"), QRect(120, 1800, 1215, 375), QColor(0, 128, 128));
-    heading("lblScaleL", QStringLiteral("拡大縮小"), QRect(120, 3720, 1215, 375), QColor(128, 128, 0));
-    heading("Label5", QStringLiteral("対称移動"), QRect(3840, 120, 1215, 375), QColor(128, 0, 0));
-    heading("Label2", QStringLiteral("連続変形"), QRect(3840, 3000, 1215, 375), QColor(0, 64, 64));
-
-    struct BoxRow { const char* name; int left, top, width; const char* axis; int labelLeft; const char* what; };
+    static const Heading headings[] = {
+        {"lblIdouL", "平行移動", {120, 120, 1095, 375}, QColor(0, 128, 0)},
+        {"lblRotateL", "回転移動", {120, 1800, 1215, 375}, QColor(0, 128, 128)},
+        {"lblScaleL", "拡大縮小", {120, 3720, 1215, 375}, QColor(128, 128, 0)},
+        {"Label5", "対称移動", {3840, 120, 1215, 375}, QColor(128, 0, 0)},
+        {"Label2", "連続変形", {3840, 3000, 1215, 375}, QColor(0, 64, 64)},
+    };
+    // A vector component: its box, and the axis letter on magenta to its left.
+    struct BoxRow {
+        const char* name;
+        QRect twips;
+        const char* axis;
+        QRect axisTwips;
+        const char* what; // what a screen reader speaks
+    };
     static const BoxRow rows[12] = {
-        {"Text1", 1800, 120, 1815, "ｘ", 1440, "平行移動のｘ"},
-        {"Text2", 1800, 600, 1815, "ｙ", 1440, "平行移動のｙ"},
-        {"Text3", 1800, 1080, 1815, "ｚ", 1440, "平行移動のｚ"},
-        {"Text4", 1800, 1800, 1815, "ｘ", 1440, "回転軸のｘ"},
-        {"Text5", 1800, 2280, 1815, "ｙ", 1440, "回転軸のｙ"},
-        {"Text6", 1800, 2760, 1815, "ｚ", 1440, "回転軸のｚ"},
-        {"Text7", 1800, 3720, 1815, "ｘ", 1440, "拡大率のｘ"},
-        {"Text8", 1800, 4200, 1815, "ｙ", 1440, "拡大率のｙ"},
-        {"Text9", 1800, 4680, 1815, "ｚ", 1440, "拡大率のｚ"},
-        {"TextA", 4320, 840, 1335, "ｘ", 3960, "対称軸のｘ"},
-        {"TextB", 4320, 1440, 1335, "ｙ", 3960, "対称軸のｙ"},
-        {"TextC", 4320, 2040, 1335, "ｚ", 3960, "対称軸のｚ"},
+        {"Text1", {1800, 120, 1815, 405}, "ｘ", {1440, 120, 255, 375}, "平行移動のｘ"},
+        {"Text2", {1800, 600, 1815, 405}, "ｙ", {1440, 600, 255, 375}, "平行移動のｙ"},
+        {"Text3", {1800, 1080, 1815, 405}, "ｚ", {1440, 1080, 255, 375}, "平行移動のｚ"},
+        {"Text4", {1800, 1800, 1815, 405}, "ｘ", {1440, 1800, 255, 375}, "回転軸のｘ"},
+        {"Text5", {1800, 2280, 1815, 405}, "ｙ", {1440, 2280, 255, 375}, "回転軸のｙ"},
+        {"Text6", {1800, 2760, 1815, 405}, "ｚ", {1440, 2760, 255, 375}, "回転軸のｚ"},
+        {"Text7", {1800, 3720, 1815, 405}, "ｘ", {1440, 3720, 255, 375}, "拡大率のｘ"},
+        {"Text8", {1800, 4200, 1815, 405}, "ｙ", {1440, 4200, 255, 375}, "拡大率のｙ"},
+        {"Text9", {1800, 4680, 1815, 405}, "ｚ", {1440, 4680, 255, 375}, "拡大率のｚ"},
+        {"TextA", {4320, 840, 1335, 405}, "ｘ", {3960, 840, 255, 375}, "対称軸のｘ"},
+        {"TextB", {4320, 1440, 1335, 405}, "ｙ", {3960, 1440, 255, 375}, "対称軸のｙ"},
+        {"TextC", {4320, 2040, 1335, 405}, "ｚ", {3960, 2040, 255, 375}, "対称軸のｚ"},
     };
     // Label4 is one array of twelve; the elements are numbered 0-2, 3-5, 9-11, 6-8 in box order.
     static const int labelIndex[12] = {0, 1, 2, 3, 4, 5, 9, 10, 11, 6, 7, 8};
+    // A single box with its caption above it.
+    struct Field {
+        const char* captionName;
+        const char* caption;
+        QRect captionTwips;
+        bool centred;
+        QLineEdit* frmSettei::*box;
+        const char* name;
+        QRect twips;
+        const char* what;
+    };
+    static const Field fields[] = {
+        {"Label3", "角度（度）", {120, 2640, 1215, 375}, false, &frmSettei::txtRAngle, "txtRAngle", {120, 2880, 1215, 405}, "回転の角度"},
+        {"Label1", "回数", {3960, 3600, 615, 255}, true, &frmSettei::txtNrepeat, "txtNrepeat", {3960, 3840, 1335, 405}, "連続変形の回数"},
+        {"Label6", "コマンド", {3960, 4440, 1335, 255}, false, &frmSettei::txtCMD, "txtCMD", {3960, 4680, 1335, 405}, "連続変形のコマンド"},
+    };
+    struct ButtonRow {
+        const char* name;
+        const char* caption;
+        QRect twips;
+        void (frmSettei::*handler)();
+    };
+    static const ButtonRow buttonRows[3] = {
+        {"cmdCancel", "キャンセル", {5760, 840, 1335, 495}, &frmSettei::cmdCancel_Click},
+        {"cmdSettei", "設定", {5760, 1560, 1335, 495}, &frmSettei::cmdSettei_Click},
+        {"cmdOK", "ＯＫ", {5760, 2280, 1335, 495}, &frmSettei::cmdOK_Click},
+    };
+    // The command letters: a click appends the letter to txtCMD.
+    struct LetterRow {
+        ButtonRow control;
+        QColor background;
+        bool centred;
+    };
+    static const LetterRow letters[4] = {
+        {{"lblCmdI", "平行移動［Ｔ］", {5400, 3360, 1695, 375}, &frmSettei::lblCmdI_Click}, QColor(255, 255, 0), true},
+        {{"lblCmdR", "回転移動［Ｒ］", {5400, 3840, 1695, 375}, &frmSettei::lblCmdR_Click}, QColor(255, 0, 0), true},
+        {{"lblCmdS", "拡大縮小［Ｓ］", {5400, 4320, 1695, 375}, &frmSettei::lblCmdS_Click}, QColor(0, 255, 255), true},
+        {{"lblCMDTaisho", "対称移動  [Ｉ]", {5400, 4800, 1695, 375}, &frmSettei::lblCMDTaisho_Click}, QColor(128, 255, 128), false},
+    };
+
+    for (const Heading& h : headings) {
+        QLabel* l = AddLabel(h.name, QString::fromUtf8(h.caption), h.twips);
+        l->setAlignment(kCentredCaption);
+        SetBackground(l, h.background, white);
+    }
     for (int i = 0; i < 12; ++i) {
         const BoxRow& r = rows[i];
-        QLabel* l = AddLabel("Label4", QString::fromUtf8(r.axis), QRect(r.labelLeft, r.top, 255, 375));
+        QLabel* l = AddLabel("Label4", QString::fromUtf8(r.axis), r.axisTwips);
         l->setObjectName(QStringLiteral("Label4_%1").arg(labelIndex[i]));
         SetBackground(l, magenta);
-        vectorBoxes_[i] = AddTextBox(r.name, QString(), QRect(r.left, r.top, r.width, 405),
-                                     QString::fromUtf8(r.what));
+        vectorBoxes_[i] = AddTextBox(r.name, QString(), r.twips, QString::fromUtf8(r.what));
     }
-    AddLabel("Label3", QStringLiteral("角度（度）"), QRect(120, 2640, 1215, 375));
-    txtRAngle = AddTextBox("txtRAngle", QString(), QRect(120, 2880, 1215, 405),
-                           QStringLiteral("回転の角度"));
-    AddLabel("Label1", QStringLiteral("回数"), QRect(3960, 3600, 615, 255))->setAlignment(kCentredCaption);
-    txtNrepeat = AddTextBox("txtNrepeat", QString(), QRect(3960, 3840, 1335, 405),
-                            QStringLiteral("連続変形の回数"));
-    AddLabel("Label6", QStringLiteral("コマンド"), QRect(3960, 4440, 1335, 255));
-    txtCMD = AddTextBox("txtCMD", QString(), QRect(3960, 4680, 1335, 405),
-                        QStringLiteral("連続変形のコマンド"));
-    auto* cancel = AddButton("cmdCancel", QStringLiteral("キャンセル"), QRect(5760, 840, 1335, 495));
-    auto* settei = AddButton("cmdSettei", QStringLiteral("設定"), QRect(5760, 1560, 1335, 495));
-    auto* ok = AddButton("cmdOK", QStringLiteral("ＯＫ"), QRect(5760, 2280, 1335, 495));
-
-    struct CmdRow { const char* name; const char* text; int top; QColor bg; void (frmSettei::*handler)(); };
-    const CmdRow cmds[4] = {
-        {"lblCmdI", "平行移動［Ｔ］", 3360, QColor(255, 255, 0), &frmSettei::lblCmdI_Click},
-        {"lblCmdR", "回転移動［Ｒ］", 3840, QColor(255, 0, 0), &frmSettei::lblCmdR_Click},
-        {"lblCmdS", "拡大縮小［Ｓ］", 4320, QColor(0, 255, 255), &frmSettei::lblCmdS_Click},
-        {"lblCMDTaisho", "対称移動  [Ｉ]", 4800, QColor(128, 255, 128), &frmSettei::lblCMDTaisho_Click},
-    };
-    for (const CmdRow& c : cmds) {
-        auto handler = c.handler;
-        auto* l = Place(new ClickableLabel(QString::fromUtf8(c.text), this), c.name,
-                        QRect(5400, c.top, 1695, 375), QString::fromUtf8(c.text));
-        l->SetOnClick([this, handler] { (this->*handler)(); });
-        if (c.handler != &frmSettei::lblCMDTaisho_Click) l->setAlignment(kCentredCaption);
-        SetBackground(l, c.bg);
+    for (const Field& f : fields) {
+        QLabel* l = AddLabel(f.captionName, QString::fromUtf8(f.caption), f.captionTwips);
+        if (f.centred) l->setAlignment(kCentredCaption);
+        this->*f.box = AddTextBox(f.name, QString(), f.twips, QString::fromUtf8(f.what));
+    }
+    std::array<QPushButton*, 3> buttons{};
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        const ButtonRow& r = buttonRows[i];
+        buttons[i] = AddButton(r.name, QString::fromUtf8(r.caption), r.twips);
+        connect(buttons[i], &QPushButton::clicked, this, [this, handler = r.handler] { (this->*handler)(); });
+    }
+    QPushButton* const cancel = buttons[0];
+    QPushButton* const settei = buttons[1];
+    QPushButton* const ok = buttons[2];
+    for (const LetterRow& r : letters) {
+        const ButtonRow& c = r.control;
+        auto* l = Place(new ClickableLabel(QString::fromUtf8(c.caption), this), c.name, c.twips,
+                        QString::fromUtf8(c.caption));
+        l->SetOnClick([this, handler = c.handler] { (this->*handler)(); });
+        if (r.centred) l->setAlignment(kCentredCaption);
+        SetBackground(l, r.background);
     }
 
     auto& b = vectorBoxes_;
@@ -113,9 +161,6 @@ frmSettei::frmSettei(QWidget* parent)
         EnterMovesTo(box, ok);
         EscapeMovesTo(box, cancel);
     }
-    connect(ok, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
-    connect(settei, &QPushButton::clicked, this, [this] { cmdSettei_Click(); });
-    connect(cancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
 
     txtCMD->setText(gCmd);
     txtNrepeat->setText(NumberText(gNrepeat));

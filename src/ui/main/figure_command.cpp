@@ -53,7 +53,7 @@ void ReflectionCommand::Run()
 {
     setText(ReflectionReport());
     // The dialog has moved the figure already: the lines start where it was before.
-    NoteMotionStart(Before().vertices, Before().count);
+    NoteMotionStart(Before().figure.vertices, Before().figure.count);
     ReportReflection();
 }
 

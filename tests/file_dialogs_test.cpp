@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 
 TEST(FileNames, TheExtensionRuleAndTheJoin)
@@ -39,6 +41,24 @@ TEST(FileNames, TheExtensionRuleAndTheJoin)
     EXPECT_EQ(LoadPathFor("/x/", ""), QString());
     EXPECT_EQ(FileSpecText(QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7)), 1234),
               QStringLiteral("26/03/04 05:06:07  1234ﾊﾞｲﾄ"));
+}
+
+TEST(FileNames, SortAsAFileManagerDoes)
+{
+    struct Row {
+        const char* name;
+        QStringList given;
+        QStringList sorted;
+    };
+    for (const Row& r :
+         {Row{"numbers_by_value", {"fig10.usd", "fig2.usd", "fig1.usd"}, {"fig1.usd", "fig2.usd", "fig10.usd"}},
+          Row{"case_aside", {"b.usd", "C.usd", "a.usd", "B2.usd"}, {"a.usd", "b.usd", "B2.usd", "C.usd"}},
+          Row{"equal_but_for_case", {"a.usd", "A.usd"}, {"A.usd", "a.usd"}},
+          Row{"equal_but_for_case_reversed", {"A.usd", "a.usd"}, {"A.usd", "a.usd"}},
+          Row{"leading_zeros", {"x010.usd", "x9.usd"}, {"x9.usd", "x010.usd"}},
+          Row{"japanese", {"家.usd", "2.usd", "10.usd"}, {"2.usd", "10.usd", "家.usd"}},
+          Row{"empty", {}, {}}})
+        EXPECT_EQ(SortedAsFileManager(r.given), r.sorted) << r.name;
 }
 
 class FileDialogTest : public ::testing::Test {
@@ -324,6 +344,25 @@ TEST_F(FileDialogTest, CancelOfBothWritesAndLoadsNothing)
 } // namespace
 
 namespace {
+
+TEST(FileBrowser, FilesAndFoldersListAsAFileManagerShowsThem)
+{
+    TestEnv env;
+    for (const char* name : {"Zeta.usd", "fig10.usd", "fig2.usd", "alpha.usd"})
+        env.WriteFile(name, "A\r\n");
+    for (const char* name : {"Sub10", "sub2", "Sub1"}) QDir(env.Folder()).mkpath(name);
+    for (bool save : {false, true}) {
+        std::unique_ptr<QDialog> d(save ? static_cast<QDialog*>(new frmSave) : new frmLoad);
+        auto* files = Child<QListWidget>(*d, "File1");
+        QStringList shown;
+        for (int i = 0; i < files->count(); ++i) shown << files->item(i)->text();
+        EXPECT_EQ(shown, (QStringList{"alpha.usd", "fig2.usd", "fig10.usd", "Zeta.usd"})) << save;
+        auto* dirs = Child<QListWidget>(*d, "Dir1");
+        QStringList subs;
+        for (int i = dirs->count() - 3; i < dirs->count(); ++i) subs << dirs->item(i)->text().trimmed();
+        EXPECT_EQ(subs, (QStringList{"Sub1", "sub2", "Sub10"})) << save;
+    }
+}
 
 TEST(FileBrowser, TheDirectoryListShowsThePathAndOpensFolders)
 {

@@ -238,14 +238,15 @@ void FileBrowser::RefreshDirList()
         if (path == chain.last()) Dir1->setCurrentItem(item);
     }
     const QDir current(dirPath_);
-    for (const QString& sub : current.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
+    for (const QString& sub :
+         SortedAsFileManager(current.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted)))
         add(sub, current.filePath(sub), depth);
 }
 
 void FileBrowser::RefreshFileList()
 {
     File1->clear();
-    File1->addItems(QDir(filePath_).entryList({pattern_}, QDir::Files, QDir::Name));
+    File1->addItems(SortedAsFileManager(QDir(filePath_).entryList({pattern_}, QDir::Files, QDir::Unsorted)));
 }
 
 void FileBrowser::File1_Click(const QString& name)

@@ -5,6 +5,11 @@
 #include "platform/message_box.h"
 #include "platform/program_folder.h"
 
+#include <QCollator>
+#include <QLocale>
+
+#include <algorithm>
+
 QString WithFigureExtension(const QString& name)
 {
     // A dot in a folder part ("../escaped") says nothing about the file's extension.
@@ -44,4 +49,17 @@ QString FileSpecText(const QDateTime& modified, qint64 size)
 {
     return modified.toString(QStringLiteral("yy/MM/dd hh:mm:ss")) + QStringLiteral("  ") +
            QString::number(size) + QStringLiteral("ﾊﾞｲﾄ");
+}
+
+QStringList SortedAsFileManager(QStringList names)
+{
+    // Japanese, whatever the system's locale: the C locale's collator ignores the numeric mode.
+    QCollator collator{QLocale(QLocale::Japanese, QLocale::Japan)};
+    collator.setNumericMode(true);
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::sort(names.begin(), names.end(), [&collator](const QString& a, const QString& b) {
+        const int order = collator.compare(a, b);
+        return order != 0 ? order < 0 : a < b;
+    });
+    return names;
 }

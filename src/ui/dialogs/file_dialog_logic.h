@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
@@ -19,3 +20,7 @@ int16_t SaveFigure(const QString& folder, const QString& name);
 
 // "yy/mm/dd hh:mm:ss  <size>ﾊﾞｲﾄ".
 QString FileSpecText(const QDateTime& modified, qint64 size);
+
+// Names in the order a file manager shows them: case aside, digits by their number ("fig2"
+// before "fig10"); names that compare equal so keep a fixed order.
+QStringList SortedAsFileManager(QStringList names);

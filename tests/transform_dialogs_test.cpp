@@ -20,6 +20,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QRadioButton>
 #include <QTest>
 
@@ -382,17 +383,17 @@ TEST_F(DialogTest, KeyboardRulesOfTheDialogs)
     EXPECT_EQ(gChouten[0].x, 1);
 }
 
-// The option buttons a round of Tab presses gives the focus to, from the window's focus on.
+// The option buttons that one round of Tab presses, from the window's focus, gives the focus to.
 QStringList OptionsReachedByTab(QWidget& window)
 {
     QStringList reached;
     QList<QWidget*> seen;
-    for (int i = 0; i < 100; ++i) {
+    for (int i = 0; i < 100 && QApplication::focusWidget(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QWidget* now = QApplication::focusWidget();
         if (!now || seen.contains(now) || !window.isAncestorOf(now)) break;
         seen << now;
         if (qobject_cast<QRadioButton*>(now)) reached << now->objectName();
-        QTest::keyClick(now, Qt::Key_Tab);
     }
     reached.sort();
     return reached;
@@ -433,6 +434,24 @@ TEST_F(DialogTest, TabEntersEachOptionGroupAtItsChosenOption)
         }
         r.window->hide();
     }
+}
+
+// Undo puts the display mode back without the options' signals; Tab still finds its choice.
+TEST(OptionGroups, TabFindsTheChoiceThatUndoPutBack)
+{
+    TestEnv env(true);
+    frmMain w;
+    {
+        ScriptedMessageBoxes quiet;
+        w.Start(); // the flag, in the plane
+    }
+    ShowActive(w);
+    Child<QListWidget>(w, "lstZukei")->setCurrentRow(6); // the cube, in space
+    ASSERT_TRUE(Child<QRadioButton>(w, "opt3D")->isChecked());
+    w.Undo();
+    ASSERT_TRUE(Child<QRadioButton>(w, "opt2D")->isChecked());
+    Child<QPushButton>(w, "cmdEnd")->setFocus();
+    EXPECT_EQ(OptionsReachedByTab(w), (QStringList{"opt2D", "optMaruOn", "optNameOff", "optNotClear"}));
 }
 
 // An arrow key moves the choice within the group, as a click does; Tab leaves the group.

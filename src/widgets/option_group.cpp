@@ -4,24 +4,15 @@
 
 #include <algorithm>
 
-namespace {
-
-void UpdateTabStops(QWidget* group)
+void TabToChosenOptions(QWidget* window)
 {
-    const QList<QRadioButton*> options = group->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
-    const bool anyChosen = std::any_of(options.begin(), options.end(),
-                                       [](const QRadioButton* o) { return o->isChecked(); });
-    for (QRadioButton* o : options) {
-        if (!o->autoExclusive()) continue;
-        o->setFocusPolicy(!anyChosen || o->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+    const QList<QRadioButton*> all = window->findChildren<QRadioButton*>();
+    for (QRadioButton* option : all) {
+        if (!option->autoExclusive()) continue;
+        const QWidget* group = option->parentWidget();
+        const bool anyChosen = std::any_of(all.begin(), all.end(), [group](const QRadioButton* o) {
+            return o->parentWidget() == group && o->autoExclusive() && o->isChecked();
+        });
+        option->setFocusPolicy(!anyChosen || option->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
     }
-}
-
-} // namespace
-
-void TabToChosenOption(QRadioButton* option)
-{
-    QObject::connect(option, &QRadioButton::toggled, option, [option] {
-        if (QWidget* group = option->parentWidget()) UpdateTabStops(group);
-    });
 }

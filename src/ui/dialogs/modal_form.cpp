@@ -40,6 +40,12 @@ void ModalForm::keyPressEvent(QKeyEvent* event)
     }
 }
 
+bool ModalForm::focusNextPrevChild(bool next)
+{
+    TabToChosenOptions(this);
+    return QDialog::focusNextPrevChild(next);
+}
+
 void ModalForm::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
@@ -76,9 +82,7 @@ QLabel* ModalForm::AddLabel(const char* name, const QString& caption, QRect twip
 
 QRadioButton* ModalForm::AddOption(const char* name, const QString& caption, QRect twips)
 {
-    auto* option = Place(new QRadioButton(caption, this), name, twips, caption);
-    TabToChosenOption(option);
-    return option;
+    return Place(new QRadioButton(caption, this), name, twips, caption);
 }
 
 void ModalForm::SetTabOrder(std::initializer_list<QWidget*> order)

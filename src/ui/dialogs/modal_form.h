@@ -23,6 +23,8 @@ protected:
     void reject() override;
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    // Tab enters an option group at its chosen option.
+    bool focusNextPrevChild(bool next) override;
 
     QPushButton* AddButton(const char* name, const QString& caption, QRect twips);
     QLineEdit* AddTextBox(const char* name, const QString& text, QRect twips,

@@ -285,12 +285,17 @@ QPushButton* frmMain::MakeButton(const ControlRow& row)
     return b;
 }
 
+bool frmMain::focusNextPrevChild(bool next)
+{
+    TabToChosenOptions(this);
+    return QWidget::focusNextPrevChild(next);
+}
+
 QRadioButton* frmMain::MakeOption(QGroupBox* frame, const ControlRow& row)
 {
     const QString caption = QString::fromUtf8(row.caption);
     auto* o = Place(new QRadioButton(caption, frame), row.name, row.twips,
                     frame->title() + QLatin1Char(' ') + caption);
-    TabToChosenOption(o);
     if (row.handler) {
         connect(o, &QRadioButton::toggled, this, [this, handler = row.handler](bool on) {
             if (on) (this->*handler)();

@@ -93,6 +93,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Tab enters an option group at its chosen option.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void BuildControls();

@@ -48,6 +48,24 @@ void ExpectNamedControls(QWidget& window)
     EXPECT_GT(checked, 3) << window.objectName().toStdString();
 }
 
+// The main window is announced as a window with its title, as the dialogs are.
+TEST(Accessibility, TheMainWindowIsAFrameNamedByItsTitle)
+{
+    TestEnv env;
+    frmMain w;
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(&w);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->role(), QAccessible::Window);
+    EXPECT_EQ(a->text(QAccessible::Name), QStringLiteral("Tessaro  Version 1.00　　Orvanda"));
+    EXPECT_EQ(a->childCount(), QAccessible::queryAccessibleInterface(&w)->childCount());
+    EXPECT_GT(a->childCount(), 20);
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(Child<QWidget>(w, "lstZukei"));
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->parent(), a);
+    frmIdou idou;
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&idou)->role(), QAccessible::Dialog);
+}
+
 TEST(Accessibility, EveryWindowNamesItsControls)
 {
     TestEnv env(true);

@@ -17,7 +17,8 @@ DISPLAY=:$n dbus-run-session -- bash -c '
   kill $app $bus 2>/dev/null || true' _ "$program" "$here/atspi_walk.py" >"$out" 2>/dev/null || true
 cat "$out"
 grep -q "push button: '平行移動'" "$out" || { echo "the main window was not listed"; exit 1; }
-controls=$(grep -cE "(push button|radio button|image|list|scroll bar|filler|label): " "$out")
+grep -q "^  frame: 'Tessaro  Version 1.00" "$out" || { echo "the main window is not announced as a window"; exit 1; }
+controls=$(grep -cE "(frame|push button|radio button|image|list|scroll bar|filler|label): " "$out")
 unnamed=$(grep -E "(push button|radio button|image|list|scroll bar|label): ''" "$out" || true)
 [ -z "$unnamed" ] || { echo "controls without a name:"; echo "$unnamed"; exit 1; }
 [ "$controls" -ge 40 ] || { echo "only $controls controls listed"; exit 1; }

@@ -6,6 +6,7 @@
 #include "geometry/report_line.h"
 #include "model/figure_file.h"
 #include "model/figure_index.h"
+#include "widgets/accessible_window.h"
 #include "widgets/choice_list.h"
 #include "widgets/clickable_image.h"
 #include "widgets/event_pump.h"
@@ -70,6 +71,7 @@ constexpr QRect kListTwips(120, 240, 2295, 2190);
 frmMain::frmMain(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmMain"));
+    AnnounceAsWindow(this);
     setWindowTitle(QStringLiteral("Tessaro  Version 1.00　　Orvanda"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/window.svg")));
     SetTwipsWindow(this, kWindowTwips, QPoint(0, 0));

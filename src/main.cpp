@@ -9,7 +9,9 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <tuple>
 
 namespace {
 
@@ -37,6 +39,36 @@ bool NoDisplayNamed()
            qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
 }
 
+// While the application object starts: Qt reports a display it cannot open with English lines
+// and an abort, which give way to our message and exit code 1; the platform's other lines are
+// kept until the start has succeeded.
+QtMessageHandler gUsualMessages = nullptr;
+QList<std::tuple<QtMsgType, QByteArray, QString>> gPlatformLines;
+
+void StartUpMessages(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtFatalMsg) {
+        std::fputs(NoDisplayText().toLocal8Bit().constData(), stderr);
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+    if (context.category && std::strncmp(context.category, "qt.qpa", 6) == 0) {
+        gPlatformLines.append({type, QByteArray(context.category), message});
+        return;
+    }
+    if (gUsualMessages) gUsualMessages(type, context, message);
+}
+
+void EndStartUpMessages()
+{
+    qInstallMessageHandler(gUsualMessages);
+    for (const auto& [type, category, message] : gPlatformLines) {
+        const QMessageLogContext context(nullptr, 0, nullptr, category.constData());
+        if (gUsualMessages) gUsualMessages(type, context, message);
+    }
+    gPlatformLines.clear();
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -54,7 +86,9 @@ int main(int argc, char* argv[])
         }
         if (!request.run && (request.exitCode == 0 || noDisplay)) return Answer(request);
     }
+    gUsualMessages = qInstallMessageHandler(StartUpMessages);
     QApplication app(argc, argv);
+    EndStartUpMessages();
     SetUpApplication(app);
     const CommandLineRequest request = ParseCommandLine(QApplication::arguments());
     if (!request.run) return Answer(request);

@@ -101,8 +101,11 @@ TEST_P(CommandLineRefuses, EndsWithExitCodeTwoAndAMessage)
 INSTANTIATE_TEST_SUITE_P(
     CommandLine, CommandLineRefuses,
     ::testing::Values(
-        Refused{"unknown_long_option", {"--bogus"}, "bogus"},
-        Refused{"unknown_short_option", {"-q"}, "q"},
+        Refused{"unknown_long_option", {"--bogus"}, "'--bogus' は未知のオプションです。"},
+        Refused{"unknown_long_option_with_value", {"--bogus=3"}, "'--bogus' は未知のオプションです。"},
+        Refused{"unknown_short_option", {"-q"}, "'-q' は未知のオプションです。"},
+        Refused{"unknown_short_options_together", {"-qx"}, "'-q' は未知のオプションです。"},
+        Refused{"unknown_after_a_file", {"a.usd", "--zom", "150"}, "'--zom' は"},
         Refused{"zoom_without_value", {"--zoom"}, "zoom"},
         Refused{"zoom_between_steps", {"--zoom", "110"}, "倍率 110 は使えません"},
         Refused{"zoom_below_steps", {"--zoom", "50"}, "100, 125, 150, 200, 250, 300"},
@@ -140,6 +143,14 @@ TEST(CommandLine, VersionIsTheApplicationsVersion)
         EXPECT_EQ(r.output, QStringLiteral("Tessaro ") + QStringLiteral(TESSARO_VERSION) + QLatin1Char('\n'));
     }
     EXPECT_EQ(QCoreApplication::applicationVersion(), QStringLiteral(TESSARO_VERSION));
+}
+
+TEST(CommandLine, WithoutADisplayItSaysSoInJapanese)
+{
+    const QString text = NoDisplayText();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("画面（ディスプレイ）に接続できない"))) << qPrintable(text);
+    EXPECT_TRUE(text.contains(QStringLiteral("xvfb-run tessaro")));
+    EXPECT_TRUE(text.endsWith(QLatin1Char('\n')));
 }
 
 TEST(CommandLine, ApplicationNamesItsMakerForSettings)

@@ -55,6 +55,15 @@ for bad in --bogus "--zoom 110"; do
   grep -q 'tessaro --help' <<<"$err" || { echo "'$bad' without a display printed no usage message"; exit 1; }
 done
 
+# Started without a display, or with one that cannot be opened, it says so in Japanese and ends
+# with exit code 1 instead of the window system's abort.
+for display in "" ":97531"; do
+  rc=0; err=$(env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY="$display" "$program" 2>&1 >/dev/null) || rc=$?
+  [ "$rc" = 1 ] || { echo "a start on the display '$display' ended with $rc, not 1"; exit 1; }
+  grep -q '画面（ディスプレイ）に接続できない' <<<"$err" || { echo "a start on the display '$display' said: $err"; exit 1; }
+  ! grep -q 'qt.qpa' <<<"$err" || { echo "a start on the display '$display' printed Qt's lines: $err"; exit 1; }
+done
+
 # Xvfb picks a free display itself and names it when it is ready.
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$prefix/display" >/dev/null 2>&1 & xpid=$!
 for i in $(seq 1 100); do [ -s "$prefix/display" ] && break; sleep 0.05; done

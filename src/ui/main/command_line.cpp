@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 #include <QDir>
 
+#include <algorithm>
+
 namespace {
 
 CommandLineRequest Stop(int exitCode, const QString& output, const QString& error)
@@ -32,7 +34,25 @@ CommandLineRequest UsageError(const QString& message)
     return Stop(2, QString(), message + QStringLiteral("\n詳しくは tessaro --help で表示されます。\n"));
 }
 
+// The option as it was typed, with its dashes: "--name" when given so, else the short "-n".
+QString UnknownOptionText(const QStringList& arguments, const QString& name)
+{
+    const QString asLong = QStringLiteral("--") + name;
+    const bool typedLong = std::any_of(arguments.begin() + std::min<qsizetype>(1, arguments.size()),
+                                       arguments.end(), [&asLong](const QString& a) {
+        return a == asLong || a.startsWith(asLong + QLatin1Char('='));
+    });
+    const QString typed = typedLong ? asLong : QStringLiteral("-") + name;
+    return QStringLiteral("'%1' は未知のオプションです。").arg(typed);
+}
+
 } // namespace
+
+QString NoDisplayText()
+{
+    return QStringLiteral("画面（ディスプレイ）に接続できないので、Tessaro を起動できません。\n"
+                          "デスクトップの中で起動するか、画面のない所では xvfb-run tessaro で起動してください。\n");
+}
 
 CommandLineRequest ParseCommandLine(const QStringList& arguments)
 {
@@ -56,7 +76,11 @@ CommandLineRequest ParseCommandLine(const QStringList& arguments)
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("起動後に読み込む図形ファイル (*.usd)"),
                                  QStringLiteral("[FILE]"));
 
-    if (!parser.parse(arguments)) return UsageError(parser.errorText());
+    if (!parser.parse(arguments)) {
+        const QStringList unknown = parser.unknownOptionNames();
+        if (!unknown.isEmpty()) return UsageError(UnknownOptionText(arguments, unknown.front()));
+        return UsageError(parser.errorText());
+    }
     if (parser.isSet(help)) return Stop(0, parser.helpText(), QString());
     if (parser.isSet(version))
         return Stop(0, QCoreApplication::applicationName() + QLatin1Char(' ') +

@@ -21,3 +21,6 @@ struct CommandLineRequest {
 // Parses arguments (the program name first, as QCoreApplication::arguments gives them). The
 // texts use the application's name and version; a relative FILE is taken from the current folder.
 CommandLineRequest ParseCommandLine(const QStringList& arguments);
+
+// For standard error when the program finds no display to open its window on.
+QString NoDisplayText();

@@ -38,7 +38,7 @@ QString ListReadText(const QString& title) { return QStringLiteral("読み込み
 
 QString FileReadText(const QString& path)
 {
-    const int slash = std::max(path.lastIndexOf(QLatin1Char('\\')), path.lastIndexOf(QLatin1Char('/')));
+    const qsizetype slash = std::max(path.lastIndexOf(QLatin1Char('\\')), path.lastIndexOf(QLatin1Char('/')));
     return ListReadText(path.mid(slash + 1));
 }
 

@@ -37,6 +37,36 @@ INSTANTIATE_TEST_SUITE_P(
                       TextRow{"largest_single", std::numeric_limits<float>::max(), " 3.402823E+38"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+class SchoolText : public ::testing::TestWithParam<TextRow> {};
+
+TEST_P(SchoolText, WritesTheNumberAsAPupilDoes)
+{
+    EXPECT_EQ(SchoolNumberText(GetParam().value).toStdString(), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SchoolText,
+    ::testing::Values(TextRow{"zero", 0.0f, "0"}, TextRow{"negative_zero", -0.0f, "0"},
+                      TextRow{"trace_below_zero", -2.384186e-07f, "0"},
+                      TextRow{"trace_above_zero", 4.371139e-08f, "0"},
+                      TextRow{"almost_one", 0.9999999f, "1"},
+                      TextRow{"almost_minus_one", -0.9999999f, "-1"},
+                      TextRow{"minus_two_and_a_half", -2.5f, "-2.5"},
+                      TextRow{"point_nine", 0.9f, "0.9"}, TextRow{"minus_half", -0.5f, "-0.5"},
+                      TextRow{"cos30", 0.8660254f, "0.866"},
+                      TextRow{"four_places", 1.23456f, "1.2346"},
+                      TextRow{"small_negative_kept", -0.00051f, "-0.0005"},
+                      TextRow{"large_without_exponent", 1.5e8f, "150000000"},
+                      TextRow{"thirty", 30.0f, "30"},
+                      TextRow{"not_a_number", std::numeric_limits<float>::quiet_NaN(), "NaN"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(NumberText, SchoolTriplesHaveABlankAfterEachComma)
+{
+    EXPECT_EQ(SchoolXYZ(1, -2.384186e-07f, -2.5f), QStringLiteral("(1, 0, -2.5)"));
+    EXPECT_EQ(SchoolXYZ(0.9f, 0.9999999f, 0), QStringLiteral("(0.9, 1, 0)"));
+}
+
 TEST(NumberText, SinglePrecisionTracesShowAsTheyAre)
 {
     const float t = 90.0f * (std::atan(1.0f) / 45.0f);

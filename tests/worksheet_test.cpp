@@ -1,6 +1,8 @@
+#include "geometry/transform.h"
 #include "model/figure.h"
 #include "number/number_text.h"
 #include "widgets/clickable_image.h"
+#include "widgets/modal.h"
 #include "widgets/picture_area.h"
 #include "support/test_env.h"
 #include "support/widgets.h"
@@ -9,10 +11,13 @@
 #include "ui/main/worksheet.h"
 #include "ui/main/worksheet_page.h"
 
+#include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QListWidget>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPrintPreviewWidget>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QUndoStack>
@@ -45,8 +50,8 @@ TEST(Worksheet, HoldsTheRowsSinceTheFigureWasReadAndEachVertexThenAndNow)
     EXPECT_EQ(s.rows, QStringList(2, QStringLiteral("平行移動( 1, 0, 0) ×1")));
     ASSERT_EQ(s.vertices.size(), 6u);
     EXPECT_EQ(s.vertices[2].letter, QStringLiteral("C"));
-    EXPECT_EQ(s.vertices[2].asRead, FormatXYZ(4, 6, 0));
-    EXPECT_EQ(s.vertices[2].now, FormatXYZ(6, 6, 0));
+    EXPECT_EQ(s.vertices[2].asRead, QStringLiteral("(4, 6, 0)"));
+    EXPECT_EQ(s.vertices[2].now, QStringLiteral("(6, 6, 0)"));
 
     Child<QListWidget>(w, "lstZukei")->setCurrentRow(6);
     const Zahyo read = gChouten[7];
@@ -55,8 +60,8 @@ TEST(Worksheet, HoldsTheRowsSinceTheFigureWasReadAndEachVertexThenAndNow)
     EXPECT_EQ(s.title, QStringLiteral("立方体"));
     EXPECT_EQ(s.rows, QStringList{QStringLiteral("平行移動( 1, 0, 0) ×1")});
     ASSERT_EQ(s.vertices.size(), 8u);
-    EXPECT_EQ(s.vertices[7].asRead, FormatXYZ(read.x, read.y, read.z));
-    EXPECT_EQ(s.vertices[7].now, FormatXYZ(read.x + 1, read.y, read.z));
+    EXPECT_EQ(s.vertices[7].asRead, SchoolXYZ(read.x, read.y, read.z));
+    EXPECT_EQ(s.vertices[7].now, SchoolXYZ(read.x + 1, read.y, read.z));
     // Undone rows are not on the sheet.
     w.Undo();
     EXPECT_TRUE(CurrentWorksheet(w.History(), w.FigureTitle()).rows.isEmpty());
@@ -76,8 +81,8 @@ TEST(Worksheet, AFigureChosenFirstIsWhatWasRead)
     EXPECT_EQ(s.title, QStringLiteral("立方体"));
     EXPECT_EQ(s.rows, QStringList{QStringLiteral("平行移動( 1, 0, 0) ×1")});
     ASSERT_EQ(s.vertices.size(), 8u);
-    EXPECT_EQ(s.vertices[7].asRead, FormatXYZ(read.x, read.y, read.z));
-    EXPECT_EQ(s.vertices[7].now, FormatXYZ(read.x + 1, read.y, read.z));
+    EXPECT_EQ(s.vertices[7].asRead, SchoolXYZ(read.x, read.y, read.z));
+    EXPECT_EQ(s.vertices[7].now, SchoolXYZ(read.x + 1, read.y, read.z));
 }
 
 // A figure file read with LOAD starts the sheet as a figure chosen in the list does.
@@ -92,11 +97,55 @@ TEST(Worksheet, AFigureFileReadIsWhatWasRead)
     w.OpenFigureFile(path);
     Child<ClickableImage>(w, "imgIdou")->Click();
     const Worksheet s = CurrentWorksheet(w.History(), w.FigureTitle());
-    EXPECT_EQ(s.title, path);
+    EXPECT_EQ(s.title, QStringLiteral("solid"));
     EXPECT_EQ(s.rows, QStringList{QStringLiteral("平行移動( 1, 0, 0) ×1")});
     ASSERT_EQ(s.vertices.size(), 3u);
-    EXPECT_EQ(s.vertices[1].asRead, FormatXYZ(0, 3, 1));
-    EXPECT_EQ(s.vertices[1].now, FormatXYZ(1, 3, 1));
+    EXPECT_EQ(s.vertices[1].asRead, QStringLiteral("(0, 3, 1)"));
+    EXPECT_EQ(s.vertices[1].now, QStringLiteral("(1, 3, 1)"));
+}
+
+// A pupil reads the coordinates as written at school, whatever traces the single precision left.
+TEST(Worksheet, CoordinatesAreInSchoolFormAndAFilesTitleIsItsBaseName)
+{
+    TestEnv env(true);
+    frmMain w;
+    w.Start();
+    QDir(env.Folder()).mkpath(QStringLiteral("図形"));
+    env.WriteSjis("図形/家.v2.usd", QStringLiteral("A-B-A\nA\n1,0,0\nB\n.9999999,-2.5,.9\n"));
+    w.OpenFigureFile(env.PathOf("図形/家.v2.usd"));
+    gRotateX = gRotateY = 0;
+    gRotateZ = 1;
+    gRotateAngle = 90;
+    gRotateCount = 1;
+    Child<ClickableImage>(w, "imgRotate")->Click();
+    ASSERT_NE(gChouten[0].x, 0.0f); // a trace of the rotation
+    const Worksheet s = CurrentWorksheet(w.History(), w.FigureTitle());
+    EXPECT_EQ(s.title, QStringLiteral("家.v2"));
+    ASSERT_EQ(s.vertices.size(), 2u);
+    EXPECT_EQ(s.vertices[0].asRead, QStringLiteral("(1, 0, 0)"));
+    EXPECT_EQ(s.vertices[0].now, QStringLiteral("(0, 1, 0)"));
+    EXPECT_EQ(s.vertices[1].asRead, QStringLiteral("(1, -2.5, 0.9)"));
+    EXPECT_EQ(s.vertices[1].now, QStringLiteral("(2.5, 1, 0.9)"));
+    w.Undo();
+    w.Undo(); // back before the file: the library figure's title returns
+    EXPECT_EQ(w.FigureTitle(), QStringLiteral("旗"));
+}
+
+TEST(Worksheet, ThePreviewOpensWithTheWholePageInView)
+{
+    TestEnv env(true);
+    frmMain w;
+    w.Start();
+    bool shown = false;
+    SetModalDriver([&shown](QDialog& d) {
+        auto* preview = d.findChild<QPrintPreviewWidget*>();
+        ASSERT_NE(preview, nullptr);
+        EXPECT_EQ(preview->zoomMode(), QPrintPreviewWidget::FitInView);
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("印刷"));
+        shown = true;
+    });
+    w.PreviewPrint();
+    EXPECT_TRUE(shown);
 }
 
 TEST(Worksheet, ThePageShowsTitlePictureRowsAndTable)
@@ -125,8 +174,8 @@ TEST(Worksheet, ThePageShowsTitlePictureRowsAndTable)
     }
     EXPECT_EQ(texts.first(), QStringLiteral("旗"));
     EXPECT_TRUE(texts.contains(QStringLiteral("平行移動( 1, 0, 0) ×1")));
-    EXPECT_TRUE(texts.contains(FormatXYZ(4, 6, 0)));
-    EXPECT_TRUE(texts.contains(FormatXYZ(5, 6, 0)));
+    EXPECT_TRUE(texts.contains(QStringLiteral("(4, 6, 0)")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("(5, 6, 0)")));
 
     // The picture: every black pixel of the area is ink on the page, where the scale puts it.
     const QImage& area = Child<PictureArea>(w, "pctCood")->image();

@@ -125,6 +125,23 @@ QString FormatNumber(float v)
     return t.startsWith(QLatin1Char(' ')) ? t.mid(1) : t;
 }
 
+QString SchoolNumberText(float v)
+{
+    if (!std::isfinite(v)) return FormatNumber(v);
+    double rounded = std::round(static_cast<double>(v) * 10000.0) / 10000.0;
+    if (rounded == 0.0) rounded = 0.0; // a rounding trace below zero is no "-0"
+    QString text = QString::number(rounded, 'f', 4);
+    while (text.endsWith(QLatin1Char('0'))) text.chop(1);
+    if (text.endsWith(QLatin1Char('.'))) text.chop(1);
+    return text;
+}
+
+QString SchoolXYZ(float x, float y, float z)
+{
+    return QLatin1Char('(') + SchoolNumberText(x) + QStringLiteral(", ") + SchoolNumberText(y) +
+           QStringLiteral(", ") + SchoolNumberText(z) + QLatin1Char(')');
+}
+
 double ReadNumber(QStringView typed)
 {
     const QString text = AsciiForms(typed);

@@ -16,6 +16,12 @@ QString FormatXYZ(float x, float y, float z);
 // The rule's text without its leading blank.
 QString FormatNumber(float v);
 
+// A number as a pupil writes it on paper (the printed worksheet): rounded to four decimal places,
+// a "0" before the point, no exponent, no blank and no "-0"; NaN and infinities in the rule's words.
+QString SchoolNumberText(float v);
+// "(x, y, z)" in that form.
+QString SchoolXYZ(float x, float y, float z);
+
 // Lenient reading of a box's text: after optional blanks, the decimal number the text begins
 // with (sign, digits, point, exponent); 0 when it does not begin with one. Full-width digits,
 // signs, point, "Ｅ", the minus sign "−" and the ideographic blank count as their ASCII forms;

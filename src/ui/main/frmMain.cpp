@@ -472,7 +472,7 @@ void frmMain::OpenFigureFile(const QString& path)
     if (Busy() || path.isEmpty()) return;
     auto entry = std::make_unique<FigureCommand>(FileReadText(path), FigureCommand::Kind::ReadsFigure);
     if (!LoadFigureFile(path)) return;
-    figureTitle_ = path;
+    figureTitle_ = FigureFileTitle(path);
     Record(*history_, std::move(entry));
 }
 
@@ -548,6 +548,9 @@ void frmMain::PreviewPrint()
     printer.setDocName(QStringLiteral("Tessaro"));
     QPrintPreviewDialog dialog(&printer, this);
     dialog.setWindowTitle(QStringLiteral("印刷"));
+    // The whole page in view, not only its width: the sheet is one page.
+    for (QAction* action : dialog.findChildren<QAction*>())
+        if (action->text() == QCoreApplication::translate("QPrintPreviewDialog", "Fit page")) action->trigger();
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) {
         PrintWorksheet(*p, CurrentWorksheet(*history_, figureTitle_));
     });

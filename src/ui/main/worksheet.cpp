@@ -5,13 +5,14 @@
 #include "ui/main/figure_command.h"
 #include "ui/main/history.h"
 
+#include <QFileInfo>
 #include <QUndoStack>
 
 #include <algorithm>
 
 namespace {
 
-QString Coordinates(const Zahyo& v) { return FormatXYZ(v.x, v.y, v.z); }
+QString Coordinates(const Zahyo& v) { return SchoolXYZ(v.x, v.y, v.z); }
 
 } // namespace
 
@@ -37,3 +38,5 @@ Worksheet CurrentWorksheet(const QUndoStack& stack, const QString& title)
     }
     return w;
 }
+
+QString FigureFileTitle(const QString& path) { return QFileInfo(path).completeBaseName(); }

@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QEventLoop>
+#include <QMouseEvent>
 
 namespace {
 ModalDriver& Driver()
@@ -17,6 +19,64 @@ int openDialogs = 0;
 struct OpenDialog {
     OpenDialog() { ++openDialogs; }
     ~OpenDialog() { --openDialogs; }
+};
+
+// Refuses input to every window but the dialog and the boxes and menus it opens, and hands a left
+// click on the picking area to the dialog; ends the dialog's own event loop when it is hidden.
+class PickingHole : public QObject {
+public:
+    PickingHole(QDialog& dialog, QWidget& area, std::function<void(QPoint)> pick)
+        : dialog_(dialog), area_(area), pick_(std::move(pick))
+    {
+        qApp->installEventFilter(this);
+    }
+    ~PickingHole() override { qApp->removeEventFilter(this); }
+
+    QEventLoop loop;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (watched == &dialog_ && e->type() == QEvent::Hide) loop.quit();
+        if (!watched->isWidgetType() || !IsInput(e->type())) return false;
+        auto* w = static_cast<QWidget*>(watched);
+        QWidget* top = w->window();
+        if (top == &dialog_ || top->isModal() || top->windowType() == Qt::Popup) return false;
+        if (w == &area_ && e->type() == QEvent::MouseButtonPress) {
+            auto* m = static_cast<QMouseEvent*>(e);
+            if (m->button() == Qt::LeftButton) {
+                pick_(m->position().toPoint());
+                // The click may have made the main window the active one.
+                dialog_.raise();
+                dialog_.activateWindow();
+            }
+        }
+        // Accepted, a shortcut override keeps the main window's shortcuts from firing too.
+        e->accept();
+        return true;
+    }
+
+private:
+    static bool IsInput(QEvent::Type t)
+    {
+        switch (t) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::ContextMenu:
+            return true;
+        default:
+            return false;
+        }
+    }
+
+    QDialog& dialog_;
+    QWidget& area_;
+    std::function<void(QPoint)> pick_;
 };
 
 } // namespace
@@ -38,6 +98,23 @@ void ShowModal(QDialog& dialog)
     ModalDriver driver = Driver();
     driver(dialog);
     if (dialog.isVisible()) dialog.reject();
+}
+
+void ShowModalWithPicking(QDialog& dialog, QWidget& area, std::function<void(QPoint)> pick)
+{
+    PickingHole hole(dialog, area, std::move(pick));
+    if (Driver()) {
+        ShowModal(dialog);
+        return;
+    }
+    OpenDialog open;
+    ApplyZoom(&dialog);
+    const bool modal = dialog.isModal();
+    dialog.setModal(false);
+    dialog.show();
+    dialog.activateWindow();
+    if (dialog.isVisible()) hole.loop.exec();
+    dialog.setModal(modal);
 }
 
 void SetModalDriver(ModalDriver driver) { Driver() = std::move(driver); }

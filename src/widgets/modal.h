@@ -1,11 +1,19 @@
 #pragma once
 
+#include <QPoint>
+
 #include <functional>
 
 class QDialog;
+class QWidget;
 
 // The one way the program opens a modal dialog: returns when the dialog has closed.
 void ShowModal(QDialog& dialog);
+// The same, except that a left click on area reaches pick (with the click's position in area's
+// coordinates) instead of being refused: the rest of the program's windows take no input while
+// the dialog is open, as with ShowModal, but the dialog is shown without the window system's
+// modality so that the click can get through.
+void ShowModalWithPicking(QDialog& dialog, QWidget& area, std::function<void(QPoint)> pick);
 // True while a dialog opened by ShowModal is open.
 bool ModalDialogOpen();
 

@@ -245,6 +245,13 @@ void PictureArea::SetZoom(double zoom)
     Changed();
 }
 
+QPointF PictureArea::InnerPixelAt(QPoint widgetPos) const
+{
+    // From the centre of the screen pixel, so that a zoomed pixel's every part means one pixel.
+    const double bw = BorderWidth();
+    return QPointF((widgetPos.x() + 0.5 - bw) / zoom_ - 0.5, (widgetPos.y() + 0.5 - bw) / zoom_ - 0.5);
+}
+
 int PictureArea::BorderWidth() const { return std::max(1, static_cast<int>(std::lround(zoom_))); }
 
 double PictureArea::ScreenScale() const { return zoom_ * devicePixelRatioF(); }

@@ -64,6 +64,10 @@ public:
     // Only its pixels are known, so zoomed outputs show them enlarged; Restore keeps the vectors.
     void SetImage(const QImage& image);
 
+    // The point of the inner picture at 100 % under a position of the widget (a mouse click's),
+    // in the pixels the drawing calls use, at any zoom.
+    QPointF InnerPixelAt(QPoint widgetPos) const;
+
     // Erases to the background colour; the drawing position goes to (0, 0).
     void Cls();
 

@@ -3,6 +3,8 @@
 #include "display/display_areas.h"
 #include "display/display_state.h"
 #include "display/formula_panel.h"
+#include "display/point_pick.h"
+#include "geometry/curriculum_report.h"
 #include "geometry/report_line.h"
 #include "model/figure_file.h"
 #include "model/figure_index.h"
@@ -15,6 +17,8 @@
 #include "widgets/picture_area.h"
 #include "widgets/place.h"
 #include "widgets/twips.h"
+#include "ui/dialogs/centre_rotation_dialog.h"
+#include "ui/dialogs/dilation_dialog.h"
 #include "ui/dialogs/frmEdit.h"
 #include "ui/dialogs/frmHelp.h"
 #include "ui/dialogs/frmIdou.h"
@@ -24,6 +28,9 @@
 #include "ui/dialogs/frmScale.h"
 #include "ui/dialogs/frmSettei.h"
 #include "ui/dialogs/frmTaisho.h"
+#include "ui/dialogs/line_reflection_dialog.h"
+#include "ui/dialogs/point_reflection_dialog.h"
+#include "ui/dialogs/vector_dialog.h"
 #include "ui/main/figure_command.h"
 #include "ui/main/history_window.h"
 #include "ui/main/lesson_settings.h"
@@ -103,6 +110,11 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent)
                             .joinPoints = [this] { ToggleLessonOption(&LessonOptions::joinPoints); },
                             .primeNames = [this] { ToggleLessonOption(&LessonOptions::primeNames); },
                             .showPeriod = [this] { ToggleLessonOption(&LessonOptions::showPeriod); },
+                            .moveByVector = [this] { ShowVectorDialog(); },
+                            .turnAboutCentre = [this] { ShowCentreRotationDialog(); },
+                            .reflectInLine = [this] { ShowLineReflectionDialog(); },
+                            .reflectInPoint = [this] { ShowPointReflectionDialog(); },
+                            .scaleFromCentre = [this] { ShowDilationDialog(); },
                             .zoomTo = [this](int percent) { ShowZoom(percent); }});
     // Built at a zoom chosen before it existed: the fonts and pictures follow it too.
     ApplyZoom(this);
@@ -499,6 +511,50 @@ void frmMain::imgScale_Click()
 {
     if (Busy()) return;
     RecordStep(RepeatScaling, ScalingReport);
+}
+
+void frmMain::ShowVectorDialog()
+{
+    if (Busy()) return;
+    if (!vectorDialog_) vectorDialog_ = std::make_unique<VectorDialog>(this);
+    RunMoveDialog(*vectorDialog_, RepeatVectorTranslation, TranslationReport);
+}
+
+void frmMain::ShowCentreRotationDialog()
+{
+    if (Busy()) return;
+    if (!centreRotationDialog_) centreRotationDialog_ = std::make_unique<CentreRotationDialog>(this);
+    RunMoveDialog(*centreRotationDialog_, RepeatCentreRotation, CentreRotationReport);
+}
+
+void frmMain::ShowLineReflectionDialog()
+{
+    if (Busy()) return;
+    if (!lineReflectionDialog_) lineReflectionDialog_ = std::make_unique<LineReflectionDialog>(this);
+    RunMoveDialog(*lineReflectionDialog_, ReflectInStoredLine, LineReflectionReport);
+}
+
+void frmMain::ShowPointReflectionDialog()
+{
+    if (Busy()) return;
+    if (!pointReflectionDialog_) pointReflectionDialog_ = std::make_unique<PointReflectionDialog>(this);
+    RunMoveDialog(*pointReflectionDialog_, ReflectInStoredPoint, PointReflectionReport);
+}
+
+void frmMain::ShowDilationDialog()
+{
+    if (Busy()) return;
+    if (!dilationDialog_) dilationDialog_ = std::make_unique<DilationDialog>(this);
+    RunMoveDialog(*dilationDialog_, RepeatDilation, DilationReport);
+}
+
+void frmMain::RunMoveDialog(MoveDialog& dialog, int (*repeat)(), QString (*report)())
+{
+    ShowModalWithPicking(dialog, *pctCood, [&dialog](QPoint pos) {
+        float x = 0, y = 0;
+        if (PickPlanePoint(pos, x, y)) dialog.PickPoint(x, y);
+    });
+    if (dialog.Tag == DialogResult::OK) RecordStep(repeat, report);
 }
 
 void frmMain::RecordStep(int (*repeat)(), QString (*report)())

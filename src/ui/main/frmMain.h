@@ -22,6 +22,7 @@ class frmIdou;
 class frmRotate;
 class frmScale;
 class frmTaisho;
+class MoveDialog;
 enum class Pace;
 
 // The main window: figure list, display options, commands, coordinate area and formula panel.
@@ -59,6 +60,14 @@ public:
     void imgIdou_Click();
     void imgRotate_Click();
     void imgScale_Click();
+
+    // The 点や直線を決めて移動 menu: each opens its dialog, which takes a point of the coordinate
+    // area by a click in 2D mode, and on ＯＫ runs the move as one history entry.
+    void ShowVectorDialog();
+    void ShowCentreRotationDialog();
+    void ShowLineReflectionDialog();
+    void ShowPointReflectionDialog();
+    void ShowDilationDialog();
 
     MainActions& Actions() const { return *actions_; }
 
@@ -120,6 +129,8 @@ private:
     // Runs a step or a routine and records it in the history, the routine named by text.
     void RecordStep(int (*repeat)(), QString (*report)());
     void RecordRun(const QString& text, void (*run)());
+    // Opens a dialog of the 点や直線を決めて移動 menu and, on ＯＫ, records the move's run.
+    void RunMoveDialog(MoveDialog& dialog, int (*repeat)(), QString (*report)());
     void ShowUndoTexts();
 
     QLabel* lblZukei = nullptr;
@@ -141,6 +152,11 @@ private:
     std::unique_ptr<frmScale> scale_;
     std::unique_ptr<frmTaisho> taisho_;
     std::unique_ptr<frmHelp> help_;
+    std::unique_ptr<MoveDialog> vectorDialog_;
+    std::unique_ptr<MoveDialog> centreRotationDialog_;
+    std::unique_ptr<MoveDialog> lineReflectionDialog_;
+    std::unique_ptr<MoveDialog> pointReflectionDialog_;
+    std::unique_ptr<MoveDialog> dilationDialog_;
     QUndoStack* history_ = nullptr;
     // The list entry whose figure was read last: the selection an undo goes back to.
     int shownRow_ = -1;

@@ -83,6 +83,11 @@ const std::vector<MainActionRow>& MainActionTable()
         {"actSave", "SAVE", {QKeySequence::Save}, "図形をファイルに保存します", &MainHandlers::save, ActionPlace::KeysOnly},
         {"actQuit", "終了", {QKeySequence::Quit, Keys(Qt::CTRL | Qt::Key_Q)}, "プログラムを終了します", &MainHandlers::quit, ActionPlace::KeysOnly},
         {"actMenu", "メニュー", {Keys(Qt::Key_Menu), Keys(Qt::SHIFT | Qt::Key_F10)}, "メニューを開きます", &MainHandlers::openMenu, ActionPlace::KeysOnly},
+        {"actMoveByVector", "ベクトルで平行移動…", {Keys(Qt::CTRL | Qt::SHIFT | Qt::Key_T)}, "x・y・z 方向の量を指定して、一度に平行移動します", &MainHandlers::moveByVector, ActionPlace::MoveMenu},
+        {"actTurnAboutCentre", "点を中心に回転…", {Keys(Qt::CTRL | Qt::SHIFT | Qt::Key_R)}, "回転の中心と角度を指定して回転移動します。２次元表示では座標をクリックして中心を決められます", &MainHandlers::turnAboutCentre, ActionPlace::MoveMenu},
+        {"actReflectInLine", "直線について対称…", {Keys(Qt::CTRL | Qt::SHIFT | Qt::Key_M)}, "直線上の2点を指定して、その直線について対称移動します。２次元表示では座標をクリックして点を決められます", &MainHandlers::reflectInLine, ActionPlace::MoveMenu},
+        {"actReflectInPoint", "点について対称…", {Keys(Qt::CTRL | Qt::SHIFT | Qt::Key_P)}, "対称の中心を指定して点対称移動します。２次元表示では座標をクリックして中心を決められます", &MainHandlers::reflectInPoint, ActionPlace::MoveMenu},
+        {"actScaleFromCentre", "点を中心に拡大縮小…", {Keys(Qt::CTRL | Qt::SHIFT | Qt::Key_D)}, "中心と倍率を指定して拡大縮小します。２次元表示では座標をクリックして中心を決められます", &MainHandlers::scaleFromCentre, ActionPlace::MoveMenu},
     };
     return rows;
 }
@@ -96,12 +101,15 @@ MainActions::MainActions(QWidget& window, const MainHandlers& handlers)
     : window_(window),
       menu_(new QMenu(&window)),
       zoomMenu_(new QMenu(QStringLiteral("表示倍率"), &window)),
-      paceMenu_(new QMenu(QStringLiteral("速さ"), &window))
+      paceMenu_(new QMenu(QStringLiteral("速さ"), &window)),
+      moveMenu_(new QMenu(QStringLiteral("点や直線を決めて移動"), &window))
 {
     menu_->setObjectName(QStringLiteral("ContextMenu"));
     zoomMenu_->setObjectName(QStringLiteral("ZoomMenu"));
     paceMenu_->setObjectName(QStringLiteral("PaceMenu"));
     paceMenu_->setToolTipsVisible(true);
+    moveMenu_->setObjectName(QStringLiteral("MoveMenu"));
+    moveMenu_->setToolTipsVisible(true);
     auto* paces = new QActionGroup(paceMenu_);
     for (const MainActionRow& row : MainActionTable()) {
         auto* a = new QAction(QString::fromUtf8(row.text), &window);
@@ -120,6 +128,7 @@ MainActions::MainActions(QWidget& window, const MainHandlers& handlers)
         window.addAction(a);
         if (row.place == ActionPlace::Menu) menu_->addAction(a);
         else if (row.place == ActionPlace::ZoomMenu) zoomMenu_->addAction(a);
+        else if (row.place == ActionPlace::MoveMenu) moveMenu_->addAction(a);
         else if (row.place == ActionPlace::CheckMenu) {
             a->setCheckable(true);
             menu_->addAction(a);
@@ -152,6 +161,9 @@ MainActions::MainActions(QWidget& window, const MainHandlers& handlers)
     });
     // The zoom steps stand second to last, before full screen.
     menu_->insertMenu(Find("actFullScreen"), zoomMenu_);
+    // The moves of the lessons come first, apart from the rest.
+    menu_->insertSeparator(menu_->actions().value(0));
+    menu_->insertMenu(menu_->actions().value(0), moveMenu_);
     QObject::connect(paceMenu_, &QMenu::aboutToShow, paceMenu_, [this] { ShowCurrentPace(); });
     ShowCurrentPace();
     QObject::connect(menu_, &QMenu::aboutToShow, menu_, [this] { ShowLessonOptions(); });

@@ -14,14 +14,16 @@ class QWidget;
 
 // Where an action of the main window appears besides its shortcut.
 // PaceMenu entries are the choices of the 速さ submenu, one of them checked; CheckMenu entries
-// stand in the context menu with a check mark each.
-enum class ActionPlace { Menu, ZoomMenu, PaceMenu, CheckMenu, KeysOnly };
+// stand in the context menu with a check mark each; MoveMenu entries are the 点や直線を決めて移動
+// submenu's.
+enum class ActionPlace { Menu, ZoomMenu, PaceMenu, CheckMenu, MoveMenu, KeysOnly };
 
 // What the main window does for its actions; each row of the table names one of them.
 struct MainHandlers {
     std::function<void()> undo, redo, showHistory, print, paceFast, paceNormal, paceSlow, copy,
         exportPicture, zoomIn, zoomOut, resetZoom, fullScreen, leaveFullScreen, help, load, save,
-        quit, openMenu, joinPoints, primeNames, showPeriod;
+        quit, openMenu, joinPoints, primeNames, showPeriod, moveByVector, turnAboutCentre,
+        reflectInLine, reflectInPoint, scaleFromCentre;
     // A step of the 表示倍率 submenu, in percent.
     std::function<void(int)> zoomTo;
 };
@@ -53,6 +55,7 @@ public:
     QMenu* ContextMenu() const { return menu_; }
     QMenu* ZoomMenu() const { return zoomMenu_; }
     QMenu* PaceMenu() const { return paceMenu_; }
+    QMenu* MoveMenu() const { return moveMenu_; }
     // Opens the context menu at a point of over (in its coordinates).
     void ShowContextMenu(QWidget* over, QPoint at);
 
@@ -68,5 +71,6 @@ private:
     QMenu* menu_;
     QMenu* zoomMenu_;
     QMenu* paceMenu_;
+    QMenu* moveMenu_;
     std::vector<QAction*> actions_;
 };

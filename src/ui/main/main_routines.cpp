@@ -6,7 +6,10 @@
 #include "display/figure_render.h"
 #include "display/formula_panel.h"
 #include "display/lesson_options.h"
+#include "display/move_marker.h"
 #include "geometry/composite.h"
+#include "geometry/curriculum.h"
+#include "geometry/curriculum_report.h"
 #include "geometry/period.h"
 #include "number/number_text.h"
 #include "geometry/report_line.h"
@@ -30,9 +33,10 @@ void PrintReturn(const ReturnWatch& watch)
 }
 
 // Returns the number of steps run: all of them, unless Esc stopped the run after one. Each drawn
-// position is joined to the one before along motion.
+// position is joined to the one before along motion; mark, when given, draws what the step turned
+// about after each drawn position.
 int Repeat(int times, const std::function<bool()>& step, const std::function<QString()>& report,
-           const Motion& motion = {})
+           const Motion& motion = {}, const std::function<void()>& mark = {})
 {
     int done = 0;
     ReturnWatch watch;
@@ -43,6 +47,7 @@ int Repeat(int times, const std::function<bool()>& step, const std::function<QSt
             ++done;
             if (step()) {
                 DrawFigure();
+                if (mark) mark();
                 PrintLine(report());
                 watch.Drawn(done);
                 NoteMotionStart(motion);
@@ -60,6 +65,12 @@ int Repeat(int times, const std::function<bool()>& step, const std::function<QSt
 bool Rotate() { return RotateAboutAxis(gRotateAngle, gRotateX, gRotateY, gRotateZ); }
 
 Motion RotationPath() { return RotationMotion(gRotateAngle, gRotateX, gRotateY, gRotateZ); }
+
+bool TurnAboutStoredCentre()
+{
+    return RotateAboutCentre(gTurnCentreX, gTurnCentreY, gTurnCentreZ, gTurnAngle, gTurnAxisX,
+                             gTurnAxisY, gTurnAxisZ);
+}
 
 } // namespace
 
@@ -105,6 +116,38 @@ int TranslateOnce() { return Repeat(1, TranslateFigure, TranslationReport); }
 int RepeatRotation() { return Repeat(RoundCount(gRotateCount), Rotate, RotationReport, RotationPath()); }
 
 int RepeatScaling() { return Repeat(gScaleCount, ScaleFigure, ScalingReport); }
+
+int RepeatVectorTranslation() { return Repeat(gVectorCount, TranslateFigure, TranslationReport); }
+
+int RepeatCentreRotation()
+{
+    const Motion arc = RotationMotion(gTurnAngle, gTurnAxisX, gTurnAxisY, gTurnAxisZ,
+                                      Zahyo{gTurnCentreX, gTurnCentreY, gTurnCentreZ});
+    return Repeat(gTurnCount, TurnAboutStoredCentre, CentreRotationReport, arc,
+                  [] { DrawCentreMarker(gTurnCentreX, gTurnCentreY, gTurnCentreZ); });
+}
+
+int ReflectInStoredLine()
+{
+    return Repeat(1, [] { return ReflectInLine(gLineX1, gLineY1, gLineX2, gLineY2); }, LineReflectionReport,
+                  Motion{}, [] { DrawLineMarker(gLineX1, gLineY1, gLineX2, gLineY2); });
+}
+
+int ReflectInStoredPoint()
+{
+    return Repeat(1, [] { return ReflectInPoint(gMirrorCentreX, gMirrorCentreY, gMirrorCentreZ); },
+                  PointReflectionReport, Motion{},
+                  [] { DrawCentreMarker(gMirrorCentreX, gMirrorCentreY, gMirrorCentreZ); });
+}
+
+int RepeatDilation()
+{
+    const Motion ray{Motion::Path::Ray, Zahyo{gDilationCentreX, gDilationCentreY, gDilationCentreZ}, 0};
+    return Repeat(gDilationCount,
+                  [] { return ScaleFromCentre(gDilationCentreX, gDilationCentreY, gDilationCentreZ, gDilationFactor); },
+                  DilationReport, ray,
+                  [] { DrawCentreMarker(gDilationCentreX, gDilationCentreY, gDilationCentreZ); });
+}
 
 void ReportReflection()
 {

@@ -1,0 +1,76 @@
+#include "display/move_marker.h"
+
+#include "display/display_areas.h"
+#include "display/projection.h"
+#include "model/figure.h"
+#include "widgets/picture_area.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int kCrossHalf = 4; // 4 pixels each side of the centre: 9 in all
+constexpr double kDiscRadius = 1; // 3 pixels across
+constexpr int kDashed = 1;
+
+// Puts back what drawing a marker changes in the area's drawing state.
+class KeepDrawingState {
+public:
+    explicit KeepDrawingState(PictureArea& a)
+        : a_(a), x_(a.CurrentX()), y_(a.CurrentY()), style_(a.LineStyle()), solid_(a.FillSolid()),
+          fill_(a.FillColor())
+    {
+    }
+    ~KeepDrawingState()
+    {
+        a_.SetPosition(x_, y_);
+        a_.SetLineStyle(style_);
+        a_.SetFillSolid(solid_);
+        a_.SetFillColor(fill_);
+    }
+
+private:
+    PictureArea& a_;
+    double x_, y_;
+    int style_;
+    bool solid_;
+    QRgb fill_;
+};
+
+} // namespace
+
+void DrawCentreMarker(float x, float y, float z)
+{
+    PictureArea* a = CoodArea();
+    if (!a) return;
+    KeepDrawingState keep(*a);
+    float X = 0, Y = 0;
+    ProjectToScreen(Zahyo{x, y, z}, X, Y);
+    a->SetLineStyle(0);
+    a->Line(X - kCrossHalf, Y, X + kCrossHalf, Y, kMarkerColour);
+    a->Line(X, Y - kCrossHalf, X, Y + kCrossHalf, kMarkerColour);
+    a->SetFillSolid(true);
+    a->SetFillColor(kMarkerColour);
+    a->Circle(X, Y, kDiscRadius, kMarkerColour);
+}
+
+void DrawLineMarker(float x1, float y1, float x2, float y2)
+{
+    PictureArea* a = CoodArea();
+    if (!a) return;
+    const double ax = PlaneToPixelX(x1), ay = PlaneToPixelY(y1);
+    double dx = PlaneToPixelX(x2) - ax, dy = PlaneToPixelY(y2) - ay;
+    const double len = std::hypot(dx, dy);
+    if (!std::isfinite(len) || len == 0) return;
+    dx /= len;
+    dy /= len;
+    // From the point of the line nearest the area's centre, far enough both ways to cross it.
+    const QSize size = a->image().size();
+    const double cx = size.width() / 2.0, cy = size.height() / 2.0;
+    const double t = (cx - ax) * dx + (cy - ay) * dy;
+    const double qx = ax + t * dx, qy = ay + t * dy;
+    const double reach = std::hypot(size.width(), size.height());
+    KeepDrawingState keep(*a);
+    a->SetLineStyle(kDashed);
+    a->Line(qx - reach * dx, qy - reach * dy, qx + reach * dx, qy + reach * dy, kMarkerColour);
+}

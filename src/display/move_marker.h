@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QRgb>
+
+// What a move of the lessons turned about, drawn into the coordinate area beside the figure's
+// position, in orange: kept with 残す, erased with 消す, replayed in copies, exports and prints as
+// everything the area draws. The area's pen position, line style and fill stay as they were.
+
+inline constexpr QRgb kMarkerColour = qRgb(255, 128, 0);
+
+// The centre (x, y, z), projected as a vertex is: a cross of 9 pixels with a disc of 3 pixels.
+void DrawCentreMarker(float x, float y, float z);
+// The line through (x1, y1) and (x2, y2) of the xy-plane, dashed across the whole area; nothing
+// when the points are equal or the line misses the area.
+void DrawLineMarker(float x1, float y1, float x2, float y2);

@@ -1,0 +1,421 @@
+#include "display/display_state.h"
+#include "display/formula_panel.h"
+#include "display/move_marker.h"
+#include "geometry/curriculum.h"
+#include "geometry/transform.h"
+#include "model/figure.h"
+#include "widgets/event_pump.h"
+#include "widgets/modal.h"
+#include "widgets/picture_area.h"
+#include "support/fake_message_box.h"
+#include "support/pixels.h"
+#include "support/test_env.h"
+#include "support/widgets.h"
+#include "ui/dialogs/move_dialog.h"
+#include "ui/main/frmMain.h"
+#include "ui/main/main_actions.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QRadioButton>
+#include <QTest>
+#include <QUndoStack>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+// A main window on a library-less start with one triangle shown, in 2D.
+class MoveDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        {
+            ScriptedMessageBoxes quiet; // the missing library
+            w.Start();
+        }
+        Child<QRadioButton>(w, "opt2D")->click();
+        SetFigure({{3, 1}, {4, 2}, {3, 3}}, "A-B-C-A");
+    }
+    // Opens the dialog of the menu entry with driver working it.
+    void Open(const char* action, std::function<void(QDialog&)> driver)
+    {
+        SetModalDriver(std::move(driver));
+        w.Actions().Find(action)->trigger();
+    }
+    // A left click on the coordinate area at the pixel of its picture.
+    void ClickArea(int x, int y)
+    {
+        QTest::mouseClick(Child<PictureArea>(w, "pctCood"), Qt::LeftButton, {}, QPoint(1 + x, 1 + y));
+    }
+    const QImage& Picture() { return Child<PictureArea>(w, "pctCood")->image(); }
+
+    TestEnv env;
+    frmMain w;
+};
+
+QStringList BoxTexts(QDialog& d)
+{
+    QStringList texts;
+    for (QLineEdit* box : d.findChildren<QLineEdit*>()) texts << box->text();
+    return texts;
+}
+
+QWidget* Focused(QDialog& d) { return d.focusWidget(); }
+
+struct DialogRow {
+    const char* name;
+    const char* action;
+    const char* dialog;
+    const char* title;
+    const char* menuText;
+    const char* key;
+    std::vector<const char*> boxes;    // object names, in order
+    std::vector<const char*> captions; // accessible names, in order
+    QStringList startTexts;            // the start values with the number-to-text rule
+};
+
+void PrintTo(const DialogRow& row, std::ostream* os) { *os << row.name; }
+
+const DialogRow kDialogs[] = {
+    {"vector", "actMoveByVector", "VectorDialog", "ベクトルで平行移動", "ベクトルで平行移動…",
+     "Ctrl+Shift+T", {"txtVectorX", "txtVectorY", "txtVectorZ", "txtCount"},
+     {"x 方向", "y 方向", "z 方向", "回数"}, {"1", "0", "0", "1"}},
+    {"centre_rotation", "actTurnAboutCentre", "CentreRotationDialog", "点を中心に回転",
+     "点を中心に回転…", "Ctrl+Shift+R",
+     {"txtCentreX", "txtCentreY", "txtCentreZ", "txtAxisX", "txtAxisY", "txtAxisZ", "txtAngle", "txtCount"},
+     {"中心 x", "中心 y", "中心 z", "軸 x", "軸 y", "軸 z", "角度（度）", "回数"},
+     {"0", "0", "0", "0", "0", "1", "90", "1"}},
+    {"line_reflection", "actReflectInLine", "LineReflectionDialog", "直線について対称",
+     "直線について対称…", "Ctrl+Shift+M", {"txtPoint1X", "txtPoint1Y", "txtPoint2X", "txtPoint2Y"},
+     {"点1 x", "点1 y", "点2 x", "点2 y"}, {"0", "0", "1", "1"}},
+    {"point_reflection", "actReflectInPoint", "PointReflectionDialog", "点について対称",
+     "点について対称…", "Ctrl+Shift+P", {"txtCentreX", "txtCentreY", "txtCentreZ"},
+     {"中心 x", "中心 y", "中心 z"}, {"0", "0", "0"}},
+    {"dilation", "actScaleFromCentre", "DilationDialog", "点を中心に拡大縮小", "点を中心に拡大縮小…",
+     "Ctrl+Shift+D", {"txtCentreX", "txtCentreY", "txtCentreZ", "txtFactor", "txtCount"},
+     {"中心 x", "中心 y", "中心 z", "倍率", "回数"}, {"0", "0", "0", "2", "1"}},
+};
+
+class EachMoveDialog : public MoveDialogTest, public ::testing::WithParamInterface<DialogRow> {};
+
+TEST_P(EachMoveDialog, IsAnEntryOfTheSubmenuWithItsKeyAndTooltip)
+{
+    const DialogRow& r = GetParam();
+    QMenu* menu = w.Actions().MoveMenu();
+    EXPECT_EQ(menu->title(), QStringLiteral("点や直線を決めて移動"));
+    QAction* a = w.Actions().Find(r.action);
+    ASSERT_NE(a, nullptr);
+    EXPECT_TRUE(menu->actions().contains(a));
+    EXPECT_EQ(a->text(), QString::fromUtf8(r.menuText));
+    EXPECT_EQ(a->shortcut(), QKeySequence(QString::fromLatin1(r.key)));
+    EXPECT_GT(a->toolTip().size(), 10);
+    EXPECT_TRUE(a->toolTip().contains(QStringLiteral("します")));
+    // The submenu is the context menu's first entry.
+    EXPECT_EQ(w.Actions().ContextMenu()->actions().value(0)->menu(), menu);
+}
+
+TEST_P(EachMoveDialog, HasItsTitleBoxesAndStartValues)
+{
+    const DialogRow& r = GetParam();
+    QStringList opened;
+    Open(r.action, [&](QDialog& d) {
+        opened << d.objectName();
+        EXPECT_EQ(d.windowTitle(), QString::fromUtf8(r.title));
+        EXPECT_EQ(BoxTexts(d), r.startTexts);
+        ASSERT_EQ(d.findChildren<QLineEdit*>().size(), static_cast<qsizetype>(r.boxes.size()));
+        for (size_t i = 0; i < r.boxes.size(); ++i) {
+            auto* box = Child<QLineEdit>(d, r.boxes[i]);
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->accessibleName(), QString::fromUtf8(r.captions[i]));
+        }
+        EXPECT_EQ(Child<QPushButton>(d, "cmdOK")->text(), QStringLiteral("ＯＫ"));
+        EXPECT_EQ(Child<QPushButton>(d, "cmdCancel")->text(), QStringLiteral("キャンセル"));
+        EXPECT_EQ(Focused(d), Child<QLineEdit>(d, r.boxes[0]));
+        Click(d, "cmdCancel");
+    });
+    EXPECT_EQ(opened, QStringList{QString::fromLatin1(r.dialog)});
+    EXPECT_EQ(w.History().count(), 0);
+}
+
+TEST_P(EachMoveDialog, EnterRunsAlongTheBoxesToOKAndEscapeGoesToCancel)
+{
+    const DialogRow& r = GetParam();
+    Open(r.action, [&](QDialog& d) {
+        QApplication::processEvents();
+        for (size_t i = 0; i < r.boxes.size(); ++i) {
+            auto* box = Child<QLineEdit>(d, r.boxes[i]);
+            EXPECT_TRUE(box->hasFocus()) << r.boxes[i];
+            EXPECT_EQ(box->selectedText(), box->text()) << r.boxes[i];
+            QTest::keyClick(box, Qt::Key_Return);
+            EXPECT_TRUE(d.isVisible());
+        }
+        EXPECT_TRUE(Child<QPushButton>(d, "cmdOK")->hasFocus());
+        auto* last = Child<QLineEdit>(d, r.boxes.back());
+        last->setFocus();
+        QTest::keyClick(last, Qt::Key_Escape);
+        EXPECT_TRUE(Child<QPushButton>(d, "cmdCancel")->hasFocus());
+        EXPECT_TRUE(d.isVisible());
+        QTest::keyClick(Child<QPushButton>(d, "cmdCancel"), Qt::Key_Return);
+        EXPECT_FALSE(d.isVisible());
+    });
+    EXPECT_EQ(w.History().count(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, EachMoveDialog, ::testing::ValuesIn(kDialogs),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MoveDialogTest, RotationAboutTwoOneIsOneEntryWithItsReportAndMarker)
+{
+    Open("actTurnAboutCentre", [](QDialog& d) {
+        SetText(d, "txtCentreX", QStringLiteral("２")); // full-width, as the input method types it
+        SetText(d, "txtCentreY", "1");
+        SetText(d, "txtCount", "4");
+        Click(d, "cmdOK");
+    });
+    EXPECT_EQ(gTurnCentreX, 2);
+    EXPECT_EQ(gTurnCount, 4);
+    EXPECT_NEAR(gChouten[0].x, 3, 1e-5);
+    EXPECT_NEAR(gChouten[0].y, 1, 1e-5);
+    EXPECT_EQ(FormulaPanelText(), QStringLiteral("回転移動 中心( 2, 1, 0)  90°"));
+    EXPECT_EQ(w.History().count(), 1);
+    EXPECT_EQ(w.History().undoText(), QStringLiteral("回転移動 中心( 2, 1, 0)  90° ×4"));
+    // The centre (2, 1) is the pixel (192, 144): a cross of 9 pixels with a disc, in orange.
+    const QImage& img = Picture();
+    for (auto [x, y] : {std::pair{192, 144}, std::pair{188, 144}, std::pair{196, 144},
+                        std::pair{192, 140}, std::pair{192, 148}, std::pair{191, 144}})
+        EXPECT_TRUE(IsColour(img, x, y, kMarkerColour)) << x << "," << y;
+    for (auto [x, y] : {std::pair{187, 144}, std::pair{197, 144}, std::pair{192, 139},
+                        std::pair{192, 149}, std::pair{194, 146}})
+        EXPECT_FALSE(IsColour(img, x, y, kMarkerColour)) << x << "," << y;
+    w.Undo();
+    EXPECT_EQ(gChouten[0].x, 3);
+    EXPECT_EQ(CountColour(Picture(), kMarkerColour), 0);
+}
+
+TEST_F(MoveDialogTest, TheMarkersGoWithTheFigureAndIntoTheDisplayList)
+{
+    Open("actReflectInLine", [](QDialog& d) { Click(d, "cmdOK"); }); // y = x, the start values
+    EXPECT_EQ(gChouten[0].x, 1);
+    EXPECT_EQ(gChouten[0].y, 3);
+    EXPECT_EQ(FormulaPanelText(), QStringLiteral("対称移動 直線( 0, 0)-( 1, 1)"));
+    EXPECT_EQ(w.History().undoText(), QStringLiteral("対称移動 直線( 0, 0)-( 1, 1) ×1"));
+    // Dashed across the whole area: orange on the diagonal at both ends, gaps between.
+    const QImage& img = Picture();
+    int onDiagonal = 0;
+    for (int t = 0; t < 160; ++t) onDiagonal += IsColour(img, 160 + t, 160 - t, kMarkerColour);
+    EXPECT_GT(onDiagonal, 40);
+    EXPECT_LT(onDiagonal, 150);
+    EXPECT_GT(CountColour(img, kMarkerColour, QRect(10, 277, 30, 20)), 0); // the bottom edge, near x = 24
+    EXPECT_GT(CountColour(img, kMarkerColour, QRect(300, 0, 20, 20)), 0);
+    // What copies, exports and the worksheet replay holds it too.
+    const QImage replay = Child<PictureArea>(w, "pctCood")->List().Render(1.0);
+    EXPECT_EQ(CountColour(replay, kMarkerColour), CountColour(img, kMarkerColour));
+
+    // 消す: the next drawn position is on a fresh frame, with its own marker only.
+    Child<QRadioButton>(w, "optClear")->click();
+    Open("actReflectInPoint", [](QDialog& d) {
+        SetText(d, "txtCentreX", "2");
+        Click(d, "cmdOK");
+    });
+    EXPECT_EQ(FormulaPanelText(), QStringLiteral("点対称移動 中心( 2, 0, 0)"));
+    EXPECT_EQ(gChouten[0].x, 3);
+    EXPECT_EQ(gChouten[0].y, -3);
+    EXPECT_EQ(CountColour(Picture(), kMarkerColour, QRect(300, 0, 20, 20)), 0);
+    EXPECT_TRUE(IsColour(Picture(), 192, 160, kMarkerColour));
+}
+
+TEST_F(MoveDialogTest, TheVectorIsStoredAsTheTranslationTheIconRepeats)
+{
+    Open("actMoveByVector", [](QDialog& d) {
+        SetText(d, "txtVectorX", "3");
+        SetText(d, "txtVectorY", "2");
+        SetText(d, "txtCount", "2");
+        Click(d, "cmdOK");
+    });
+    EXPECT_EQ(gChouten[0].x, 9);
+    EXPECT_EQ(gChouten[0].y, 5);
+    EXPECT_EQ(FormulaPanelText(), QStringLiteral("平行移動( 3, 2, 0)"));
+    EXPECT_EQ(w.History().undoText(), QStringLiteral("平行移動( 3, 2, 0) ×2"));
+    EXPECT_EQ(CountColour(Picture(), kMarkerColour), 0);
+    w.imgIdou_Click();
+    EXPECT_EQ(gChouten[0].x, 12);
+}
+
+TEST_F(MoveDialogTest, ScalingFromACentreWithANegativeFactor)
+{
+    Open("actScaleFromCentre", [](QDialog& d) {
+        SetText(d, "txtCentreX", "2");
+        SetText(d, "txtCentreY", "1");
+        SetText(d, "txtFactor", "-.5");
+        SetText(d, "txtCount", "2.5"); // halves to the even neighbour
+        Click(d, "cmdOK");
+    });
+    EXPECT_EQ(gDilationCount, 2);
+    EXPECT_EQ(gChouten[0].x, 2.25f);
+    EXPECT_EQ(gChouten[0].y, 1);
+    EXPECT_EQ(w.History().undoText(), QStringLiteral("拡大縮小 中心( 2, 1, 0) 倍率-.5 ×2"));
+}
+
+TEST_F(MoveDialogTest, AReopenedDialogShowsTheStoredValues)
+{
+    Open("actScaleFromCentre", [](QDialog& d) {
+        SetText(d, "txtCentreX", "2.50");
+        SetText(d, "txtFactor", "1e10");
+        SetText(d, "txtCount", "3.5");
+        Click(d, "cmdOK");
+    });
+    QStringList texts;
+    Open("actScaleFromCentre", [&](QDialog& d) {
+        texts = BoxTexts(d);
+        SetText(d, "txtCentreX", "7");
+        Click(d, "cmdCancel");
+    });
+    EXPECT_EQ(texts, (QStringList{"2.5", "0", "0", "1E+10", "4"}));
+    EXPECT_EQ(gDilationCentreX, 2.5f);
+}
+
+struct RefusalRow {
+    const char* name;
+    const char* action;
+    std::vector<std::pair<const char*, const char*>> texts; // box, text
+    const char* message;
+};
+
+void PrintTo(const RefusalRow& row, std::ostream* os) { *os << row.name; }
+
+class MoveDialogRefusals : public MoveDialogTest, public ::testing::WithParamInterface<RefusalRow> {};
+
+TEST_P(MoveDialogRefusals, ShowTheMessageAndKeepTheDialogOpenChangingNothing)
+{
+    const RefusalRow& r = GetParam();
+    ScriptedMessageBoxes boxes;
+    const Zahyo before = gChouten[0];
+    const float lineX2 = gLineX2, turnAngle = gTurnAngle, factor = gDilationFactor, idouX = gIdouX;
+    bool stayedOpen = false;
+    Open(r.action, [&](QDialog& d) {
+        for (auto [box, text] : r.texts) SetText(d, box, QString::fromUtf8(text));
+        Click(d, "cmdOK");
+        stayedOpen = d.isVisible();
+        EXPECT_EQ(Focused(d), d.findChildren<QLineEdit*>().value(0));
+        Click(d, "cmdCancel");
+    });
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(boxes.Texts(), QStringList{QString::fromUtf8(r.message)});
+    EXPECT_EQ(gChouten[0].x, before.x);
+    EXPECT_EQ(gChouten[0].y, before.y);
+    EXPECT_EQ(gLineX2, lineX2);
+    EXPECT_EQ(gTurnAngle, turnAngle);
+    EXPECT_EQ(gDilationFactor, factor);
+    EXPECT_EQ(gIdouX, idouX);
+    EXPECT_EQ(w.History().count(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, MoveDialogRefusals,
+    ::testing::Values(
+        RefusalRow{"zero_vector", "actMoveByVector", {{"txtVectorX", "0"}}, "移動量が x=0,y=0,z=0 です。"},
+        RefusalRow{"zero_angle", "actTurnAboutCentre", {{"txtAngle", "0"}}, "回転角が０です。"},
+        RefusalRow{"letters_for_the_angle", "actTurnAboutCentre", {{"txtAngle", "abc"}}, "回転角が０です。"},
+        RefusalRow{"zero_axis", "actTurnAboutCentre", {{"txtAxisZ", "0"}}, "軸ベクトルが不正です。"},
+        RefusalRow{"equal_points", "actReflectInLine", {{"txtPoint2X", "0"}, {"txtPoint2Y", "０"}},
+                   "直線の2点が同じです。"},
+        RefusalRow{"zero_factor", "actScaleFromCentre", {{"txtFactor", "0"}}, "倍率が０です。"},
+        RefusalRow{"factor_one", "actScaleFromCentre", {{"txtFactor", "1"}}, "拡大率が x=1,y=1,z=1 です。"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MoveDialogTest, AClickPutsTheNearestHalfIntoTheFocusedPointAndMovesOn)
+{
+    QStringList afterFirst, afterSecond, afterThird;
+    QString focusAfterFirst, focusAfterSecond;
+    Open("actReflectInLine", [&](QDialog& d) {
+        Child<QLineEdit>(d, "txtPoint1Y")->setFocus();
+        ClickArea(160 + 2 * 16 + 5, 160 - 16 + 3); // (2.3125, 0.8125): (2.5, 1)
+        afterFirst = BoxTexts(d);
+        focusAfterFirst = Focused(d)->objectName();
+        ClickArea(160 - 3 * 16 - 3, 160 + 2 * 16 - 4); // (-3.1875, -1.75): (-3, -2) by halves
+        afterSecond = BoxTexts(d);
+        focusAfterSecond = Focused(d)->objectName();
+        ClickArea(160, 160); // the focus is on ＯＫ: nothing changes
+        afterThird = BoxTexts(d);
+        Click(d, "cmdOK");
+    });
+    EXPECT_EQ(afterFirst, (QStringList{"2.5", "1", "1", "1"}));
+    EXPECT_EQ(focusAfterFirst, QStringLiteral("txtPoint2X"));
+    EXPECT_EQ(afterSecond, (QStringList{"2.5", "1", "-3", "-2"}));
+    EXPECT_EQ(focusAfterSecond, QStringLiteral("cmdOK"));
+    EXPECT_EQ(afterThird, afterSecond);
+    EXPECT_EQ(w.History().undoText(), QStringLiteral("対称移動 直線( 2.5, 1)-(-3,-2) ×1"));
+}
+
+TEST_F(MoveDialogTest, AClickFillsACentreWithZForZAndGoesToOK)
+{
+    QStringList texts;
+    QString focus;
+    Open("actTurnAboutCentre", [&](QDialog& d) {
+        SetText(d, "txtCentreZ", "5");
+        Child<QLineEdit>(d, "txtCentreZ")->setFocus();
+        ClickArea(192, 144);
+        texts = BoxTexts(d);
+        focus = Focused(d)->objectName();
+        Child<QLineEdit>(d, "txtAngle")->setFocus();
+        ClickArea(100, 100); // no point's box has the focus
+        EXPECT_EQ(BoxTexts(d), texts);
+        Click(d, "cmdCancel");
+    });
+    EXPECT_EQ(texts, (QStringList{"2", "1", "0", "0", "0", "1", "90", "1"}));
+    EXPECT_EQ(focus, QStringLiteral("cmdOK"));
+}
+
+TEST_F(MoveDialogTest, ClicksPickNothingIn3DAndNoOtherControlAnswersMeanwhile)
+{
+    Child<QRadioButton>(w, "opt3D")->click();
+    QStringList texts;
+    QStringList opened;
+    Open("actReflectInPoint", [&](QDialog& d) {
+        opened << d.objectName();
+        ClickArea(192, 144);
+        texts = BoxTexts(d);
+        // While the dialog is open the main window's buttons take no click.
+        QTest::mouseClick(Child<QPushButton>(w, "cmdIdou"), Qt::LeftButton);
+        Click(d, "cmdCancel");
+    });
+    EXPECT_EQ(texts, (QStringList{"0", "0", "0"}));
+    EXPECT_EQ(opened, QStringList{QStringLiteral("PointReflectionDialog")});
+}
+
+TEST_F(MoveDialogTest, APickAtTwiceTheZoomMeansTheSamePoint)
+{
+    auto* area = Child<PictureArea>(w, "pctCood");
+    area->SetZoom(2);
+    QStringList texts;
+    Open("actReflectInPoint", [&](QDialog& d) {
+        // The picture's pixel (192, 144) covers 2 x 2 screen pixels after the border of 2.
+        QTest::mouseClick(area, Qt::LeftButton, {}, QPoint(2 + 2 * 192 + 1, 2 + 2 * 144));
+        texts = BoxTexts(d);
+        Click(d, "cmdCancel");
+    });
+    area->SetZoom(1);
+    EXPECT_EQ(texts, (QStringList{"2", "1", "0"}));
+}
+
+TEST_F(MoveDialogTest, NoDialogOpensDuringADrawing)
+{
+    QStringList opened;
+    SetModalDriver([&](QDialog& d) { opened << d.objectName(); });
+    {
+        DrawingInProgress busy;
+        for (const MainActionRow& row : MainActionTable())
+            if (row.place == ActionPlace::MoveMenu) w.Actions().Find(row.name)->trigger();
+        w.ShowCentreRotationDialog();
+    }
+    EXPECT_TRUE(opened.isEmpty());
+}
+
+} // namespace

@@ -2,6 +2,7 @@
 
 #include "display/display_areas.h"
 #include "display/display_state.h"
+#include "display/exercise_target.h"
 #include "display/palette.h"
 #include "display/projection.h"
 #include "widgets/event_pump.h"
@@ -33,6 +34,8 @@ void DrawAxes()
 {
     if (gDim == 2) DrawAxes2D();
     else if (gDim == 3) DrawAxes3D();
+    else return;
+    DrawExerciseTarget();
 }
 
 void DrawAxes2D()

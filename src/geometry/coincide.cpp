@@ -3,13 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
+bool PointsCoincide(const Zahyo& p, const Zahyo& q, float tolerance)
+{
+    return std::fabs(p.x - q.x) <= tolerance && std::fabs(p.y - q.y) <= tolerance &&
+           std::fabs(p.z - q.z) <= tolerance;
+}
+
 bool VerticesCoincide(const std::array<Zahyo, MAXCHOUTEN>& a, const std::array<Zahyo, MAXCHOUTEN>& b,
                       int count, float tolerance)
 {
     const int n = std::clamp(count, 0, MAXCHOUTEN);
-    auto near = [tolerance](float p, float q) { return std::fabs(p - q) <= tolerance; };
-    for (int i = 0; i < n; ++i) {
-        if (!near(a[i].x, b[i].x) || !near(a[i].y, b[i].y) || !near(a[i].z, b[i].z)) return false;
-    }
+    for (int i = 0; i < n; ++i)
+        if (!PointsCoincide(a[i], b[i], tolerance)) return false;
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "geometry/composite.h"
 #include "geometry/curriculum.h"
+#include "geometry/exercise.h"
 #include "geometry/transform.h"
 #include "model/figure.h"
 #include "platform/file_error.h"
@@ -34,6 +35,7 @@ void StartLogicState()
     StartTransformParameters();
     StartCompositeParameters();
     StartCurriculumParameters();
+    StartExerciseState();
 }
 
 LogicEnv::LogicEnv(bool withShippedData)

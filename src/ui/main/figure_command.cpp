@@ -3,6 +3,7 @@
 #include "display/correspondence.h"
 #include "geometry/composite.h"
 #include "geometry/report_line.h"
+#include "ui/main/exercise_routines.h"
 #include "ui/main/main_routines.h"
 
 #include <QUndoStack>
@@ -31,7 +32,14 @@ void Record(QUndoStack& stack, std::unique_ptr<FigureCommand> command)
 {
     command->after_ = TakeSnapshot();
     if (command->after_ == command->before_) return;
+    bool solved = false;
+    if (CurrentExercise().running && command->kind_ != FigureCommand::Kind::Exercise) {
+        solved = CountExerciseStep();
+        // The count and the success line belong to the step that made them.
+        command->after_ = TakeSnapshot();
+    }
     stack.push(command.release());
+    if (solved) AnnounceExerciseSuccess();
 }
 
 QString ListReadText(const QString& title) { return QStringLiteral("読み込み ") + title; }

@@ -18,7 +18,8 @@ class QUndoStack;
 class FigureCommand : public QUndoCommand {
 public:
     // What the entry does to the figure besides changing it.
-    enum class Kind { Other, ReadsFigure };
+    // Exercise: an entry of 練習問題 itself (start, answer, stop), not one of the pupil's steps.
+    enum class Kind { Other, ReadsFigure, Exercise };
 
     explicit FigureCommand(const QString& text = QString(), Kind kind = Kind::Other);
 

@@ -32,6 +32,7 @@
 #include "ui/dialogs/point_reflection_dialog.h"
 #include "ui/dialogs/vector_dialog.h"
 #include "ui/main/figure_command.h"
+#include "ui/main/exercise_routines.h"
 #include "ui/main/history_window.h"
 #include "ui/main/lesson_settings.h"
 #include "ui/main/main_actions.h"
@@ -115,6 +116,12 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent)
                             .reflectInLine = [this] { ShowLineReflectionDialog(); },
                             .reflectInPoint = [this] { ShowPointReflectionDialog(); },
                             .scaleFromCentre = [this] { ShowDilationDialog(); },
+                            .exerciseTranslation = [this] { StartPractice(ExerciseKind::Translation); },
+                            .exerciseRotation = [this] { StartPractice(ExerciseKind::Rotation); },
+                            .exerciseReflection = [this] { StartPractice(ExerciseKind::Reflection); },
+                            .exerciseMixed = [this] { StartPractice(ExerciseKind::Mixed); },
+                            .showAnswer = [this] { ShowAnswer(); },
+                            .stopExercise = [this] { StopPractice(); },
                             .zoomTo = [this](int percent) { ShowZoom(percent); }});
     // Built at a zoom chosen before it existed: the fonts and pictures follow it too.
     ApplyZoom(this);
@@ -625,6 +632,29 @@ void frmMain::ToggleLessonOption(bool LessonOptions::*flag)
     options.*flag = !(options.*flag);
     SetLessonOptions(options);
     actions_->ShowLessonOptions();
+}
+
+void frmMain::StartPractice(ExerciseKind kind)
+{
+    if (Busy()) return;
+    auto entry = std::make_unique<FigureCommand>(QStringLiteral("練習問題 ") + ExerciseKindName(kind),
+                                                 FigureCommand::Kind::Exercise);
+    if (StartExercise(kind)) Record(*history_, std::move(entry));
+}
+
+void frmMain::ShowAnswer()
+{
+    if (Busy() || !CurrentExercise().running) return;
+    auto entry = std::make_unique<FigureCommand>(QString(), FigureCommand::Kind::Exercise);
+    entry->setText(ShowExerciseAnswer());
+    Record(*history_, std::move(entry));
+}
+
+void frmMain::StopPractice()
+{
+    if (Busy()) return;
+    auto entry = std::make_unique<FigureCommand>(QStringLiteral("練習をやめる"), FigureCommand::Kind::Exercise);
+    if (StopExercise()) Record(*history_, std::move(entry));
 }
 
 void frmMain::Undo()

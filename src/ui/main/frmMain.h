@@ -16,6 +16,7 @@ class QRadioButton;
 class QScrollBar;
 class QUndoStack;
 struct LessonOptions;
+enum class ExerciseKind;
 class frmHelp;
 class HistoryWindow;
 class frmIdou;
@@ -98,6 +99,10 @@ public:
     void ChoosePace(Pace pace);
     // Turns a lesson aid of the context menu on or off, remembers it and checks its entry.
     void ToggleLessonOption(bool LessonOptions::*flag);
+    // 練習問題: starts an exercise of the kind, shows its answer, ends it; each is one entry.
+    void StartPractice(ExerciseKind kind);
+    void ShowAnswer();
+    void StopPractice();
     HistoryWindow* OpenedHistoryWindow() const { return historyWindow_.get(); }
 
 protected:

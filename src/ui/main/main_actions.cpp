@@ -71,6 +71,12 @@ const std::vector<MainActionRow>& MainActionTable()
         {"actJoinPoints", "対応する点を結ぶ", {Keys(Qt::CTRL | Qt::SHIFT | Qt::Key_L)}, "動かすたびに、前の位置の頂点と今の頂点を緑の点線で結びます", &MainHandlers::joinPoints, ActionPlace::CheckMenu},
         {"actPrimeNames", "頂点の名前に ′", {}, "動かした図形の頂点の名前を A′, B′, … にします（頂点の名前を付けるとき）", &MainHandlers::primeNames, ActionPlace::CheckMenu},
         {"actShowPeriod", "もとに戻る回数", {Keys(Qt::CTRL | Qt::SHIFT | Qt::Key_N)}, "続けて動かしたとき、何回でもとの位置に戻ったかを表示します", &MainHandlers::showPeriod, ActionPlace::CheckMenu},
+        {"actExerciseTranslation", "平行移動", {}, "灰色の図形に平行移動で重ねる問題を出します", &MainHandlers::exerciseTranslation, ActionPlace::ExerciseMenu},
+        {"actExerciseRotation", "回転移動", {}, "灰色の図形に回転移動で重ねる問題を出します", &MainHandlers::exerciseRotation, ActionPlace::ExerciseMenu},
+        {"actExerciseReflection", "対称移動", {}, "灰色の図形に対称移動で重ねる問題を出します", &MainHandlers::exerciseReflection, ActionPlace::ExerciseMenu},
+        {"actExerciseMixed", "いろいろ", {Keys(Qt::CTRL | Qt::SHIFT | Qt::Key_E)}, "二つの移動を続けて重ねる問題を出します", &MainHandlers::exerciseMixed, ActionPlace::ExerciseMenu},
+        {"actShowAnswer", "答えを見る", {Keys(Qt::CTRL | Qt::SHIFT | Qt::Key_A)}, "問題の図形をつくった移動を行って見せます", &MainHandlers::showAnswer, ActionPlace::ExerciseMenu},
+        {"actStopExercise", "練習をやめる", {}, "灰色の図形を消して練習を終わります", &MainHandlers::stopExercise, ActionPlace::ExerciseMenu},
         {"actCopy", "図をコピー", {QKeySequence::Copy}, "座標の図をクリップボードにコピーします", &MainHandlers::copy, ActionPlace::Menu},
         {"actExport", "図を保存…", {Keys(Qt::CTRL | Qt::Key_E)}, "座標の図を PNG・SVG・PDF のファイルに保存します", &MainHandlers::exportPicture, ActionPlace::Menu},
         {"actZoomIn", "拡大", {QKeySequence::ZoomIn, Keys(Qt::CTRL | Qt::Key_Plus), Keys(Qt::CTRL | Qt::Key_Equal)}, "画面を一段大きく表示します", &MainHandlers::zoomIn, ActionPlace::ZoomMenu},
@@ -102,7 +108,8 @@ MainActions::MainActions(QWidget& window, const MainHandlers& handlers)
       menu_(new QMenu(&window)),
       zoomMenu_(new QMenu(QStringLiteral("表示倍率"), &window)),
       paceMenu_(new QMenu(QStringLiteral("速さ"), &window)),
-      moveMenu_(new QMenu(QStringLiteral("点や直線を決めて移動"), &window))
+      moveMenu_(new QMenu(QStringLiteral("点や直線を決めて移動"), &window)),
+      exerciseMenu_(new QMenu(QStringLiteral("練習問題"), &window))
 {
     menu_->setObjectName(QStringLiteral("ContextMenu"));
     zoomMenu_->setObjectName(QStringLiteral("ZoomMenu"));
@@ -110,6 +117,8 @@ MainActions::MainActions(QWidget& window, const MainHandlers& handlers)
     paceMenu_->setToolTipsVisible(true);
     moveMenu_->setObjectName(QStringLiteral("MoveMenu"));
     moveMenu_->setToolTipsVisible(true);
+    exerciseMenu_->setObjectName(QStringLiteral("ExerciseMenu"));
+    exerciseMenu_->setToolTipsVisible(true);
     auto* paces = new QActionGroup(paceMenu_);
     for (const MainActionRow& row : MainActionTable()) {
         auto* a = new QAction(QString::fromUtf8(row.text), &window);
@@ -132,6 +141,10 @@ MainActions::MainActions(QWidget& window, const MainHandlers& handlers)
         else if (row.place == ActionPlace::CheckMenu) {
             a->setCheckable(true);
             menu_->addAction(a);
+        } else if (row.place == ActionPlace::ExerciseMenu) {
+            // The answer and the end stand apart from the kinds of exercise.
+            if (QLatin1String(row.name) == QLatin1String("actShowAnswer")) exerciseMenu_->addSeparator();
+            exerciseMenu_->addAction(a);
         } else if (row.place == ActionPlace::PaceMenu) {
             a->setCheckable(true);
             paces->addAction(a);
@@ -140,6 +153,8 @@ MainActions::MainActions(QWidget& window, const MainHandlers& handlers)
         actions_.push_back(a);
         // The pace entries follow the history entries, before the picture's.
         if (QLatin1String(row.name) == QLatin1String("actPaceSlow")) menu_->addMenu(paceMenu_);
+        // The exercises follow the lesson aids.
+        if (QLatin1String(row.name) == QLatin1String("actShowPeriod")) menu_->addMenu(exerciseMenu_);
     }
     // Esc belongs to the dialogs and the running drawing except in full screen.
     Find("actLeaveFullScreen")->setEnabled(false);

@@ -15,15 +15,16 @@ class QWidget;
 // Where an action of the main window appears besides its shortcut.
 // PaceMenu entries are the choices of the 速さ submenu, one of them checked; CheckMenu entries
 // stand in the context menu with a check mark each; MoveMenu entries are the 点や直線を決めて移動
-// submenu's.
-enum class ActionPlace { Menu, ZoomMenu, PaceMenu, CheckMenu, MoveMenu, KeysOnly };
+// submenu's, ExerciseMenu entries the 練習問題 submenu's.
+enum class ActionPlace { Menu, ZoomMenu, PaceMenu, CheckMenu, MoveMenu, ExerciseMenu, KeysOnly };
 
 // What the main window does for its actions; each row of the table names one of them.
 struct MainHandlers {
     std::function<void()> undo, redo, showHistory, print, paceFast, paceNormal, paceSlow, copy,
         exportPicture, zoomIn, zoomOut, resetZoom, fullScreen, leaveFullScreen, help, load, save,
         quit, openMenu, joinPoints, primeNames, showPeriod, moveByVector, turnAboutCentre,
-        reflectInLine, reflectInPoint, scaleFromCentre;
+        reflectInLine, reflectInPoint, scaleFromCentre, exerciseTranslation, exerciseRotation,
+        exerciseReflection, exerciseMixed, showAnswer, stopExercise;
     // A step of the 表示倍率 submenu, in percent.
     std::function<void(int)> zoomTo;
 };
@@ -56,6 +57,7 @@ public:
     QMenu* ZoomMenu() const { return zoomMenu_; }
     QMenu* PaceMenu() const { return paceMenu_; }
     QMenu* MoveMenu() const { return moveMenu_; }
+    QMenu* ExerciseMenu() const { return exerciseMenu_; }
     // Opens the context menu at a point of over (in its coordinates).
     void ShowContextMenu(QWidget* over, QPoint at);
 
@@ -72,5 +74,6 @@ private:
     QMenu* zoomMenu_;
     QMenu* paceMenu_;
     QMenu* moveMenu_;
+    QMenu* exerciseMenu_;
     std::vector<QAction*> actions_;
 };

@@ -10,6 +10,7 @@
 #include "geometry/composite.h"
 #include "geometry/curriculum.h"
 #include "geometry/curriculum_report.h"
+#include "geometry/exercise.h"
 #include "geometry/period.h"
 #include "number/number_text.h"
 #include "geometry/report_line.h"
@@ -84,6 +85,8 @@ void ClearScreen(bool noAsk)
 
 void ShowNewFigure(const QString& caption)
 {
+    // Another figure ends the exercise: its target belonged to the figure before.
+    StartExerciseState();
     ClearScreen(true);
     DrawFigure();
     ClearFormulaPanel();

@@ -33,6 +33,7 @@ ProgramSnapshot TakeSnapshot()
     s.panelLines = FormulaPanelLines();
     if (View().listRow) s.listRow = View().listRow();
     if (View().title) s.title = View().title();
+    s.exercise = CurrentExercise();
     return s;
 }
 
@@ -49,6 +50,7 @@ void RestoreSnapshot(const ProgramSnapshot& s)
     RestorePicture(CoodArea(), s.cood);
     RestorePicture(ShikiArea(), s.shiki);
     RestoreFormulaPanelLines(s.panelLines);
+    CurrentExercise() = s.exercise;
     if (View().show) View().show(s);
 }
 

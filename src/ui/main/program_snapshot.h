@@ -1,6 +1,7 @@
 #pragma once
 
 #include "display/picture_snapshot.h"
+#include "geometry/exercise.h"
 #include "model/figure.h"
 
 #include <QStringList>
@@ -28,8 +29,8 @@ struct DisplayFlags {
 };
 
 // Everything a command of the main window can change: the figure and its saved copy, the display
-// flags, both pictures with the panel's lines, and the figure list's selection with the title of
-// the figure read last.
+// flags, both pictures with the panel's lines, the figure list's selection with the title of
+// the figure read last, and the exercise in progress.
 struct ProgramSnapshot {
     FigureState figure;
     FigureState saved;
@@ -39,6 +40,7 @@ struct ProgramSnapshot {
     QStringList panelLines;
     int listRow = -1;
     QString title;
+    Exercise exercise;
 
     bool operator==(const ProgramSnapshot&) const = default;
 };

@@ -4,6 +4,7 @@
 #include "display/lesson_options.h"
 #include "geometry/composite.h"
 #include "geometry/curriculum.h"
+#include "geometry/exercise.h"
 #include "geometry/transform.h"
 #include "model/figure.h"
 
@@ -15,4 +16,5 @@ void StartProgramState()
     StartTransformParameters();
     StartCompositeParameters();
     StartCurriculumParameters();
+    StartExerciseState();
 }

@@ -1,0 +1,79 @@
+#include "display/exercise_target.h"
+
+#include "display/display_areas.h"
+#include "display/display_state.h"
+#include "display/projection.h"
+#include "geometry/exercise.h"
+#include "widgets/picture_area.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr QRgb kGrey = qRgb(160, 160, 160);
+
+// A disc's radius and a pixel on the left and top; a primed name's width and height on the
+// right and bottom.
+constexpr float kLeft = 4, kTop = 4, kRight = 16, kBottom = 18;
+// The inner size of the coordinate area.
+constexpr float kWidth = 321, kHeight = 297;
+
+} // namespace
+
+bool InsideView(const Zahyo& v)
+{
+    float X = 0, Y = 0;
+    ProjectToScreen(v, X, Y);
+    return X >= kLeft && X <= kWidth - kRight && Y >= kTop && Y <= kHeight - kBottom;
+}
+
+void DrawExerciseTarget()
+{
+    const Exercise& e = CurrentExercise();
+    PictureArea* a = CoodArea();
+    if (!e.running || !a) return;
+    const double x = a->CurrentX(), y = a->CurrentY();
+    const QRgb fore = a->ForeColor(), fill = a->FillColor();
+    const int style = a->LineStyle();
+    const bool solid = a->FillSolid();
+    const int count = std::clamp<int>(e.count, 0, MAXCHOUTEN);
+    auto pixel = [&e](int i, float& X, float& Y) { ProjectToScreen(e.target[i], X, Y); };
+
+    a->SetLineStyle(1);
+    QChar mode = QLatin1Char('@');
+    for (const QChar c : e.wire) {
+        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) {
+            float X = 0, Y = 0;
+            pixel(c.unicode() - u'A', X, Y);
+            if (mode == QLatin1Char('-')) a->LineTo(X, Y, kGrey);
+            else if (mode == QLatin1Char('@')) a->PSet(X, Y, kGrey);
+        } else {
+            mode = c;
+        }
+    }
+    a->SetLineStyle(0);
+    if (gShowNames) {
+        a->SetForeColor(kGrey);
+        for (int i = 0; i < count; ++i) {
+            float X = 0, Y = 0;
+            pixel(i, X, Y);
+            a->SetPosition(X, Y);
+            a->Print(QString(VertexLetter(i)));
+        }
+    }
+    if (DiscsSelected()) {
+        a->SetFillSolid(true);
+        a->SetFillColor(kGrey);
+        for (int i = 0; i < count; ++i) {
+            float X = 0, Y = 0;
+            pixel(i, X, Y);
+            a->Circle(X, Y, 3, kGrey);
+        }
+    }
+    a->SetLineStyle(style);
+    a->SetForeColor(fore);
+    a->SetFillColor(fill);
+    a->SetFillSolid(solid);
+    a->SetPosition(x, y);
+}

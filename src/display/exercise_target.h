@@ -1,0 +1,12 @@
+#pragma once
+
+#include "model/figure.h"
+
+// While an exercise runs, its target in grey RGB(160, 160, 160): dashed edges along the wire,
+// and names and discs as the figure's options draw them. Called by DrawAxes after every erase,
+// so the target stays under every later drawing; the area's drawing state is left as it was.
+void DrawExerciseTarget();
+
+// True when the vertex's pixel lies far enough inside the coordinate area for its disc and
+// name to show whole: where an exercise may put a target vertex.
+bool InsideView(const Zahyo& v);

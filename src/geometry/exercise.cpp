@@ -1,0 +1,212 @@
+#include "geometry/exercise.h"
+
+#include "geometry/coincide.h"
+#include "geometry/curriculum.h"
+#include "geometry/curriculum_report.h"
+#include "geometry/random_choice.h"
+#include "geometry/report_line.h"
+#include "geometry/transform.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+// Tries per exercise before giving up on a figure that no target fits.
+constexpr int kTries = 400;
+
+Exercise& State()
+{
+    static Exercise exercise;
+    return exercise;
+}
+
+ExerciseMove RandomVector()
+{
+    ExerciseMove m;
+    m.type = ExerciseMove::Type::Vector;
+    do {
+        m.a = static_cast<float>(ChooseBetween(-8, 8));
+        m.b = static_cast<float>(ChooseBetween(-8, 8));
+    } while (m.a == 0 && m.b == 0);
+    return m;
+}
+
+ExerciseMove RandomTurn(bool moreAngles)
+{
+    static const float kPlain[] = {90, 180};
+    static const float kMore[] = {45, 60, 90, 120, 180};
+    ExerciseMove m;
+    m.type = ExerciseMove::Type::Turn;
+    m.a = static_cast<float>(ChooseBetween(-6, 6));
+    m.b = static_cast<float>(ChooseBetween(-6, 6));
+    m.angle = moreAngles ? kMore[ChooseBetween(0, 4)] : kPlain[ChooseBetween(0, 1)];
+    return m;
+}
+
+// x = a, y = b, y = x + c or y = -x + c, each named by two whole-number points.
+ExerciseMove RandomMirror()
+{
+    ExerciseMove m;
+    m.type = ExerciseMove::Type::Mirror;
+    const float k = static_cast<float>(ChooseBetween(-6, 6));
+    switch (ChooseBetween(0, 3)) {
+    case 0: m.a = k; m.b = 0; m.c = k; m.d = 1; break;
+    case 1: m.a = 0; m.b = k; m.c = 1; m.d = k; break;
+    case 2: m.a = 0; m.b = k; m.c = 1; m.d = k + 1; break;
+    default: m.a = 0; m.b = k; m.c = 1; m.d = k - 1; break;
+    }
+    return m;
+}
+
+ExerciseMove RandomMove(ExerciseKind kind)
+{
+    switch (kind) {
+    case ExerciseKind::Translation: return RandomVector();
+    case ExerciseKind::Rotation: return RandomTurn(false);
+    case ExerciseKind::Reflection: return RandomMirror();
+    case ExerciseKind::Mixed: break;
+    }
+    switch (ChooseBetween(0, 2)) {
+    case 0: return RandomVector();
+    case 1: return RandomTurn(true);
+    default: return RandomMirror();
+    }
+}
+
+// Applies move with explicit values only; the caller keeps the parameters.
+bool Apply(const ExerciseMove& m)
+{
+    switch (m.type) {
+    case ExerciseMove::Type::Vector: return TranslateByVector(m.a, m.b, 0);
+    case ExerciseMove::Type::Turn: return RotateAboutCentre(m.a, m.b, 0, m.angle, 0, 0, 1);
+    case ExerciseMove::Type::Mirror: return ReflectInLine(m.a, m.b, m.c, m.d);
+    }
+    return false;
+}
+
+bool OnSomeVertex(const Zahyo& p, const std::array<Zahyo, MAXCHOUTEN>& vertices, int count)
+{
+    for (int i = 0; i < count; ++i)
+        if (PointsCoincide(p, vertices[i])) return true;
+    return false;
+}
+
+// The target shows: some vertex of it lies on no vertex of the figure.
+bool Visible(const std::array<Zahyo, MAXCHOUTEN>& target, const std::array<Zahyo, MAXCHOUTEN>& figure,
+             int count)
+{
+    for (int i = 0; i < count; ++i)
+        if (!OnSomeVertex(target[i], figure, count)) return true;
+    return false;
+}
+
+} // namespace
+
+bool Exercise::operator==(const Exercise& o) const
+{
+    const std::size_t bytes = sizeof(Zahyo) * MAXCHOUTEN;
+    return running == o.running && kind == o.kind && moves == o.moves &&
+           std::memcmp(start.data(), o.start.data(), bytes) == 0 &&
+           std::memcmp(target.data(), o.target.data(), bytes) == 0 && count == o.count &&
+           wire == o.wire && steps == o.steps && solved == o.solved && answerShown == o.answerShown;
+}
+
+Exercise& CurrentExercise() { return State(); }
+
+void StartExerciseState() { State() = Exercise{}; }
+
+QString ExerciseKindName(ExerciseKind kind)
+{
+    switch (kind) {
+    case ExerciseKind::Translation: return QStringLiteral("平行移動");
+    case ExerciseKind::Rotation: return QStringLiteral("回転移動");
+    case ExerciseKind::Reflection: return QStringLiteral("対称移動");
+    case ExerciseKind::Mixed: break;
+    }
+    return QStringLiteral("いろいろ");
+}
+
+std::array<Zahyo, MAXCHOUTEN> MovedBy(const std::vector<ExerciseMove>& moves,
+                                      const std::array<Zahyo, MAXCHOUTEN>& vertices, int16_t count)
+{
+    const std::array<Zahyo, MAXCHOUTEN> figure = gChouten;
+    const int16_t figureCount = gChoutenCount;
+    const float x = gIdouX, y = gIdouY, z = gIdouZ;
+    gChouten = vertices;
+    gChoutenCount = count;
+    for (const ExerciseMove& m : moves) Apply(m);
+    const std::array<Zahyo, MAXCHOUTEN> moved = gChouten;
+    gChouten = figure;
+    gChoutenCount = figureCount;
+    gIdouX = x;
+    gIdouY = y;
+    gIdouZ = z;
+    return moved;
+}
+
+bool ChooseExercise(ExerciseKind kind, const std::function<bool(const Zahyo&)>& inView)
+{
+    const int count = std::clamp<int>(gChoutenCount, 0, MAXCHOUTEN);
+    if (count == 0) return false;
+    for (int t = 0; t < kTries; ++t) {
+        std::vector<ExerciseMove> moves{RandomMove(kind)};
+        if (kind == ExerciseKind::Mixed) moves.push_back(RandomMove(kind));
+        const std::array<Zahyo, MAXCHOUTEN> target = MovedBy(moves, gChouten, gChoutenCount);
+        bool inside = true;
+        for (int i = 0; i < count && inside; ++i) inside = inView(target[i]);
+        if (!inside || !Visible(target, gChouten, count)) continue;
+        Exercise e;
+        e.running = true;
+        e.kind = kind;
+        e.moves = moves;
+        e.start = gChouten;
+        e.target = target;
+        e.count = gChoutenCount;
+        e.wire = gWire;
+        State() = e;
+        return true;
+    }
+    return false;
+}
+
+bool ApplyExerciseMove(const ExerciseMove& m)
+{
+    switch (m.type) {
+    case ExerciseMove::Type::Vector:
+        break;
+    case ExerciseMove::Type::Turn:
+        gTurnCentreX = m.a;
+        gTurnCentreY = m.b;
+        gTurnCentreZ = 0;
+        gTurnAxisX = 0;
+        gTurnAxisY = 0;
+        gTurnAxisZ = 1;
+        gTurnAngle = m.angle;
+        break;
+    case ExerciseMove::Type::Mirror:
+        gLineX1 = m.a;
+        gLineY1 = m.b;
+        gLineX2 = m.c;
+        gLineY2 = m.d;
+        break;
+    }
+    // TranslateByVector stores its vector itself.
+    return Apply(m);
+}
+
+QString ExerciseMoveReport(const ExerciseMove& m)
+{
+    switch (m.type) {
+    case ExerciseMove::Type::Vector: return TranslationReport();
+    case ExerciseMove::Type::Turn: return CentreRotationReport();
+    case ExerciseMove::Type::Mirror: return LineReflectionReport();
+    }
+    return QString();
+}
+
+bool ExerciseSolvedNow()
+{
+    const Exercise& e = State();
+    return e.running && e.count == gChoutenCount && VerticesCoincide(gChouten, e.target, e.count);
+}

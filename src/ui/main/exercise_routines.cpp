@@ -1,0 +1,79 @@
+#include "ui/main/exercise_routines.h"
+
+#include "display/correspondence.h"
+#include "display/display_areas.h"
+#include "display/exercise_target.h"
+#include "display/figure_render.h"
+#include "display/formula_panel.h"
+#include "platform/message_box.h"
+#include "ui/main/main_routines.h"
+
+#include <QStringList>
+
+namespace {
+
+QString SuccessText() { return QStringLiteral("できました！ %1 手").arg(CurrentExercise().steps); }
+
+Motion MotionOf(const ExerciseMove& m)
+{
+    if (m.type == ExerciseMove::Type::Turn) return RotationMotion(m.angle, 0, 0, 1, Zahyo{m.a, m.b, 0});
+    return Motion{};
+}
+
+} // namespace
+
+bool StartExercise(ExerciseKind kind)
+{
+    if (!ChooseExercise(kind, InsideView)) {
+        ShowMessage(QStringLiteral("この図形では練習問題を作れません。"));
+        return false;
+    }
+    RedrawAll();
+    // Two lines: the task is wider than the panel.
+    PrintLine(QStringLiteral("練習問題: ") + ExerciseKindName(kind));
+    PrintLine(QStringLiteral("灰色の図形にぴったり重ねましょう。"));
+    return true;
+}
+
+QString ShowExerciseAnswer()
+{
+    Exercise& e = CurrentExercise();
+    if (!e.running) return QString();
+    e.answerShown = true;
+    // The moves start where the target was made from.
+    gChouten = e.start;
+    gChoutenCount = e.count;
+    gWire = e.wire;
+    QStringList lines;
+    for (const ExerciseMove& m : e.moves) {
+        NoteMotionStart(MotionOf(m));
+        if (!ApplyExerciseMove(m)) break;
+        DrawFigure();
+        lines << ExerciseMoveReport(m);
+    }
+    ForgetMotion();
+    for (const QString& line : lines) PrintLine(line);
+    FlushDisplayAreas();
+    return lines.join(QStringLiteral("、"));
+}
+
+bool StopExercise()
+{
+    if (!CurrentExercise().running) return false;
+    StartExerciseState();
+    RedrawAll();
+    return true;
+}
+
+bool CountExerciseStep()
+{
+    Exercise& e = CurrentExercise();
+    if (!e.running || e.solved) return false;
+    ++e.steps;
+    if (e.answerShown || !ExerciseSolvedNow()) return false;
+    e.solved = true;
+    PrintLine(SuccessText());
+    return true;
+}
+
+void AnnounceExerciseSuccess() { ShowMessage(SuccessText()); }

@@ -1,0 +1,260 @@
+#include "display/display_state.h"
+#include "display/exercise_target.h"
+#include "display/formula_panel.h"
+#include "geometry/coincide.h"
+#include "geometry/exercise.h"
+#include "geometry/random_choice.h"
+#include "geometry/transform.h"
+#include "model/figure.h"
+#include "widgets/clickable_image.h"
+#include "widgets/picture_area.h"
+#include "support/fake_message_box.h"
+#include "support/pixels.h"
+#include "support/test_env.h"
+#include "support/widgets.h"
+#include "ui/main/exercise_routines.h"
+#include "ui/main/frmMain.h"
+#include "ui/main/main_actions.h"
+
+#include <QAction>
+#include <QListWidget>
+#include <QMenu>
+#include <QRadioButton>
+#include <QUndoStack>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const QRgb kGrey = qRgb(160, 160, 160);
+
+bool Whole(float v) { return v == std::round(v); }
+
+// The values a pupil can find: whole vectors and centres, the listed angles, lines x = a, y = b,
+// y = x + c, y = -x + c through whole points.
+void ExpectSchoolValues(const ExerciseMove& m, bool moreAngles)
+{
+    switch (m.type) {
+    case ExerciseMove::Type::Vector:
+        EXPECT_TRUE(Whole(m.a) && Whole(m.b));
+        EXPECT_FALSE(m.a == 0 && m.b == 0);
+        break;
+    case ExerciseMove::Type::Turn: {
+        EXPECT_TRUE(Whole(m.a) && Whole(m.b));
+        const std::vector<float> angles = moreAngles ? std::vector<float>{45, 60, 90, 120, 180}
+                                                     : std::vector<float>{90, 180};
+        EXPECT_NE(std::find(angles.begin(), angles.end(), m.angle), angles.end()) << m.angle;
+        break;
+    }
+    case ExerciseMove::Type::Mirror: {
+        EXPECT_TRUE(Whole(m.a) && Whole(m.b) && Whole(m.c) && Whole(m.d));
+        const float dx = m.c - m.a, dy = m.d - m.b;
+        EXPECT_TRUE((dx == 0 && dy == 1) || (dx == 1 && (dy == 0 || dy == 1 || dy == -1)));
+        break;
+    }
+    }
+}
+
+struct KindRow {
+    const char* name;
+    ExerciseKind kind;
+    int moves;
+    int dim;
+};
+void PrintTo(const KindRow& row, std::ostream* os) { *os << row.name; }
+
+class ExerciseKinds : public ::testing::TestWithParam<KindRow> {};
+
+// A thousand seeded targets of each kind for the flag of the library: inside the view, not the
+// figure, made of school values, each reached by its answer.
+TEST_P(ExerciseKinds, AThousandTargetsFitAndTheirAnswersReachThem)
+{
+    const KindRow& row = GetParam();
+    TestEnv env;
+    gDim = static_cast<int16_t>(row.dim);
+    SetFigure({{0, 0}, {0, 6}, {4, 6}, {3, 5}, {4, 4}, {0, 4}}, "A-B-C-D-E-F");
+    const std::array<Zahyo, MAXCHOUTEN> figure = gChouten;
+    for (int seed = 0; seed < 1000; ++seed) {
+        SCOPED_TRACE(seed);
+        SeedChoices(static_cast<std::uint32_t>(seed));
+        gChouten = figure;
+        ASSERT_TRUE(ChooseExercise(row.kind, InsideView));
+        const Exercise& e = CurrentExercise();
+        ASSERT_TRUE(e.running);
+        ASSERT_EQ(static_cast<int>(e.moves.size()), row.moves);
+        for (const ExerciseMove& m : e.moves) ExpectSchoolValues(m, row.kind == ExerciseKind::Mixed);
+        bool shows = false;
+        for (int i = 0; i < e.count; ++i) {
+            EXPECT_TRUE(InsideView(e.target[i])) << i;
+            bool onFigure = false;
+            for (int j = 0; j < e.count; ++j) onFigure = onFigure || PointsCoincide(e.target[i], figure[j]);
+            shows = shows || !onFigure;
+        }
+        EXPECT_TRUE(shows);
+        EXPECT_FALSE(ExerciseSolvedNow());
+        for (const ExerciseMove& m : e.moves) ASSERT_TRUE(ApplyExerciseMove(m));
+        EXPECT_TRUE(ExerciseSolvedNow());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Exercise, ExerciseKinds,
+    ::testing::Values(KindRow{"translation", ExerciseKind::Translation, 1, 2},
+                      KindRow{"rotation", ExerciseKind::Rotation, 1, 2},
+                      KindRow{"reflection", ExerciseKind::Reflection, 1, 2},
+                      KindRow{"mixed", ExerciseKind::Mixed, 2, 2},
+                      KindRow{"mixed_in_space", ExerciseKind::Mixed, 2, 3}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Exercise, TheSameSeedGivesTheSameExercise)
+{
+    TestEnv env;
+    gDim = 2;
+    SetFigure({{1, 1}, {3, 1}, {1, 2}}, "A-B-C-A");
+    SeedChoices(5u);
+    ASSERT_TRUE(ChooseExercise(ExerciseKind::Mixed, InsideView));
+    const Exercise first = CurrentExercise();
+    SeedChoices(5u);
+    ASSERT_TRUE(ChooseExercise(ExerciseKind::Mixed, InsideView));
+    EXPECT_EQ(CurrentExercise(), first);
+    // The stored parameters stay: choosing computes with explicit values only.
+    EXPECT_EQ(gIdouX, 1);
+    EXPECT_EQ(gIdouY, 0);
+}
+
+TEST(Exercise, AnEmptyOrTooLargeFigureGetsNoExercise)
+{
+    TestEnv env;
+    gDim = 2;
+    ScriptedMessageBoxes boxes;
+    SetFigure({}, "");
+    EXPECT_FALSE(StartExercise(ExerciseKind::Translation));
+    SetFigure({{-9.5f, -8}, {9.5f, 9.5f}}, "A-B");
+    EXPECT_FALSE(StartExercise(ExerciseKind::Rotation));
+    EXPECT_FALSE(CurrentExercise().running);
+    EXPECT_EQ(boxes.Texts(), QStringList(2, QStringLiteral("この図形では練習問題を作れません。")));
+}
+
+class ExerciseWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        w.Start();
+        Child<QRadioButton>(w, "opt2D")->click();
+        SeedChoices(11u);
+    }
+    const QImage& Img() { return Child<PictureArea>(w, "pctCood")->image(); }
+    void Trigger(const char* action) { w.Actions().Find(action)->trigger(); }
+    // Moves the figure by the vector of a translation exercise with the 平行移動 icon.
+    void TranslateBy(float a, float b)
+    {
+        gIdouX = a;
+        gIdouY = b;
+        gIdouZ = 0;
+        Child<ClickableImage>(w, "imgIdou")->Click();
+    }
+
+    TestEnv env{true};
+    ScriptedMessageBoxes boxes;
+    frmMain w;
+};
+
+TEST_F(ExerciseWindow, StartingDrawsTheGreyTargetUnderTheFigureAndTellsTheTask)
+{
+    Trigger("actExerciseTranslation");
+    ASSERT_TRUE(CurrentExercise().running);
+    EXPECT_EQ(FormulaPanelLines(), (QStringList{QStringLiteral("練習問題: 平行移動"),
+                                                QStringLiteral("灰色の図形にぴったり重ねましょう。")}));
+    EXPECT_GT(CountColour(Img(), kGrey), 30);
+    EXPECT_EQ(w.History().undoText(), QStringLiteral("練習問題 平行移動"));
+    // With 消す the target is drawn again under every position.
+    Child<QRadioButton>(w, "optClear")->click();
+    const int grey = CountColour(Img(), kGrey);
+    TranslateBy(0, -1);
+    EXPECT_EQ(CountColour(Img(), kGrey) > 0, true);
+    EXPECT_NEAR(CountColour(Img(), kGrey), grey, grey / 3);
+}
+
+TEST_F(ExerciseWindow, ReachingTheTargetCountsTheStepsAndSaysSo)
+{
+    Trigger("actExerciseTranslation");
+    const ExerciseMove m = CurrentExercise().moves.at(0);
+    TranslateBy(1, 0);
+    TranslateBy(m.a - 1, m.b);
+    EXPECT_TRUE(CurrentExercise().solved);
+    EXPECT_EQ(FormulaPanelLines().last(), QStringLiteral("できました！ 2 手"));
+    EXPECT_EQ(boxes.Texts(), QStringList{QStringLiteral("できました！ 2 手")});
+    // Undo takes the success back with the step; the same step again says so again.
+    w.Undo();
+    EXPECT_FALSE(CurrentExercise().solved);
+    EXPECT_EQ(CurrentExercise().steps, 1);
+    w.Redo();
+    EXPECT_TRUE(CurrentExercise().solved);
+    EXPECT_EQ(FormulaPanelLines().last(), QStringLiteral("できました！ 2 手"));
+    EXPECT_EQ(boxes.Texts().size(), 1);
+}
+
+TEST_F(ExerciseWindow, TheAnswerIsOneEntryNamedByItsReportLinesWithoutSuccess)
+{
+    Trigger("actExerciseRotation");
+    const Exercise e = CurrentExercise();
+    TranslateBy(1, 1);
+    Trigger("actShowAnswer");
+    EXPECT_TRUE(VerticesCoincide(gChouten, e.target, e.count));
+    const ExerciseMove m = e.moves.at(0);
+    const QString line = QStringLiteral("回転移動 中心(%1,%2, 0) %3°")
+                             .arg(m.a < 0 ? QString::number(m.a) : QLatin1Char(' ') + QString::number(m.a))
+                             .arg(m.b < 0 ? QString::number(m.b) : QLatin1Char(' ') + QString::number(m.b))
+                             .arg(QLatin1Char(' ') + QString::number(m.angle));
+    EXPECT_EQ(FormulaPanelLines(), QStringList{line});
+    EXPECT_EQ(w.History().undoText(), line);
+    EXPECT_TRUE(boxes.Texts().isEmpty());
+    EXPECT_TRUE(CurrentExercise().answerShown);
+    // Steps after an answer announce nothing either.
+    TranslateBy(1, 0);
+    TranslateBy(-1, 0);
+    EXPECT_TRUE(boxes.Texts().isEmpty());
+    w.Undo();
+    w.Undo();
+    w.Undo();
+    EXPECT_FALSE(CurrentExercise().answerShown);
+    w.Undo();
+    EXPECT_TRUE(VerticesCoincide(gChouten, e.start, e.count));
+    EXPECT_EQ(CurrentExercise(), e);
+}
+
+TEST_F(ExerciseWindow, StoppingOrReadingAnotherFigureEndsIt)
+{
+    Trigger("actExerciseReflection");
+    Trigger("actStopExercise");
+    EXPECT_FALSE(CurrentExercise().running);
+    EXPECT_EQ(CountColour(Img(), kGrey), 0);
+    EXPECT_EQ(w.History().undoText(), QStringLiteral("練習をやめる"));
+    w.Undo();
+    EXPECT_TRUE(CurrentExercise().running);
+    EXPECT_GT(CountColour(Img(), kGrey), 0);
+    Child<QListWidget>(w, "lstZukei")->setCurrentRow(2);
+    EXPECT_FALSE(CurrentExercise().running);
+    Child<QRadioButton>(w, "opt2D")->click();
+    Trigger("actShowAnswer");
+    Trigger("actStopExercise");
+    EXPECT_TRUE(w.History().undoText().startsWith(QStringLiteral("読み込み")));
+    w.Undo();
+    EXPECT_TRUE(CurrentExercise().running);
+}
+
+TEST_F(ExerciseWindow, TheSubmenuHoldsTheKindsThenTheAnswerAndTheEnd)
+{
+    QStringList texts;
+    for (QAction* a : w.Actions().ExerciseMenu()->actions())
+        texts << (a->isSeparator() ? QStringLiteral("|") : a->text());
+    EXPECT_EQ(texts, (QStringList{"平行移動", "回転移動", "対称移動", "いろいろ", "|", "答えを見る", "練習をやめる"}));
+    EXPECT_EQ(w.Actions().Find("actExerciseMixed")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+E")));
+    EXPECT_EQ(w.Actions().Find("actShowAnswer")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+A")));
+    EXPECT_TRUE(w.Actions().ContextMenu()->actions().contains(w.Actions().ExerciseMenu()->menuAction()));
+}
+
+} // namespace

@@ -1,6 +1,8 @@
 #include "display/display_state.h"
 #include "display/exercise_target.h"
 #include "display/formula_panel.h"
+#include "display/move_marker.h"
+#include "display/projection.h"
 #include "geometry/coincide.h"
 #include "geometry/exercise.h"
 #include "geometry/random_choice.h"
@@ -211,6 +213,10 @@ TEST_F(ExerciseWindow, TheAnswerIsOneEntryNamedByItsReportLinesWithoutSuccess)
                              .arg(QLatin1Char(' ') + QString::number(m.angle));
     EXPECT_EQ(FormulaPanelLines(), QStringList{line});
     EXPECT_EQ(w.History().undoText(), line);
+    // The centre marked as the lesson's rotation marks it.
+    float X = 0, Y = 0;
+    ProjectToScreen(Zahyo{m.a, m.b, 0}, X, Y);
+    EXPECT_TRUE(IsColour(Img(), static_cast<int>(X), static_cast<int>(Y), kMarkerColour));
     EXPECT_TRUE(boxes.Texts().isEmpty());
     EXPECT_TRUE(CurrentExercise().answerShown);
     // Steps after an answer announce nothing either.

@@ -3,7 +3,9 @@
 #include "display/figure_render.h"
 #include "display/formula_panel.h"
 #include "display/lesson_options.h"
+#include "display/move_marker.h"
 #include "geometry/composite.h"
+#include "geometry/curriculum.h"
 #include "geometry/transform.h"
 #include "model/figure.h"
 #include "widgets/picture_area.h"
@@ -121,6 +123,64 @@ TEST_F(LessonAids, AZRotationInThePlaneIsJoinedByAnArcAboutItsCentre)
     EXPECT_LT(green, 100);
     // The chord's middle stays white: no straight segment.
     EXPECT_EQ(CountColour(Img(), kGreen, QRect(195, 115, 10, 10)), 0);
+}
+
+TEST_F(LessonAids, ATurnAboutACentreIsJoinedByAnArcAboutThatCentre)
+{
+    lessonAids.joinPoints = true;
+    SetFigure({{4, 1}}, "A");
+    env.cood->Cls();
+    DrawFigure();
+    gTurnCentreX = 2;
+    gTurnCentreY = 1;
+    gTurnAngle = 90;
+    gTurnCount = 1;
+    RepeatCentreRotation();
+    // A quarter circle of 32 pixels about pixel (192, 144), from (224, 144) up to (192, 112).
+    int green = 0;
+    for (int y = 0; y < Img().height(); ++y) {
+        for (int x = 0; x < Img().width(); ++x) {
+            if (!IsColour(Img(), x, y, kGreen)) continue;
+            ++green;
+            EXPECT_NEAR(std::hypot(x - 192.0, y - 144.0), 32.0, 1.0) << x << "," << y;
+            EXPECT_GT(x, 192);
+            EXPECT_LT(y, 144);
+        }
+    }
+    EXPECT_GT(green, 20); // 50 pixels long, 8 left free, 4 in 6 drawn
+    EXPECT_LT(green, 40);
+}
+
+TEST_F(LessonAids, AScalingFromACentreIsJoinedAlongItsRay)
+{
+    struct Case {
+        const char* name;
+        float k;
+        int from, to; // the ray's ends on row 144
+        int start;    // where its dashes start
+    } cases[] = {{"factor 2: the centre to the image", 2, 176, 240, 176},
+                 {"factor -1: from the vertex through the centre", -1, 144, 208, 208}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        lessonAids.joinPoints = true;
+        SetFigure({{3, 1}}, "A");
+        env.cood->Cls();
+        DrawFigure();
+        gDilationCentreX = 1;
+        gDilationCentreY = 1;
+        gDilationFactor = c.k;
+        gDilationCount = 1;
+        RepeatDilation();
+        // Dashes from 4 pixels after the ray's start to 4 before its end; the vertices' pixels and
+        // the orange cross of the centre (172 to 180) over them.
+        for (int x = c.from; x <= c.to; ++x) {
+            SCOPED_TRACE(x);
+            if (x == 208 || (x >= 172 && x <= 180) || x == (c.k > 0 ? 240 : 144)) continue;
+            const bool dash = x >= c.from + 4 && x <= c.to - 4 && (std::abs(x - c.start) - 4) % 6 < 4;
+            EXPECT_EQ(IsColour(Img(), x, 144, kGreen), dash);
+        }
+        EXPECT_EQ(CountColour(Img(), kGreen), CountColour(Img(), kGreen, QRect(c.from, 144, c.to - c.from + 1, 1)));
+    }
 }
 
 TEST_F(LessonAids, ClockwiseAxesTurnTheArcTheOtherWay)

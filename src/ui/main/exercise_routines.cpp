@@ -5,6 +5,7 @@
 #include "display/exercise_target.h"
 #include "display/figure_render.h"
 #include "display/formula_panel.h"
+#include "display/move_marker.h"
 #include "platform/message_box.h"
 #include "ui/main/main_routines.h"
 
@@ -13,6 +14,13 @@
 namespace {
 
 QString SuccessText() { return QStringLiteral("できました！ %1 手").arg(CurrentExercise().steps); }
+
+// What the move turned about, as its lesson command marks it.
+void Mark(const ExerciseMove& m)
+{
+    if (m.type == ExerciseMove::Type::Turn) DrawCentreMarker(m.a, m.b, 0);
+    else if (m.type == ExerciseMove::Type::Mirror) DrawLineMarker(m.a, m.b, m.c, m.d);
+}
 
 Motion MotionOf(const ExerciseMove& m)
 {
@@ -49,6 +57,7 @@ QString ShowExerciseAnswer()
         NoteMotionStart(MotionOf(m));
         if (!ApplyExerciseMove(m)) break;
         DrawFigure();
+        Mark(m);
         lines << ExerciseMoveReport(m);
     }
     ForgetMotion();

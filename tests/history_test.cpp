@@ -20,6 +20,7 @@
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMenu>
+#include <QScreen>
 #include <QSettings>
 #include <QTest>
 #include <QUndoStack>
@@ -79,6 +80,66 @@ TEST(HistoryWindow, FollowsTheZoom)
     EXPECT_EQ(Child<QWidget>(*w.OpenedHistoryWindow(), "cmdCopy")->geometry(), QRect(272, 560, 232, 58));
     SetZoom(100, false);
     EXPECT_EQ(w.OpenedHistoryWindow()->size(), QSize(260, 320));
+}
+
+TEST(HistoryWindow, GoesBesideTheMainWindowOnTheSideWithRoom)
+{
+    const QRect screen(0, 0, 1920, 1080);
+    const QSize size(260, 320);
+    struct Row {
+        const char* name;
+        QRect content;
+        QPoint place;
+    };
+    for (const Row& r : {Row{"room_on_the_right", QRect(0, 0, 640, 376), QPoint(640, 0)},
+                         Row{"room_on_the_left_only", QRect(1300, 100, 600, 376), QPoint(1040, 100)},
+                         Row{"right_preferred", QRect(600, 50, 640, 376), QPoint(1240, 50)},
+                         Row{"no_room_more_on_the_right", QRect(100, 0, 1600, 940), QPoint(1660, 0)},
+                         Row{"no_room_more_on_the_left", QRect(220, 0, 1600, 940), QPoint(0, 0)},
+                         Row{"kept_above_the_screen_bottom", QRect(0, 900, 640, 100), QPoint(640, 760)},
+                         Row{"kept_below_the_screen_top", QRect(0, -40, 640, 376), QPoint(640, 0)}})
+        EXPECT_EQ(BesidePlace(r.content, size, screen), r.place) << r.name;
+}
+
+TEST(HistoryWindow, OpensBesideTheMainWindowAndFollowsItsZoomUntilMoved)
+{
+    TestEnv env(true);
+    frmMain w;
+    w.Start();
+    w.move(20, 30);
+    w.ShowHistoryWindow();
+    HistoryWindow* h = w.OpenedHistoryWindow();
+    const QRect screen = w.screen()->availableGeometry();
+    EXPECT_EQ(h->pos(), BesidePlace(w.frameGeometry(), h->size(), screen));
+    // On a screen with room for both (the run on a full-HD screen), side by side.
+    const bool room = screen.width() >= w.width() * 125 / 100 + h->width() * 125 / 100 + 20;
+    if (room) {
+        EXPECT_EQ(h->pos(), QPoint(w.frameGeometry().right() + 1, 30));
+    }
+    w.ZoomIn();
+    EXPECT_EQ(h->pos(), BesidePlace(w.frameGeometry(), h->frameGeometry().size(), screen));
+    if (room) {
+        EXPECT_FALSE(h->frameGeometry().intersects(w.frameGeometry()));
+    }
+    h->move(h->pos() + QPoint(5, 5)); // the pupil puts it elsewhere
+    const QPoint moved = h->pos();
+    w.ResetZoom();
+    EXPECT_EQ(h->pos(), moved);
+}
+
+TEST(HistoryWindow, EscAndCtrlWCloseIt)
+{
+    TestEnv env(true);
+    frmMain w;
+    w.Start();
+    for (const QKeySequence& key : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+        w.ShowHistoryWindow();
+        HistoryWindow* h = w.OpenedHistoryWindow();
+        ShowActive(*h);
+        ASSERT_TRUE(h->isVisible());
+        QTest::keySequence(h, key);
+        EXPECT_FALSE(h->isVisible()) << key.toString().toStdString();
+    }
 }
 
 TEST(HistoryWindow, CopyPutsTheRowsOnTheClipboard)

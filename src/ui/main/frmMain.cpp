@@ -599,6 +599,8 @@ void frmMain::ShowHistoryWindow()
 {
     if (!historyWindow_) historyWindow_ = std::make_unique<HistoryWindow>(*history_, this);
     ApplyZoom(historyWindow_.get());
+    if (!historyWindow_->isVisible())
+        historyWindow_->PlaceBeside(ContentFrame(), screen()->availableGeometry());
     historyWindow_->show();
     historyWindow_->raise();
     historyWindow_->activateWindow();
@@ -697,6 +699,19 @@ void frmMain::ShowZoom(int percent)
     SetZoom(percent, true);
     // In full screen the window keeps the screen and its content stays centred.
     if (isFullScreen()) ApplyZoom(this, FullScreenOffset());
+    KeepHistoryWindowBeside();
+}
+
+QRect frmMain::ContentFrame() const
+{
+    if (!isFullScreen()) return frameGeometry();
+    const QSize content(Twips(kWindowTwips.width()), Twips(kWindowTwips.height()));
+    return QRect(screen()->geometry().topLeft() + FullScreenOffset(), content);
+}
+
+void frmMain::KeepHistoryWindowBeside()
+{
+    if (historyWindow_) historyWindow_->FollowBeside(ContentFrame(), screen()->availableGeometry());
 }
 
 QPoint frmMain::FullScreenOffset() const
@@ -723,6 +738,7 @@ void frmMain::ToggleFullScreen()
     showFullScreen();
     ApplyZoom(this, FullScreenOffset());
     actions_->Find("actLeaveFullScreen")->setEnabled(true);
+    KeepHistoryWindowBeside();
 }
 
 void frmMain::LeaveFullScreen()
@@ -732,6 +748,7 @@ void frmMain::LeaveFullScreen()
     showNormal();
     SetZoom(zoomBeforeFullScreen_, false);
     ApplyZoom(this);
+    KeepHistoryWindowBeside();
 }
 
 void frmMain::closeEvent(QCloseEvent* event)

@@ -114,6 +114,10 @@ private:
     void BuildControls();
     // Where the content stands in full screen: centred on the window colour.
     QPoint FullScreenOffset() const;
+    // The window's frame on the screen; in full screen, the centred content's.
+    QRect ContentFrame() const;
+    // The history window stays beside the main window when that changes its size.
+    void KeepHistoryWindowBeside();
     // A control of the layout: object name, caption (UTF-8; what a screen reader speaks of a
     // picture), rectangle in twips, and what a click does (nullptr: nothing).
     struct ControlRow {

@@ -5,10 +5,25 @@
 #include "widgets/twips.h"
 #include "ui/main/history.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QPushButton>
 #include <QUndoView>
+
+#include <algorithm>
+
+QPoint BesidePlace(QRect content, QSize size, QRect available)
+{
+    const int roomRight = available.right() - content.right();
+    const int roomLeft = content.left() - available.left();
+    int x = 0;
+    if (roomRight >= size.width()) x = content.right() + 1;
+    else if (roomLeft >= size.width()) x = content.left() - size.width();
+    else x = roomRight >= roomLeft ? available.right() + 1 - size.width() : available.left();
+    const int lowest = std::max(available.top(), available.bottom() + 1 - size.height());
+    return QPoint(x, std::clamp(content.top(), available.top(), lowest));
+}
 
 HistoryWindow::HistoryWindow(QUndoStack& stack, QWidget* parent)
     : QWidget(parent, Qt::Tool), stack_(stack)
@@ -28,6 +43,12 @@ HistoryWindow::HistoryWindow(QUndoStack& stack, QWidget* parent)
     copy->setToolTip(QStringLiteral("履歴の行をクリップボードにコピーします"));
     connect(replay, &QPushButton::clicked, this, [this] { cmdReplay_Click(); });
     connect(copy, &QPushButton::clicked, this, [this] { cmdCopy_Click(); });
+    auto* close = new QAction(QStringLiteral("閉じる"), this);
+    close->setObjectName(QStringLiteral("actCloseHistory"));
+    close->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)});
+    close->setShortcutContext(Qt::WindowShortcut);
+    addAction(close);
+    connect(close, &QAction::triggered, this, [this] { hide(); });
 
     // Laid out in twips beside the main window, so that it follows the zoom as every window does.
     SetTwipsWindow(this, QSize(3900, 4800), QPoint(9720, 0));
@@ -45,4 +66,17 @@ void HistoryWindow::cmdReplay_Click()
 void HistoryWindow::cmdCopy_Click()
 {
     QApplication::clipboard()->setText(HistoryRows(stack_).join(QLatin1Char('\n')) + QLatin1Char('\n'));
+}
+
+void HistoryWindow::PlaceBeside(QRect content, QRect available)
+{
+    // The frame's own size once shown; before that the window's.
+    const QSize outer = isVisible() ? frameGeometry().size() : size();
+    placedAt_ = BesidePlace(content, outer, available);
+    move(placedAt_);
+}
+
+void HistoryWindow::FollowBeside(QRect content, QRect available)
+{
+    if (isVisible() && pos() == placedAt_) PlaceBeside(content, available);
 }

@@ -301,6 +301,7 @@ TEST_P(MoveDialogRefusals, ShowTheMessageAndKeepTheDialogOpenChangingNothing)
     bool stayedOpen = false;
     Open(r.action, [&](QDialog& d) {
         for (auto [box, text] : r.texts) SetText(d, box, QString::fromUtf8(text));
+        Child<QPushButton>(d, "cmdOK")->setFocus();
         Click(d, "cmdOK");
         stayedOpen = d.isVisible();
         EXPECT_EQ(Focused(d), d.findChildren<QLineEdit*>().value(0));

@@ -368,6 +368,9 @@ TEST_F(MoveDialogTest, AClickFillsACentreWithZForZAndGoesToOK)
         Child<QLineEdit>(d, "txtAngle")->setFocus();
         ClickArea(100, 100); // no point's box has the focus
         EXPECT_EQ(BoxTexts(d), texts);
+        Child<QLineEdit>(d, "txtCentreX")->setFocus();
+        QTest::mouseClick(Child<PictureArea>(w, "pctCood"), Qt::RightButton, {}, QPoint(101, 101));
+        EXPECT_EQ(BoxTexts(d), texts); // only the left button picks
         Click(d, "cmdCancel");
     });
     EXPECT_EQ(texts, (QStringList{"2", "1", "0", "0", "0", "1", "90", "1"}));

@@ -28,6 +28,22 @@ TEST(PictureArea, TheInnerImageExcludesTheBorder)
     EXPECT_EQ(a.image().size(), QSize(100, 50));
 }
 
+// Every screen pixel of a zoomed picture pixel, after the border of the zoom's width, means it.
+TEST(PictureArea, AClickMeansThePicturePixelUnderItAtEveryZoom)
+{
+    PictureArea a = MakeArea();
+    for (int zoom : {1, 2, 3}) {
+        a.SetZoom(zoom);
+        for (int k = 0; k < zoom; ++k) {
+            const QPointF p = a.InnerPixelAt(QPoint(zoom + zoom * 10 + k, zoom + zoom * 20 + k));
+            EXPECT_EQ(std::lround(p.x()), 10) << zoom << " " << k;
+            EXPECT_EQ(std::lround(p.y()), 20) << zoom << " " << k;
+        }
+    }
+    a.SetZoom(1);
+    EXPECT_EQ(a.InnerPixelAt(QPoint(11, 21)), QPointF(10, 20));
+}
+
 TEST(PictureArea, LinesAreOnePixelAliasedWithBothEndsAndRoundedPositions)
 {
     PictureArea a = MakeArea();

@@ -409,6 +409,15 @@ TEST_F(MoveDialogTest, APickAtTwiceTheZoomMeansTheSamePoint)
     EXPECT_EQ(texts, (QStringList{"2", "1", "0"}));
 }
 
+TEST_F(MoveDialogTest, AnOpeningEndedWithoutAButtonAppliesNothing)
+{
+    Open("actReflectInPoint", [](QDialog& d) { Click(d, "cmdOK"); });
+    ASSERT_EQ(w.History().count(), 1);
+    Open("actReflectInPoint", [](QDialog& d) { d.hide(); }); // as when the program ends meanwhile
+    EXPECT_EQ(w.History().count(), 1);
+    EXPECT_EQ(gChouten[0].x, -3);
+}
+
 TEST_F(MoveDialogTest, NoDialogOpensDuringADrawing)
 {
     QStringList opened;

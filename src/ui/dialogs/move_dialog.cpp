@@ -63,6 +63,8 @@ MoveDialog::MoveDialog(const char* name, const QString& caption, std::vector<Box
 
 void MoveDialog::showEvent(QShowEvent* event)
 {
+    // Until a button closes it: an opening ended any other way applies nothing.
+    Tag = DialogResult::Cancel;
     for (size_t i = 0; i < boxes_.size(); ++i) {
         const Box& b = boxes_[i];
         edits_[i]->setText(b.count ? CountText(*b.count) : FormatNumber(*b.value));

@@ -1,12 +1,12 @@
 #pragma once
 
 class QApplication;
+class QCoreApplication;
 
 // The application's name, version and maker (for QSettings). Needs no application object, so the
 // command line can answer --help and --version without a display.
 void NameApplication();
 
-class QCoreApplication;
 // Qt's own texts (standard buttons, command-line options) in Japanese.
 void InstallJapaneseTranslations(QCoreApplication& app);
 

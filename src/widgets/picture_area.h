@@ -10,13 +10,6 @@
 #include <QTimer>
 #include <QWidget>
 
-// A pixel surface with a backing image: what is drawn stays until the next erase and survives
-// being covered by another window. Coordinates are pixels of the inner area (inside the one-pixel
-// border), fractional positions go to the nearest pixel, lines are 1 pixel and aliased, and
-// whatever falls outside the area (huge, infinite or NaN coordinates included) is clipped.
-// Every drawing call is also kept in a display list, which the screen replays at the zoom and
-// every export replays onto its own device.
-
 // The drawing state a picture area keeps beside its picture: the position, colours and styles
 // the next drawing call uses.
 struct PictureState {
@@ -38,6 +31,12 @@ struct SavedPicture {
     PictureState state;
 };
 
+// A pixel surface with a backing image: what is drawn stays until the next erase and survives
+// being covered by another window. Coordinates are pixels of the inner area (inside the one-pixel
+// border), fractional positions go to the nearest pixel, lines are 1 pixel and aliased, and
+// whatever falls outside the area (huge, infinite or NaN coordinates included) is clipped.
+// Every drawing call is also kept in a display list, which the screen replays at the zoom and
+// every export replays onto its own device.
 class PictureArea : public QWidget {
 public:
     // outerSize includes the border.

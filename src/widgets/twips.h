@@ -11,8 +11,9 @@ int TwipsZoom();
 void SetTwipsZoom(int percent);
 
 // Window geometry is given in twips; 15 twips make one pixel at the design resolution, times the
-// zoom. This is the one place that turns twips into pixels.
-inline int Twips(int twips) { return twips * TwipsZoom() / 1500; }
+// zoom. This is the one place that turns twips into pixels: at a given zoom, and at the current one.
+inline int TwipsAtZoom(int twips, int percent) { return twips * percent / 1500; }
+inline int Twips(int twips) { return TwipsAtZoom(twips, TwipsZoom()); }
 inline QRect TwipsRect(int left, int top, int width, int height)
 {
     return QRect(Twips(left), Twips(top), Twips(width), Twips(height));

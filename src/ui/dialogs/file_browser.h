@@ -45,13 +45,17 @@ public:
     QString FileListPath() const { return filePath_; }
     // Opening: the start folder (DialogStartFolder), pattern "*.usd".
     void Open();
-    // B: a drive was chosen.
+    // A drive was chosen: its root becomes the folder. For a drive that cannot be read, a
+    // message offers to retry (or names the read error), then the last readable drive returns.
     void Drive1_Change(const QString& drive);
-    // C: the directory list's path changed.
+    // Shows path in the directory list, the file list and lblPath (the save dialog also
+    // empties the file information).
     void SetDirectory(const QString& path);
-    // D: a file was clicked.
+    // A file was clicked: its name goes into txtFileName, selected, and its date, time and
+    // size into lblFileSpec; a file gone meanwhile is reported.
     void File1_Click(const QString& name);
-    // G: a pattern was clicked.
+    // A pattern was clicked: the file list shows the files it matches, txtFileName is emptied
+    // and takes the focus.
     void lstPattern_Click(const QString& pattern);
 
     // Run on ＯＫ (button, picture, double-click) and キャンセル (button, picture).

@@ -56,7 +56,7 @@ int LargestZoomFitting(QSize twips, QSize available)
 {
     int best = 100;
     for (int s : ZoomSteps())
-        if (twips.width() * s / 1500 <= available.width() && twips.height() * s / 1500 <= available.height())
+        if (TwipsAtZoom(twips.width(), s) <= available.width() && TwipsAtZoom(twips.height(), s) <= available.height())
             best = std::max(best, s);
     return best;
 }

@@ -17,9 +17,7 @@
 #include "ui/dialogs/frmTaisho.h"
 #include "ui/main/frmMain.h"
 
-#include <QApplication>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QTest>
 
 #include <gtest/gtest.h>

@@ -18,8 +18,6 @@
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
-#include <QProcess>
-#include <QRadioButton>
 
 #include <gtest/gtest.h>
 

@@ -17,7 +17,6 @@
 #include "ui/main/frmMain.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>

@@ -80,11 +80,6 @@ QByteArray LogicEnv::ReadFile(const QString& name) const
     return f.readAll();
 }
 
-QString LogicEnv::Fixture(const QString& name)
-{
-    return QStringLiteral(TESSARO_FIXTURES) + QLatin1Char('/') + name;
-}
-
 void SetFigure(std::initializer_list<std::initializer_list<float>> vertices, const QString& wire)
 {
     int i = 0;

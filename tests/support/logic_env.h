@@ -24,7 +24,6 @@ public:
     // UTF-8 text converted to the Japanese code page with CR LF line ends.
     void WriteSjis(const QString& name, const QString& text) const;
     QByteArray ReadFile(const QString& name) const;
-    static QString Fixture(const QString& name);
 
 private:
     QTemporaryDir dir_;

@@ -1,28 +1,29 @@
+// The figure reader over bytes in memory, and the writer's lines read back the same way.
 #include "fuzz_support.h"
 #include "model/figure.h"
 #include "model/figure_file.h"
+#include "platform/text_file.h"
 
 #include <cmath>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     SetUpFuzzProgram();
-    const QString path = WriteInput("fuzz.usd", data, size);
+    const QString path = QStringLiteral("fuzz.usd");
     StartFigureState();
-    if (ReadFigureFile(path)) {
-        if (gChoutenCount < 0 || gChoutenCount > MAXCHOUTEN) __builtin_trap();
-        for (int i = 0; i < gChoutenCount; ++i) {
-            if (!std::isfinite(gChouten[i].x) || !std::isfinite(gChouten[i].y) ||
-                !std::isfinite(gChouten[i].z))
-                __builtin_trap();
-        }
-        // What was read writes and reads back to the same count and wire.
-        const int count = gChoutenCount;
-        const QString wire = gWire;
-        if (WriteFigureFile(path) && ReadFigureFile(path)) {
-            if (gChoutenCount != count) __builtin_trap();
-            if (gWire != wire && !wire.contains(QLatin1Char('\r'))) __builtin_trap();
-        }
+    if (!ReadFigureBytes(path, InputBytes(data, size))) return 0;
+    if (gChoutenCount < 0 || gChoutenCount > MAXCHOUTEN) __builtin_trap();
+    for (int i = 0; i < gChoutenCount; ++i) {
+        if (!std::isfinite(gChouten[i].x) || !std::isfinite(gChouten[i].y) || !std::isfinite(gChouten[i].z))
+            __builtin_trap();
+    }
+    // What was read writes and reads back to the same count and wire.
+    const int count = gChoutenCount;
+    const QString wire = gWire;
+    QByteArray written;
+    if (EncodeTextLines(FigureFileLines(), written) && ReadFigureBytes(path, written)) {
+        if (gChoutenCount != count) __builtin_trap();
+        if (gWire != wire && !wire.contains(QLatin1Char('\r'))) __builtin_trap();
     }
     return 0;
 }

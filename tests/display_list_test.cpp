@@ -95,8 +95,23 @@ TEST(DisplayList, ARepeatedPrimitiveIsStoredOnce)
     PictureArea a = MakeArea();
     for (int i = 0; i < 100; ++i) a.Line(10, 10, 50, 50, kBlack);
     a.Line(10, 10, 50, 51, kBlack);
+    // Drawn again while everything since is black: no pixel would change.
     a.Line(10, 10, 50, 50, kBlack);
+    a.PSet(10, 10, kBlack);
+    a.PSet(10, 10, kBlack);
     EXPECT_EQ(a.List().Count(), 3u);
+    // After another colour it counts again.
+    a.Line(10, 10, 50, 51, qRgb(255, 0, 0));
+    a.Line(10, 10, 50, 50, kBlack);
+    a.Line(10, 10, 50, 51, kBlack);
+    EXPECT_EQ(a.List().Count(), 6u);
+    EXPECT_EQ(a.image().pixel(30, 30), kBlack);
+    EXPECT_TRUE(SameImage(a.List().Render(1.0), a.image()));
+    // And after an erase.
+    a.Cls();
+    a.Line(10, 10, 50, 50, kBlack);
+    EXPECT_EQ(a.List().Count(), 1u);
+    EXPECT_EQ(a.image().pixel(30, 30), kBlack);
 }
 
 TEST(DisplayList, ALongDrawingIsFoldedAndStillReplaysExactly)

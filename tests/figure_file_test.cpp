@@ -183,6 +183,21 @@ INSTANTIATE_TEST_SUITE_P(
         Damaged{"beyond_single_after_rounding", "A-B\r\nA\r\n 3.4028236E+38, 0, 0\r\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(FigureFileTest, TheReaderOverBytesInMemoryNamesThePathItIsGiven)
+{
+    ScriptedMessageBoxes boxes;
+    ASSERT_TRUE(ReadFigureBytes(QStringLiteral("mem.usd"), "A-B\r\nA\r\n 1, 2, .5\r\nB\r\n 3, 4, 0\r\n"));
+    EXPECT_EQ(gWire, QStringLiteral("A-B"));
+    EXPECT_EQ(gChoutenCount, 2);
+    EXPECT_EQ(gChouten[1].y, 4);
+    EXPECT_EQ(gChoutenSave[0].z, 0.5f);
+    EXPECT_EQ(selected, 3);
+    ShownFigure();
+    EXPECT_FALSE(ReadFigureBytes(QStringLiteral("mem.usd"), "A-B\r\nA\r\n"));
+    EXPECT_EQ(boxes.Texts(), QStringList{QStringLiteral("mem.usdのデータ構造が異常です。")});
+    ExpectShownFigureUntouched();
+}
+
 TEST_F(FigureFileTest, APathIntoAMissingFolderShowsTwoMessages)
 {
     ScriptedMessageBoxes boxes;

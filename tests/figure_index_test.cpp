@@ -83,6 +83,20 @@ TEST(FigureIndex, EntriesBeforeABadRecordStay)
     EXPECT_EQ(boxes.Boxes().size(), 1u);
 }
 
+TEST(FigureIndex, TheReaderOverBytesInMemoryReportsABadRecordWithoutAMessage)
+{
+    ScriptedMessageBoxes boxes;
+    QStringList titles;
+    const auto add = [&](const QString& t) { titles << t; };
+    EXPECT_TRUE(ReadFigureIndexBytes("\"x, y\",xy\r\n\r\nz,z", add));
+    EXPECT_EQ(titles, (QStringList{"x, y", "z"}));
+    EXPECT_EQ(gZukeiFile[1], QStringLiteral("z"));
+    titles.clear();
+    EXPECT_FALSE(ReadFigureIndexBytes("a,a\r\n\x81\r\nc,c\r\n", add));
+    EXPECT_EQ(titles, QStringList{"a"});
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
 TEST(LoadSelectedFigure, ReadsTheEntrysFileOrReportsNoSelection)
 {
     LogicEnv env(true);

@@ -41,6 +41,13 @@ TEST(Help, AStrayByteShowsAsAReplacementCharacter)
                                 QStringLiteral("\r\nok\r\n"));
 }
 
+TEST(Help, TheTextOfBytesInMemory)
+{
+    EXPECT_EQ(HelpTextOf(""), QString());
+    EXPECT_EQ(HelpTextOf("a\r\n\x81\nb"), QStringLiteral("a\r\n") + QChar(QChar::ReplacementCharacter) +
+                                              QStringLiteral("\r\nb\r\n"));
+}
+
 TEST(Help, TheViewerKeepsItsTextBetweenOpenings)
 {
     TestEnv env(true);

@@ -1,6 +1,7 @@
 #include "display/figure_render.h"
 #include "display/formula_panel.h"
 #include "model/figure.h"
+#include "widgets/picture_area.h"
 #include "widgets/event_pump.h"
 #include "widgets/modal.h"
 #include "support/fake_message_box.h"
@@ -157,6 +158,61 @@ TEST(EscStopsARun, FromTheMessageBoxOfAFailingStep)
         EXPECT_FALSE(RunInProgress::StopRequested());
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     }
+}
+
+// Esc pressed once the next drawing has begun: the key arrives after its first round of messages.
+void EscDuringTheNextDrawing(QWidget* to)
+{
+    QTimer::singleShot(0, to, [to] { PostKey(to, Qt::Key_Escape); });
+}
+
+// Lines back and forth between A and B, then one to C: the pen ends at C only if all was drawn.
+QString LongWireEndingAtC()
+{
+    QString wire = QStringLiteral("A");
+    for (int i = 0; i < 1000000; ++i) wire += QStringLiteral("-B-A");
+    return wire + QStringLiteral("-C");
+}
+
+TEST(EscStopsALongDrawing, WhereItIsAndWhatWasDrawnStays)
+{
+    TestEnv env;
+    env.CreateAreas();
+    SetFigure({{0, 0}, {4, 0}, {-4, -4}}, LongWireEndingAtC());
+    EscDuringTheNextDrawing(env.cood);
+    DrawFigure();
+    EXPECT_NE(env.cood->CurrentX(), 96);
+    EXPECT_EQ(env.cood->image().pixel(192, 160), qRgb(0, 0, 0)); // A-B
+    EXPECT_FALSE(DrawingInProgress::Active());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    // The next drawing runs in full.
+    gWire = QStringLiteral("A-C");
+    DrawFigure();
+    EXPECT_EQ(env.cood->CurrentX(), 96);
+}
+
+TEST(EscStopsALongDrawing, AndTheRunItBelongsTo)
+{
+    TestEnv env(true);
+    PaceGuard pace;
+    frmMain w;
+    w.Start();
+    SetPace(Pace::Fast);
+    const float x0 = gChouten[0].x;
+    gWire = LongWireEndingAtC();
+    gChouten[2] = {-4, -4, 0};
+    SetModalDriver([&w](QDialog& d) {
+        SetText(d, "txtKyori", QStringLiteral("2"));
+        SetText(d, "txtICount", QStringLiteral("10"));
+        Click(d, "cmdOK");
+        EscDuringTheNextDrawing(&w);
+    });
+    Click(w, "cmdIdou");
+    EXPECT_EQ(gChouten[0].x, x0 + 2);
+    EXPECT_NE(Child<PictureArea>(w, "pctCood")->CurrentX(), 96 + 2 * 16);
+    EXPECT_EQ(w.History().undoText(), QStringLiteral("平行移動( 2, 0, 0) ×1"));
+    EXPECT_FALSE(RunInProgress::StopRequested());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 TEST(EscStopsARun, OtherInputDuringARunIsIgnored)

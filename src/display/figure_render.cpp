@@ -9,6 +9,7 @@
 #include "display/palette.h"
 #include "display/projection.h"
 #include "model/figure.h"
+#include "model/wire.h"
 #include "widgets/event_pump.h"
 #include "widgets/picture_area.h"
 
@@ -45,19 +46,16 @@ void DrawFigure()
     PictureArea* a = CoodArea();
     const int count = std::clamp<int>(gChoutenCount, 0, MAXCHOUTEN);
     if (a) {
-        QChar mode = QLatin1Char('@');
         const QString wire = gWire;
-        for (const QChar c : wire) {
-            if (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) {
-                double X = 0, Y = 0;
-                ProjectToScreenForLine(gChouten[c.unicode() - u'A'], X, Y);
-                if (mode == QLatin1Char('-')) a->LineTo(X, Y, PaletteColor(0));
-                else if (mode == QLatin1Char('@')) a->PSet(X, Y, a->ForeColor());
-            } else {
-                mode = c;
-            }
-            LetWindowProcessMessages();
-        }
+        const QRgb black = PaletteColor(0);
+        // A long wire keeps the window answering by time, and Esc ends its drawing.
+        WalkWire(wire, [&](WireStep step, int k) {
+            double X = 0, Y = 0;
+            ProjectToScreenForLine(gChouten[k], X, Y);
+            if (step == WireStep::Line) a->LineTo(X, Y, black);
+            else a->PSet(X, Y, a->ForeColor());
+            return !KeepWindowAnswering();
+        });
         if (gShowNames) {
             const QString mark = lessonAids.primeNames && MovedSinceRead() ? QStringLiteral("′") : QString();
             a->SetForeColor(PaletteColor(9));

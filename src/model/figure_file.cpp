@@ -16,10 +16,10 @@ DisplayModeSelector& Selector()
     return selector;
 }
 
-bool ParseCoordinateLine(const QByteArray& bytes, Zahyo& v)
+bool ParseCoordinateLine(LineDecoder& decoder, const QByteArray& bytes, Zahyo& v)
 {
     QString line;
-    if (!DecodeLine(bytes, line)) return false;
+    if (!decoder.Decode(bytes, line)) return false;
     const QStringList fields = line.split(QLatin1Char(','));
     if (fields.size() != 3) return false;
     return ParseCoordinate(fields[0], v.x) && ParseCoordinate(fields[1], v.y) &&
@@ -32,17 +32,24 @@ bool ParseCoordinateLine(const QByteArray& bytes, Zahyo& v)
 bool ParseFigure(const QList<QByteArray>& lines, QString& wire,
                  std::array<Zahyo, MAXCHOUTEN>& table, int& count, bool& moreVertices)
 {
-    if (lines.isEmpty() || !DecodeLine(lines[0], wire)) return false;
+    LineDecoder decoder;
+    if (lines.isEmpty() || !decoder.Decode(lines[0], wire)) return false;
     qsizetype next = 1;
     count = 0;
     while (next < lines.size() && count < MAXCHOUTEN) {
         ++next; // the label line
         if (next >= lines.size()) return false;
-        if (!ParseCoordinateLine(lines[next++], table[count])) return false;
+        if (!ParseCoordinateLine(decoder, lines[next++], table[count])) return false;
         ++count;
     }
     moreVertices = lines.size() - next >= 2;
     return true;
+}
+
+void ShowDamagedFigureFile(const QString& path)
+{
+    ShowMessage(path + QStringLiteral("のデータ構造が異常です。"), QStringLiteral("確認"), MsgButtons::OK,
+                MsgIcon::Stop);
 }
 
 bool FigureIsFinite()
@@ -69,14 +76,22 @@ bool ReadFigureFile(const QString& path)
         ShowFileMissing(path);
         return false;
     }
-    QList<QByteArray> lines;
+    QByteArray data;
+    if (!ReadFileBytes(path, data).ok()) {
+        ShowDamagedFigureFile(path);
+        return false;
+    }
+    return ReadFigureBytes(path, data);
+}
+
+bool ReadFigureBytes(const QString& path, const QByteArray& data)
+{
     QString wire;
     std::array<Zahyo, MAXCHOUTEN> table = gChouten;
     int count = 0;
     bool moreVertices = false;
-    if (!ReadRawLines(path, lines).ok() || !ParseFigure(lines, wire, table, count, moreVertices)) {
-        ShowMessage(path + QStringLiteral("のデータ構造が異常です。"), QStringLiteral("確認"),
-                    MsgButtons::OK, MsgIcon::Stop);
+    if (!ParseFigure(SplitRawLines(data), wire, table, count, moreVertices)) {
+        ShowDamagedFigureFile(path);
         return false;
     }
     bool flat = true;
@@ -94,13 +109,8 @@ bool ReadFigureFile(const QString& path)
     return true;
 }
 
-bool WriteFigureFile(const QString& path)
+QStringList FigureFileLines()
 {
-    if (!FigureIsFinite()) {
-        // Such a figure could not be read back; the old file stays as it was.
-        ShowMessage(DamagedNumberMessage(QStringLiteral("保存")));
-        return false;
-    }
     QStringList lines;
     lines.reserve(1 + 2 * gChoutenCount);
     lines.append(gWire);
@@ -110,7 +120,17 @@ bool WriteFigureFile(const QString& path)
         lines.append(NumberText(v.x) + QLatin1Char(',') + NumberText(v.y) + QLatin1Char(',') +
                      NumberText(v.z));
     }
-    const FileError e = WriteTextLines(path, lines);
+    return lines;
+}
+
+bool WriteFigureFile(const QString& path)
+{
+    if (!FigureIsFinite()) {
+        // Such a figure could not be read back; the old file stays as it was.
+        ShowMessage(DamagedNumberMessage(QStringLiteral("保存")));
+        return false;
+    }
+    const FileError e = WriteTextLines(path, FigureFileLines());
     if (!e.ok()) {
         ShowMessage(NumberText(e.number) + QStringLiteral("書き込みエラーです"));
         return false;

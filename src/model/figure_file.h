@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -10,11 +12,15 @@
 // anything is replaced. A file of more than 45 vertex pairs reads the first 45 and, once read,
 // says that the rest were left.
 bool ReadFigureFile(const QString& path);
+// The same reader over the bytes of the file at path (which the messages name).
+bool ReadFigureBytes(const QString& path, const QByteArray& data);
 
 // Writes the current figure: the wire, then a letter line and a coordinate line per vertex, in
 // CR LF lines. Atomic: on failure the old file is untouched, and the user has been told
 // (number + "書き込みエラーです").
 bool WriteFigureFile(const QString& path);
+// The lines WriteFigureFile writes, before their encoding.
+QStringList FigureFileLines();
 
 // The message for coordinates that are too large or not numbers, naming what cannot be done:
 // "座標が大きすぎるか数値ではないため、" + action + "できません。" (action "保存" when saving).

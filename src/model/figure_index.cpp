@@ -54,17 +54,20 @@ void SplitIndexRecord(const QString& record, QString& title, QString& baseName)
 void LoadFigureIndex(const std::function<void(const QString& title)>& addTitle)
 {
     const QString path = ProgramFilePath(QStringLiteral("index.dat"));
-    QList<QByteArray> lines;
-    FileError e = ReadRawLines(path, lines);
+    QByteArray data;
+    const FileError e = ReadFileBytes(path, data);
+    if (!e.ok() || !ReadFigureIndexBytes(data, addTitle)) ShowFileMissing(path);
+}
+
+bool ReadFigureIndexBytes(const QByteArray& data, const std::function<void(const QString& title)>& addTitle)
+{
     int i = 0;
+    LineDecoder decoder;
     // Records beyond the twentieth are not decoded, so their bytes do not matter.
-    for (const QByteArray& bytes : lines) {
+    for (const QByteArray& bytes : SplitRawLines(data)) {
         if (i >= MAXZUKEI) break;
         QString line;
-        if (!DecodeLine(bytes, line)) {
-            e = MakeFileError(FileErrorKind::BadData);
-            break;
-        }
+        if (!decoder.Decode(bytes, line)) return false;
         if (TrimBlanks(line).isEmpty()) continue;
         QString title, base;
         SplitIndexRecord(line, title, base);
@@ -72,7 +75,7 @@ void LoadFigureIndex(const std::function<void(const QString& title)>& addTitle)
         gZukeiFile[i] = base;
         ++i;
     }
-    if (!e.ok()) ShowFileMissing(path);
+    return true;
 }
 
 bool LoadSelectedFigure(int selectedIndex)

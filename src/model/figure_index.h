@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <array>
@@ -14,6 +15,9 @@ extern std::array<QString, MAXZUKEI> gZukeiFile;
 // to gZukeiFile; at most 20 records. A missing or unreadable index shows the file-missing
 // message; the entries read before the failure stay.
 void LoadFigureIndex(const std::function<void(const QString& title)>& addTitle);
+// The same over the index's bytes, without a message: false when a line is not valid Shift-JIS
+// (the records before it are kept).
+bool ReadFigureIndexBytes(const QByteArray& data, const std::function<void(const QString& title)>& addTitle);
 
 // Splits one record into its two fields: blanks before a field are skipped, a field may be
 // quoted and then contain commas. Missing fields are empty.

@@ -6,6 +6,7 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <array>
 #include <cerrno>
 
 namespace {
@@ -27,18 +28,44 @@ FileError FromQtFailure(QFileDevice::FileError qtError, int savedErrno)
 
 } // namespace
 
-bool DecodeLine(const QByteArray& bytes, QString& out)
+bool DecodeLine(const QByteArray& bytes, QString& out) { return LineDecoder().Decode(bytes, out); }
+
+QString DecodeLineLenient(const QByteArray& bytes) { return LineDecoder().DecodeLenient(bytes); }
+
+namespace {
+
+constexpr char16_t kNoChar = 0xFFFF; // a noncharacter: no decoding gives it
+
+// The code page's single bytes, each decoded once: the lenient reader meets them by the thousand.
+const std::array<char16_t, 256>& SingleBytes()
 {
-    QStringDecoder decoder(kCodePage, QStringDecoder::Flag::Stateless);
-    if (!decoder.isValid()) return false;
-    out = decoder.decode(bytes);
-    return !decoder.hasError();
+    static const std::array<char16_t, 256> table = [] {
+        std::array<char16_t, 256> t{};
+        for (int b = 0; b < 256; ++b) {
+            QStringDecoder decoder(kCodePage, QStringDecoder::Flag::Stateless);
+            const QString s = decoder.decode(QByteArray(1, static_cast<char>(b)));
+            t[b] = decoder.isValid() && !decoder.hasError() && s.size() == 1 ? s[0].unicode() : kNoChar;
+        }
+        return t;
+    }();
+    return table;
 }
 
-QString DecodeLineLenient(const QByteArray& bytes)
+} // namespace
+
+bool LineDecoder::Decode(const QByteArray& bytes, QString& out)
+{
+    // A converter that met a bad byte keeps saying so: the next line gets a fresh one.
+    if (!decoder_ || decoder_->hasError()) decoder_.emplace(kCodePage, QStringDecoder::Flag::Stateless);
+    if (!decoder_->isValid()) return false;
+    out = decoder_->decode(bytes);
+    return !decoder_->hasError();
+}
+
+QString LineDecoder::DecodeLenient(const QByteArray& bytes)
 {
     QString out;
-    if (DecodeLine(bytes, out)) return out;
+    if (Decode(bytes, out)) return out;
     // Character by character: a lead byte with its trail byte, or a single byte. What does not
     // decode becomes one replacement character, and the next byte starts a character anew.
     out.clear();
@@ -46,11 +73,16 @@ QString DecodeLineLenient(const QByteArray& bytes)
     while (i < bytes.size()) {
         const auto b = static_cast<unsigned char>(bytes.at(i));
         const bool lead = (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
-        const qsizetype len = lead ? 2 : 1;
+        if (!lead) {
+            const char16_t c = SingleBytes()[b];
+            out += c == kNoChar ? QChar(QChar::ReplacementCharacter) : QChar(c);
+            ++i;
+            continue;
+        }
         QString ch;
-        if (i + len <= bytes.size() && DecodeLine(bytes.mid(i, len), ch) && !ch.isEmpty()) {
+        if (i + 2 <= bytes.size() && Decode(bytes.mid(i, 2), ch) && !ch.isEmpty()) {
             out += ch;
-            i += len;
+            i += 2;
         } else {
             out += QChar(QChar::ReplacementCharacter);
             ++i;
@@ -59,9 +91,9 @@ QString DecodeLineLenient(const QByteArray& bytes)
     return out;
 }
 
-FileError ReadRawLines(const QString& path, QList<QByteArray>& lines)
+FileError ReadFileBytes(const QString& path, QByteArray& data)
 {
-    lines.clear();
+    data.clear();
     FileError injected;
     if (TakeInjectedFailure(path, injected)) return injected;
 
@@ -72,13 +104,24 @@ FileError ReadRawLines(const QString& path, QList<QByteArray>& lines)
     if (!file.open(QIODevice::ReadOnly)) return FromQtFailure(file.error(), errno);
     if (file.size() > kMaxTextFileBytes) return MakeFileError(FileErrorKind::BadData);
     errno = 0;
-    const QByteArray data = file.readAll();
+    data = file.readAll();
     const QFileDevice::FileError readError = file.error();
     const int readErrno = errno;
     file.close();
-    if (readError != QFileDevice::NoError) return FromQtFailure(readError, readErrno);
-    if (data.size() > kMaxTextFileBytes) return MakeFileError(FileErrorKind::BadData);
+    if (readError != QFileDevice::NoError) {
+        data.clear();
+        return FromQtFailure(readError, readErrno);
+    }
+    if (data.size() > kMaxTextFileBytes) {
+        data.clear();
+        return MakeFileError(FileErrorKind::BadData);
+    }
+    return {};
+}
 
+QList<QByteArray> SplitRawLines(const QByteArray& data)
+{
+    QList<QByteArray> lines;
     qsizetype start = 0;
     while (start < data.size()) {
         qsizetype end = data.indexOf('\n', start);
@@ -89,20 +132,35 @@ FileError ReadRawLines(const QString& path, QList<QByteArray>& lines)
         lines.append(data.mid(start, len));
         start = next;
     }
-    return {};
+    return lines;
+}
+
+FileError ReadRawLines(const QString& path, QList<QByteArray>& lines)
+{
+    lines.clear();
+    QByteArray data;
+    const FileError e = ReadFileBytes(path, data);
+    if (e.ok()) lines = SplitRawLines(data);
+    return e;
+}
+
+bool EncodeTextLines(const QStringList& lines, QByteArray& data)
+{
+    data.clear();
+    for (const QString& line : lines) {
+        QStringEncoder encoder(kCodePage, QStringEncoder::Flag::Stateless);
+        QByteArray bytes = encoder.encode(line);
+        if (!encoder.isValid() || encoder.hasError()) return false;
+        data += bytes;
+        data += "\r\n";
+    }
+    return true;
 }
 
 FileError WriteTextLines(const QString& path, const QStringList& lines)
 {
     QByteArray data;
-    for (const QString& line : lines) {
-        QStringEncoder encoder(kCodePage, QStringEncoder::Flag::Stateless);
-        QByteArray bytes = encoder.encode(line);
-        if (!encoder.isValid() || encoder.hasError()) return MakeFileError(FileErrorKind::BadData);
-        data += bytes;
-        data += "\r\n";
-    }
-
+    if (!EncodeTextLines(lines, data)) return MakeFileError(FileErrorKind::BadData);
     return WriteFileBytes(path, data, true);
 }
 

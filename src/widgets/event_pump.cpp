@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QCursor>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QEventLoop>
 #include <QKeyEvent>
@@ -14,11 +15,18 @@ int drawingDepth = 0;
 int runDepth = 0;
 int hourglassDepth = 0;
 bool stopRequested = false;
+bool drawingStopRequested = false;
 QEventLoop* pauseLoop = nullptr;
+QElapsedTimer lastAnswered;
+
+// As often as the screen follows: the window answers within a frame, yet the drawing is not
+// slowed by a round of messages for every wire character.
+constexpr qint64 kAnswerMs = 16;
 
 void StopRun()
 {
     if (runDepth > 0) stopRequested = true;
+    if (drawingDepth > 0) drawingStopRequested = true;
     if (pauseLoop) pauseLoop->quit();
 }
 
@@ -96,9 +104,21 @@ void ProcessMessagesIgnoringInput()
     app->removeEventFilter(&swallower);
 }
 
+bool KeepWindowAnswering()
+{
+    if (!lastAnswered.isValid() || lastAnswered.elapsed() >= kAnswerMs) {
+        ProcessMessagesIgnoringInput();
+        lastAnswered.start();
+    }
+    return drawingStopRequested;
+}
+
 DrawingInProgress::DrawingInProgress()
 {
-    ++drawingDepth;
+    if (drawingDepth++ == 0) {
+        drawingStopRequested = false;
+        lastAnswered.start();
+    }
     HoldHourglass();
 }
 

@@ -7,6 +7,11 @@ void LetWindowProcessMessages();
 // run in progress, as during a drawing).
 void ProcessMessagesIgnoringInput();
 
+// Called often during a drawing: lets the window handle its pending messages, input ignored and
+// Esc noted, once 16 ms have passed since the drawing began or last did so. True once Esc has
+// asked the drawing in progress to stop (it also asks the run in progress, if any).
+bool KeepWindowAnswering();
+
 // Held for the length of a drawing: shows the hourglass and makes input given meanwhile be
 // ignored, restored on every path out. Nested holders, and a run around them, share one
 // hourglass. Active() is true during a drawing and for the whole of a run.

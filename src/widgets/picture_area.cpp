@@ -93,6 +93,7 @@ void PictureArea::Cls()
 {
     image_.fill(back_);
     list_.Clear();
+    repeats_.Forget();
     if (!zoomed_.isNull()) zoomed_.fill(back_);
     state_.curX = 0;
     state_.curY = 0;
@@ -104,6 +105,7 @@ void PictureArea::SetImage(const QImage& image)
     if (image.size() != image_.size()) return;
     image_ = image.convertToFormat(QImage::Format_RGB32);
     list_.StartFrom(image_);
+    repeats_.Forget();
     RebuildZoomed();
     Changed();
 }
@@ -116,6 +118,7 @@ void PictureArea::SetPosition(double x, double y)
 
 void PictureArea::Draw(const DrawPrimitive& prim)
 {
+    if (repeats_.Repeats(prim)) return;
     if (prim.kind == DrawPrimitive::Kind::Point) {
         image_.setPixel(prim.a, prim.colour);
     } else {
@@ -228,6 +231,7 @@ void PictureArea::Restore(const SavedPicture& saved)
     // A picture taken from an area of another size (or never taken) is not put back.
     if (saved.list.Size() != inner_) return;
     list_ = saved.list;
+    repeats_.Forget();
     image_ = list_.Render(1.0);
     state_ = saved.state;
     RebuildZoomed();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "widgets/display_list.h"
+#include "widgets/repeat_filter.h"
 
 #include <QColor>
 #include <QElapsedTimer>
@@ -125,6 +126,7 @@ private:
     QElapsedTimer lastUpdate_;
     QTimer pendingUpdate_;
     DisplayList list_;
+    RepeatFilter repeats_;
     double zoom_ = 1.0;
     QImage zoomed_; // the list replayed at zoom times the device pixel ratio; null when that is 1
     QRgb back_;

@@ -42,11 +42,17 @@ private:
 QString LoadHelpFileText(const QString& name)
 {
     const QString path = ProgramFilePath(name);
-    QList<QByteArray> lines;
-    if (!ReadRawLines(path, lines).ok()) return path + QStringLiteral("がありません。");
+    QByteArray data;
+    if (!ReadFileBytes(path, data).ok()) return path + QStringLiteral("がありません。");
+    return HelpTextOf(data);
+}
+
+QString HelpTextOf(const QByteArray& data)
+{
     // A stray byte shows as a replacement character: the file is there and the rest is readable.
     QString text;
-    for (const QByteArray& line : lines) text += DecodeLineLenient(line) + QStringLiteral("\r\n");
+    LineDecoder decoder;
+    for (const QByteArray& line : SplitRawLines(data)) text += decoder.DecodeLenient(line) + QStringLiteral("\r\n");
     return text;
 }
 

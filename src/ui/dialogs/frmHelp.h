@@ -7,6 +7,8 @@ class QPlainTextEdit;
 // The text of a help file of the program folder, every line followed by CR LF; a file that
 // cannot be read gives the line path + "がありません。".
 QString LoadHelpFileText(const QString& name);
+// The text of a help file's bytes.
+QString HelpTextOf(const QByteArray& data);
 
 // The help viewer. Created once, only hidden afterwards, so it keeps the text shown last.
 class frmHelp : public ModalForm {

@@ -44,7 +44,8 @@ INSTANTIATE_TEST_SUITE_P(
         Accepted{"zoom_125_with_equals", {"--zoom=125"}, 125, ""},
         Accepted{"zoom_300_and_file", {"--zoom", "300", "a.usd"}, 300, "a.usd"},
         Accepted{"file_then_zoom", {"a.usd", "--zoom", "250"}, 250, "a.usd"},
-        Accepted{"file_named_like_an_option", {"--", "-x.usd"}, std::nullopt, "-x.usd"}),
+        Accepted{"file_named_like_an_option", {"--", "-x.usd"}, std::nullopt, "-x.usd"},
+        Accepted{"empty_file_name", {""}, std::nullopt, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct SeedRow {

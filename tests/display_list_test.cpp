@@ -4,6 +4,9 @@
 
 #include <QPainter>
 
+#include <cmath>
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -88,6 +91,13 @@ TEST(DisplayList, ScaledTextIsDrawnLargerNotAsAPixelCopy)
     // A pixel-tripled glyph has exactly nine times the ink; a glyph drawn at 54 px does not.
     EXPECT_GT(at3, 4 * at1);
     EXPECT_NE(at3, 9 * at1);
+    // Its ink starts where the small one's does, three times as far from the corner.
+    const auto inkTop = [](const QImage& img) {
+        for (int y = 0; y < img.height(); ++y)
+            if (CountColour(img, kBlack, QRect(0, y, img.width(), 1)) > 0) return y;
+        return -1;
+    };
+    EXPECT_NEAR(inkTop(big), 3 * inkTop(a.image()), 6);
 }
 
 TEST(DisplayList, ARepeatedPrimitiveIsStoredOnce)
@@ -139,6 +149,7 @@ TEST(DisplayList, RestoreBringsBackTheExactPixelsAndTheDrawingState)
     const SavedPicture saved = a.Save();
     a.SetLineStyle(1);
     a.SetFillSolid(false);
+    a.SetFillColor(kRed);
     a.Line(0, 0, 320, 296, kBlack);
     a.Print(QStringLiteral("more"));
     a.Restore(saved);
@@ -147,6 +158,7 @@ TEST(DisplayList, RestoreBringsBackTheExactPixelsAndTheDrawingState)
     EXPECT_EQ(a.CurrentY(), saved.state.curY);
     EXPECT_EQ(a.LineStyle(), 0);
     EXPECT_TRUE(a.FillSolid());
+    EXPECT_EQ(a.FillColor(), qRgb(0, 128, 128));
     EXPECT_EQ(a.ForeColor(), qRgb(0, 0, 255));
     // Drawing after a restore goes on from the restored list, and the snapshot stays as it was.
     a.Line(0, 0, 320, 296, kBlack);
@@ -270,6 +282,23 @@ TEST(DisplayList, AFoldedDrawingKeepsItsOldestPrimitivesAtEveryScale)
     }
 }
 
+// Whether the screen shows the list replayed at the zoom times the desktop's scale, inside the border.
+void ExpectTheScreenShowsTheReplay(PictureArea& a)
+{
+    QImage shown = a.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const double ratio = shown.devicePixelRatio();
+    shown.setDevicePixelRatio(1.0);
+    const QImage expected = a.List().Render(a.Zoom() * ratio);
+    const int border = static_cast<int>(std::lround(std::max(1.0, std::round(a.Zoom())) * ratio));
+    // The widget's size is rounded up in its own pixels, so a scaled desktop may add one row.
+    const QSize margin = shown.size() - expected.size();
+    for (int m : {margin.width(), margin.height()}) {
+        EXPECT_GE(m, 2 * border);
+        EXPECT_LT(m, 2 * border + ratio);
+    }
+    EXPECT_TRUE(SameImage(shown.copy(QRect(QPoint(border, border), expected.size())), expected));
+}
+
 // The screen shows the list replayed at the zoom times the desktop's scale, whether it was drawn
 // before the zoom changed or while it was shown.
 TEST(DisplayList, TheScreenShowsTheReplayAtTheZoomTimesTheDesktopScale)
@@ -277,17 +306,90 @@ TEST(DisplayList, TheScreenShowsTheReplayAtTheZoomTimesTheDesktopScale)
     PictureArea a = MakeArea();
     DrawEveryKind(a);
     int k = 0;
-    for (double zoom : {1.0, 2.0, 1.0}) {
+    for (double zoom : {1.0, 2.0, 1.0, 2.5}) {
         SCOPED_TRACE(zoom);
         a.SetZoom(zoom);
         a.Line(0, 10 * ++k, 320, 296, kBlack);
-        QImage shown = a.grab().toImage().convertToFormat(QImage::Format_RGB32);
-        const double ratio = shown.devicePixelRatio();
-        shown.setDevicePixelRatio(1.0);
-        const QImage expected = a.List().Render(zoom * ratio);
-        const int border = static_cast<int>(std::lround(zoom * ratio));
-        EXPECT_EQ(shown.size(), expected.size() + QSize(2 * border, 2 * border));
-        EXPECT_TRUE(SameImage(shown.copy(QRect(QPoint(border, border), expected.size())), expected));
+        ExpectTheScreenShowsTheReplay(a);
+    }
+}
+
+// Zoomed, the screen follows a restored picture, a picture known by its pixels and an erase.
+TEST(DisplayList, TheZoomedScreenFollowsRestoreAPictureOfPixelsAndErase)
+{
+    PictureArea a = MakeArea();
+    a.SetZoom(2.0);
+    DrawEveryKind(a);
+    const SavedPicture saved = a.Save();
+    const QImage pixels = a.image().copy();
+    a.Line(0, 0, 320, 296, kBlack);
+    a.Restore(saved);
+    ExpectTheScreenShowsTheReplay(a);
+    a.Cls();
+    ExpectTheScreenShowsTheReplay(a);
+    a.SetImage(pixels);
+    ExpectTheScreenShowsTheReplay(a);
+    EXPECT_TRUE(SameImage(a.image(), pixels));
+}
+
+struct RedrawnCase {
+    const char* name;
+    int shape; // 0 a line, 1 a disc, 2 a text
+    std::function<void(PictureArea&)> change;
+};
+// Each draws the same shape again in another style, fill or font: that is stored, not taken
+// for a repeat of the one before.
+const RedrawnCase kRedrawn[] = {
+    {"line_solid_after_dashed", 0, [](PictureArea& a) { a.SetLineStyle(0); }},
+    {"disc_in_another_fill", 1, [](PictureArea& a) { a.SetFillColor(qRgb(0, 0, 128)); }},
+    {"text_in_another_size", 2,
+     [](PictureArea& a) {
+         QFont f = a.font();
+         f.setPixelSize(30);
+         a.setFont(f);
+     }},
+};
+
+class RedrawnInAnotherStyle : public ::testing::TestWithParam<RedrawnCase> {};
+
+TEST_P(RedrawnInAnotherStyle, IsStoredAndReplayed)
+{
+    PictureArea a = MakeArea();
+    a.SetLineStyle(1);
+    a.SetFillSolid(true);
+    a.SetFillColor(qRgb(0, 128, 128));
+    const auto draw = [&a](int shape) {
+        if (shape == 0) a.Line(10, 20, 300, 20, kBlack);
+        if (shape == 1) a.Circle(100, 100, 6, kBlack);
+        if (shape == 2) {
+            a.SetPosition(40, 150);
+            a.Print(QStringLiteral("ｘ"));
+        }
+    };
+    draw(GetParam().shape);
+    const QImage first = a.image().copy();
+    GetParam().change(a);
+    draw(GetParam().shape);
+    ASSERT_FALSE(SameImage(a.image(), first));
+    EXPECT_TRUE(SameImage(a.List().Render(1.0), a.image()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RedrawnInAnotherStyle, ::testing::ValuesIn(kRedrawn),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Zoomed, a pixel and a one-pixel line become squares of the scale's size at the scaled place.
+TEST(DisplayList, APixelIsASquareOfTheScale)
+{
+    PictureArea a = MakeArea();
+    a.PSet(100, 100, kBlack);
+    a.Line(55, 55, 55.2, 54.8, kRed);
+    for (int s : {2, 3}) {
+        SCOPED_TRACE(s);
+        const QImage big = a.List().Render(s);
+        EXPECT_EQ(CountColour(big, kBlack), s * s);
+        EXPECT_EQ(CountColour(big, kBlack, QRect(100 * s, 100 * s, s, s)), s * s);
+        EXPECT_EQ(CountColour(big, kRed), s * s);
+        EXPECT_EQ(CountColour(big, kRed, QRect(55 * s, 55 * s, s, s)), s * s);
     }
 }
 

@@ -198,6 +198,27 @@ TEST(HistoryWindow, AfterAnUndoReplayStopsWhereThePupilWas)
     EXPECT_EQ(ReplayHistory(w.History()), 2);
 }
 
+// While a dialog is open 再生 does nothing: from the start it would otherwise redo every row.
+TEST(HistoryWindow, ReplayWaitsWhileADialogIsOpen)
+{
+    TestEnv env(true);
+    frmMain w;
+    w.Start();
+    SetPace(Pace::Fast);
+    ThreeEntries(w);
+    w.History().setIndex(0);
+    const QImage start = Cood(w);
+    w.ShowHistoryWindow();
+    HistoryWindow* h = w.OpenedHistoryWindow();
+    SetModalDriver([h](QDialog& d) {
+        Click(*h, "cmdReplay");
+        Click(d, "cmdCancel");
+    });
+    Click(w, "cmdIdou");
+    EXPECT_EQ(w.History().index(), 0);
+    EXPECT_EQ(Cood(w), start);
+}
+
 TEST(HistoryActions, UndoAndRedoKeysAndTheirEntryTexts)
 {
     TestEnv env(true);

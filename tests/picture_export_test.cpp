@@ -7,6 +7,8 @@
 #include "widgets/picture_export.h"
 #include "support/fake_message_box.h"
 #include "support/test_env.h"
+#include "support/widgets.h"
+#include "ui/main/frmMain.h"
 #include "ui/main/picture_output.h"
 #include "ui/main/zoom.h"
 
@@ -280,6 +282,51 @@ TEST(PictureExport, TheSaveDialogGrowsWithTheZoomWithinTheScreen)
     EXPECT_GE(opened.height(), std::min(2 * at100.height(), screen.height() * 9 / 10));
     EXPECT_LE(opened.width(), screen.width());
     EXPECT_LE(opened.height(), screen.height());
+}
+
+} // namespace
+
+namespace {
+
+// Above 100 % the clipboard's PNG and a saved PNG are drawn at the zoom; the vectors keep the
+// picture's own size.
+TEST(PictureExport, AtAZoomThePngsAreAtThatSize)
+{
+    TestEnv env(true);
+    frmMain w;
+    w.Start();
+    const PictureArea* cood = Child<PictureArea>(w, "pctCood");
+    SetZoom(200, false);
+    CopyPicture();
+    QImage copied;
+    ASSERT_TRUE(copied.loadFromData(QGuiApplication::clipboard()->mimeData()->data(QStringLiteral("image/png")), "PNG"));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("zu.png"));
+    const bool written = WritePicture(path);
+    const QByteArray svg = PictureSvg(cood->List(), QStringLiteral("Tessaro"));
+    SetZoom(100, false);
+    EXPECT_EQ(copied.size(), cood->image().size() * 2);
+    ASSERT_TRUE(written);
+    QImage saved;
+    ASSERT_TRUE(saved.load(path, "PNG"));
+    EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), cood->List().Render(2.0));
+    EXPECT_TRUE(svg.contains("viewBox=\"0 0 321 297\""));
+}
+
+// The panel's blue gives way to white in every format.
+TEST(PictureExport, TheVectorsStandOnWhite)
+{
+    DrawnFigure f;
+    const QString blue = QColor(f.shiki->List().Background()).name();
+    ASSERT_NE(blue, QStringLiteral("#ffffff"));
+    const QByteArray svg = PictureSvg(f.shiki->List(), QStringLiteral("Tessaro"));
+    EXPECT_TRUE(svg.contains("fill=\"#ffffff\""));
+    EXPECT_FALSE(svg.contains(("fill=\"" + blue + "\"").toLatin1()));
+    // In the PDF, the first colour filled is white.
+    const QRegularExpressionMatch fill = QRegularExpression(QStringLiteral("([0-9.]+) ([0-9.]+) ([0-9.]+) scn"))
+                                             .match(QString::fromLatin1(PdfContent(PicturePdf(f.shiki->List(), QStringLiteral("Tessaro")))));
+    ASSERT_TRUE(fill.hasMatch());
+    EXPECT_EQ(fill.captured(0), QStringLiteral("1 1 1 scn"));
 }
 
 } // namespace

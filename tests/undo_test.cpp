@@ -15,6 +15,7 @@
 #include "ui/main/frmMain.h"
 
 #include <QDialog>
+#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
@@ -22,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
 #include <functional>
 #include <ostream>
@@ -38,6 +40,9 @@ struct Observed {
     bool opt2D = false, optNameOn = false;
     int row = -1;
     QPointF coodAt, shikiAt; // the drawing and print positions
+    // Each area's colours, line style and fill style: what the next drawing uses.
+    std::array<QRgb, 3> coodColours{}, shikiColours{};
+    std::array<int, 2> coodStyle{}, shikiStyle{};
 
     bool operator==(const Observed&) const = default;
 };
@@ -74,6 +79,10 @@ Observed Observe(frmMain& w)
     const auto* shiki = Child<PictureArea>(w, "pctShiki");
     o.coodAt = QPointF(cood->CurrentX(), cood->CurrentY());
     o.shikiAt = QPointF(shiki->CurrentX(), shiki->CurrentY());
+    o.coodColours = {cood->ForeColor(), cood->FillColor(), cood->BackColor()};
+    o.shikiColours = {shiki->ForeColor(), shiki->FillColor(), shiki->BackColor()};
+    o.coodStyle = {cood->LineStyle(), cood->FillSolid()};
+    o.shikiStyle = {shiki->LineStyle(), shiki->FillSolid()};
     return o;
 }
 
@@ -317,6 +326,75 @@ TEST(Undo, ALongRunIsUndoneAndRedoneExactly)
     EXPECT_EQ(Observe(w), after);
     w.Redo();
     EXPECT_EQ(Observe(w), last);
+}
+
+} // namespace
+
+namespace {
+
+// Reading the figure already shown from a file changes only the title the sheet prints: that
+// is still an entry, and undo and redo put the titles back.
+TEST(Undo, TheTitleOfTheFigureReadIsPartOfTheState)
+{
+    TestEnv env(true);
+    frmMain w;
+    w.Start();
+    QFile flag(QStringLiteral(TESSARO_DATA_DIR "/flag.dat"));
+    ASSERT_TRUE(flag.open(QIODevice::ReadOnly));
+    env.WriteFile("same.usd", flag.readAll());
+    const QString path = env.PathOf("same.usd");
+    const QString before = w.FigureTitle();
+    SetModalDriver([path](QDialog& d) {
+        gLoadFile = path;
+        d.hide();
+    });
+    Click(w, "cmdLoad");
+    ASSERT_EQ(w.History().count(), 1);
+    EXPECT_EQ(w.History().text(0), QStringLiteral("読み込み same.usd"));
+    EXPECT_NE(w.FigureTitle(), before);
+    const QString read = w.FigureTitle();
+    Child<QListWidget>(w, "lstZukei")->setCurrentRow(6);
+    EXPECT_EQ(w.FigureTitle(), QStringLiteral("立方体"));
+    w.Undo();
+    EXPECT_EQ(w.FigureTitle(), read);
+    w.Undo();
+    EXPECT_EQ(w.FigureTitle(), before);
+    w.History().redo();
+    EXPECT_EQ(w.FigureTitle(), read);
+}
+
+} // namespace
+
+namespace {
+
+// Kept as pixels or as its list, a picture comes back with the colours and styles it draws with.
+TEST(Undo, APictureComesBackWithItsDrawingStateWhetherKeptAsPixelsOrAsItsList)
+{
+    for (int primitives : {10, 3000}) {
+        SCOPED_TRACE(primitives);
+        PictureArea a(QSize(102, 102), Qt::white, Qt::black, QFont());
+        for (int i = 0; i < primitives; ++i) a.PSet(i % 100, (i / 100) % 100, qRgb(0, 0, i % 256));
+        a.SetForeColor(qRgb(1, 2, 3));
+        a.SetFillColor(qRgb(4, 5, 6));
+        a.SetLineStyle(3);
+        a.SetFillSolid(true);
+        a.SetPosition(7, 8);
+        const QImage image = a.image().copy();
+        const PictureSnapshot kept = SavePicture(&a);
+        EXPECT_EQ(kept.pixels.isEmpty(), primitives < 100);
+        a.Cls();
+        a.SetForeColor(qRgb(9, 9, 9));
+        a.SetFillColor(qRgb(9, 9, 9));
+        a.SetLineStyle(0);
+        a.SetFillSolid(false);
+        RestorePicture(&a, kept);
+        EXPECT_EQ(a.image(), image);
+        EXPECT_EQ(a.ForeColor(), qRgb(1, 2, 3));
+        EXPECT_EQ(a.FillColor(), qRgb(4, 5, 6));
+        EXPECT_EQ(a.LineStyle(), 3);
+        EXPECT_TRUE(a.FillSolid());
+        EXPECT_EQ(QPointF(a.CurrentX(), a.CurrentY()), QPointF(7, 8));
+    }
 }
 
 } // namespace

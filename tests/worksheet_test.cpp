@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -229,6 +230,111 @@ TEST(Worksheet, PrintsOnePageOfPdf)
     const QByteArray bytes = f.readAll();
     EXPECT_TRUE(bytes.startsWith("%PDF"));
     EXPECT_EQ(QString::fromLatin1(bytes).count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))), 1);
+}
+
+} // namespace
+
+namespace {
+
+// The editor changes how many vertices there are: the table has a row for each vertex of either,
+// empty on the side that lacks it.
+struct EditedCase {
+    const char* name;
+    std::function<void(QDialog&)> edit;
+    std::size_t rows;
+    int changed;        // the row that only one side has
+    bool read, now;     // which sides it has
+};
+const EditedCase kEdited[] = {
+    {"a_vertex_added",
+     [](QDialog& d) {
+         Click(d, "cmdApend");
+         SetText(d, "TextX", QStringLiteral("4"));
+         SetText(d, "TextY", QStringLiteral("-2"));
+         Click(d, "cmdOK");
+     },
+     7, 6, false, true},
+    {"the_last_vertex_deleted",
+     [](QDialog& d) {
+         Child<QListWidget>(d, "lstChouten")->setCurrentRow(5);
+         Click(d, "cmdDelete");
+         Click(d, "cmdOK");
+     },
+     6, 5, true, false},
+};
+
+class WorksheetAfterEditing : public ::testing::TestWithParam<EditedCase> {};
+
+TEST_P(WorksheetAfterEditing, ListsEveryVertexOfTheFigureAsReadAndAsItIsNow)
+{
+    TestEnv env(true);
+    frmMain w;
+    w.Start();
+    const Zahyo read = gChouten[GetParam().changed];
+    SetModalDriver(GetParam().edit);
+    Click(w, "cmdChouten");
+    const Worksheet s = CurrentWorksheet(w.History(), w.FigureTitle());
+    ASSERT_EQ(s.vertices.size(), GetParam().rows);
+    const Worksheet::Vertex& v = s.vertices[GetParam().changed];
+    EXPECT_EQ(v.letter, QString(VertexLetter(GetParam().changed)));
+    EXPECT_EQ(v.asRead, GetParam().read ? FormatXYZ(read.x, read.y, read.z) : QString());
+    EXPECT_EQ(v.now, GetParam().now ? FormatXYZ(4, -2, 0) : QString());
+    EXPECT_EQ(s.vertices[0].asRead, s.vertices[0].now);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, WorksheetAfterEditing, ::testing::ValuesIn(kEdited),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// However many rows, each is on the page or counted in the line that says how many were left
+// out; rows are left out only when they would not fit.
+TEST(Worksheet, RowsAreLeftOutOnlyWhenTheyDoNotFitAndAreCounted)
+{
+    const QRectF page(0, 0, 794, 1123);
+    const QRegularExpression omitted(QStringLiteral("前の (\\d+) 行は省略"));
+    int linesWithout = -1; // lines shown by the longest history that needed no omission
+    bool omittedBefore = false;
+    for (int k = 1; k <= 150; ++k) {
+        SCOPED_TRACE(k);
+        Worksheet s;
+        s.title = QStringLiteral("長い");
+        for (int i = 0; i < k; ++i) s.rows << QStringLiteral("平行移動( 1, 0, 0) ×%1").arg(i);
+        for (int i = 0; i < 6; ++i) s.vertices.push_back({QString(VertexLetter(i)), FormatXYZ(1, 2, 3), FormatXYZ(1, 2, 3)});
+        const WorksheetLayout L = LayOutWorksheet(s, page, QSize(321, 297));
+        int left = 0;
+        QStringList shown;
+        for (const auto& t : L.texts) {
+            // A rounding error's worth past the edge is still on the page.
+            ASSERT_TRUE(page.adjusted(0, 0, 0, 1e-6).contains(t.rect)) << t.text.toStdString();
+            const QRegularExpressionMatch m = omitted.match(t.text);
+            if (m.hasMatch()) left = m.captured(1).toInt();
+            else if (t.text.startsWith(QStringLiteral("平行移動"))) shown << t.text;
+        }
+        ASSERT_EQ(left + shown.size(), k);
+        EXPECT_EQ(shown.last(), s.rows.last());
+        if (left > 0) {
+            EXPECT_EQ(shown.first(), s.rows[left]);
+            // The first history that does not fit shows as many lines as the last one that did.
+            if (!omittedBefore) {
+                EXPECT_EQ(shown.size() + 1, linesWithout);
+            }
+            omittedBefore = true;
+        } else {
+            EXPECT_FALSE(omittedBefore);
+            linesWithout = shown.size();
+        }
+        EXPECT_GE(L.bodyFont.pixelSize(), static_cast<int>(page.width() / 160));
+    }
+    EXPECT_TRUE(omittedBefore);
+}
+
+TEST(Worksheet, WithoutRowsTheSheetSaysNone)
+{
+    Worksheet s;
+    s.title = QStringLiteral("旗");
+    const WorksheetLayout L = LayOutWorksheet(s, QRectF(0, 0, 794, 1123), QSize(321, 297));
+    QStringList texts;
+    for (const auto& t : L.texts) texts << t.text;
+    EXPECT_TRUE(texts.contains(QStringLiteral("（なし）")));
 }
 
 } // namespace

@@ -47,6 +47,9 @@ TEST(FullScreenZoom, TheLargestStepThatFitsTheScreen)
     EXPECT_EQ(LargestZoomFitting(QSize(9600, 5640), QSize(1024, 768)), 150);
     EXPECT_EQ(LargestZoomFitting(QSize(9600, 5640), QSize(3840, 2160)), 300);
     EXPECT_EQ(LargestZoomFitting(QSize(9600, 5640), QSize(320, 200)), 100);
+    // Exactly as wide or as high as the screen still fits.
+    EXPECT_EQ(LargestZoomFitting(QSize(9600, 5640), QSize(1600, 1000)), 250);
+    EXPECT_EQ(LargestZoomFitting(QSize(9600, 5640), QSize(2000, 1128)), 300);
 }
 
 // Every test leaves the program at 100 % with nothing remembered.
@@ -161,6 +164,8 @@ TEST_F(Zoomed, FullScreenTakesTheLargestFittingStepAndComesBack)
     // The content stands centred.
     const QPoint list = Child<QWidget>(w, "lstZukei")->pos();
     EXPECT_EQ(list.x() - Twips(120), (w.screen()->geometry().width() - Twips(9600)) / 2);
+    // A control inside a frame moves with its frame, not once more.
+    EXPECT_EQ(Child<QWidget>(w, "opt2D")->geometry(), TwipsRect(QRect(120, 360, 975, 270)));
     w.ToggleFullScreen();
     EXPECT_FALSE(w.isFullScreen());
     EXPECT_EQ(CurrentZoom(), 125);
@@ -219,6 +224,25 @@ TEST_F(Zoomed, AZoomedDialogIsKeptOnTheScreen)
             EXPECT_EQ(at.top(), free.top()) << dialog.name;
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+// A zoomed window that would reach past the screen stands at its edge; at 100 % it stays where
+// it was designed.
+TEST_F(Zoomed, AWindowThatWouldLeaveTheScreenStandsAtItsEdge)
+{
+    QWidget window;
+    SetTwipsWindow(&window, QSize(1500, 1500), QPoint(15 * 100000, 15 * 100000));
+    const QRect free = window.screen()->availableGeometry();
+    SetZoom(200, false);
+    EXPECT_EQ(window.size(), QSize(200, 200));
+    EXPECT_EQ(window.geometry().right(), free.right());
+    EXPECT_EQ(window.geometry().bottom(), free.bottom());
+    SetZoom(100, false);
+    EXPECT_EQ(window.pos(), QPoint(100000, 100000));
 }
 
 } // namespace

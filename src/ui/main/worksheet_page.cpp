@@ -53,8 +53,9 @@ WorksheetLayout LayOutWorksheet(const Worksheet& sheet, const QRectF& page, QSiz
     const double lh = bodyPx * kLeading;
     L.bodyFont = PageFont(bodyPx);
 
-    // History rows that do not fit give way from the oldest on.
-    const int fit = std::max(2, static_cast<int>(avail / lh) - 1);
+    // History rows that do not fit give way from the oldest on. The type may have been chosen
+    // so that the lines fill the room exactly: a rounding error must not cost a line.
+    const int fit = std::max(2, static_cast<int>(avail / lh + 1e-9) - 1);
     if (rows.size() > fit) {
         const int dropped = rows.size() - (fit - 1);
         rows = rows.mid(dropped);

@@ -277,8 +277,8 @@ TEST_P(WorksheetAfterEditing, ListsEveryVertexOfTheFigureAsReadAndAsItIsNow)
     ASSERT_EQ(s.vertices.size(), GetParam().rows);
     const Worksheet::Vertex& v = s.vertices[GetParam().changed];
     EXPECT_EQ(v.letter, QString(VertexLetter(GetParam().changed)));
-    EXPECT_EQ(v.asRead, GetParam().read ? FormatXYZ(read.x, read.y, read.z) : QString());
-    EXPECT_EQ(v.now, GetParam().now ? FormatXYZ(4, -2, 0) : QString());
+    EXPECT_EQ(v.asRead, GetParam().read ? SchoolXYZ(read.x, read.y, read.z) : QString());
+    EXPECT_EQ(v.now, GetParam().now ? SchoolXYZ(4, -2, 0) : QString());
     EXPECT_EQ(s.vertices[0].asRead, s.vertices[0].now);
 }
 

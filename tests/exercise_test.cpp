@@ -1,3 +1,4 @@
+#include "display/axes.h"
 #include "display/display_state.h"
 #include "display/exercise_target.h"
 #include "display/formula_panel.h"
@@ -28,6 +29,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
+#include <string>
 
 namespace {
 
@@ -60,6 +63,32 @@ void ExpectSchoolValues(const ExerciseMove& m, bool moreAngles)
     }
 }
 
+// The form of a move, to see that every listed one occurs.
+std::string Form(const ExerciseMove& m)
+{
+    switch (m.type) {
+    case ExerciseMove::Type::Vector: return "vector";
+    case ExerciseMove::Type::Turn: return "turn " + std::to_string(static_cast<int>(m.angle));
+    case ExerciseMove::Type::Mirror: break;
+    }
+    const float dx = m.c - m.a, dy = m.d - m.b;
+    return dx == 0 ? "x = a" : dy == 0 ? "y = b" : dy > 0 ? "y = x + c" : "y = -x + c";
+}
+
+std::set<std::string> FormsOf(ExerciseKind kind)
+{
+    const std::set<std::string> lines{"x = a", "y = b", "y = x + c", "y = -x + c"};
+    switch (kind) {
+    case ExerciseKind::Translation: return {"vector"};
+    case ExerciseKind::Rotation: return {"turn 90", "turn 180"};
+    case ExerciseKind::Reflection: return lines;
+    case ExerciseKind::Mixed: break;
+    }
+    std::set<std::string> all = lines;
+    for (const char* f : {"vector", "turn 45", "turn 60", "turn 90", "turn 120", "turn 180"}) all.insert(f);
+    return all;
+}
+
 struct KindRow {
     const char* name;
     ExerciseKind kind;
@@ -79,6 +108,7 @@ TEST_P(ExerciseKinds, AThousandTargetsFitAndTheirAnswersReachThem)
     gDim = static_cast<int16_t>(row.dim);
     SetFigure({{0, 0}, {0, 6}, {4, 6}, {3, 5}, {4, 4}, {0, 4}}, "A-B-C-D-E-F");
     const std::array<Zahyo, MAXCHOUTEN> figure = gChouten;
+    std::set<std::string> forms;
     for (int seed = 0; seed < 1000; ++seed) {
         SCOPED_TRACE(seed);
         SeedChoices(static_cast<std::uint32_t>(seed));
@@ -87,7 +117,10 @@ TEST_P(ExerciseKinds, AThousandTargetsFitAndTheirAnswersReachThem)
         const Exercise& e = CurrentExercise();
         ASSERT_TRUE(e.running);
         ASSERT_EQ(static_cast<int>(e.moves.size()), row.moves);
-        for (const ExerciseMove& m : e.moves) ExpectSchoolValues(m, row.kind == ExerciseKind::Mixed);
+        for (const ExerciseMove& m : e.moves) {
+            ExpectSchoolValues(m, row.kind == ExerciseKind::Mixed);
+            forms.insert(Form(m));
+        }
         bool shows = false;
         for (int i = 0; i < e.count; ++i) {
             EXPECT_TRUE(InsideView(e.target[i])) << i;
@@ -100,6 +133,7 @@ TEST_P(ExerciseKinds, AThousandTargetsFitAndTheirAnswersReachThem)
         for (const ExerciseMove& m : e.moves) ASSERT_TRUE(ApplyExerciseMove(m));
         EXPECT_TRUE(ExerciseSolvedNow());
     }
+    EXPECT_EQ(forms, FormsOf(row.kind));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -138,6 +172,47 @@ TEST(Exercise, AnEmptyOrTooLargeFigureGetsNoExercise)
     EXPECT_FALSE(StartExercise(ExerciseKind::Rotation));
     EXPECT_FALSE(CurrentExercise().running);
     EXPECT_EQ(boxes.Texts(), QStringList(2, QStringLiteral("この図形では練習問題を作れません。")));
+}
+
+TEST(ExerciseTarget, IsDrawnInGreyUnderTheFigureAfterEveryErase)
+{
+    TestEnv env;
+    env.CreateAreas();
+    gDim = 2;
+    gShowNames = kTrue;
+    SetFigure({{-3, -3}}, "A");
+    Exercise& e = CurrentExercise();
+    e.running = true;
+    e.count = 2;
+    e.wire = QStringLiteral("A-B");
+    e.target[0] = {1, 1, 0};
+    e.target[1] = {5, 1, 0};
+    PictureArea* a = env.cood;
+    a->SetLineStyle(2);
+    a->SetFillSolid(false);
+    a->SetFillColor(qRgb(1, 2, 3));
+    DrawAxes();
+    const QImage& img = a->image();
+    // Discs at both target vertices, the edge between them dashed, the names grey.
+    EXPECT_TRUE(IsColour(img, 176, 144, kGrey));
+    EXPECT_TRUE(IsColour(img, 240, 144, kGrey));
+    const int edge = CountColour(img, kGrey, QRect(184, 144, 48, 1));
+    EXPECT_GT(edge, 20);
+    EXPECT_LT(edge, 44);
+    QStringList texts;
+    a->List().ForEach([&](const DrawPrimitive& p) {
+        if (p.kind == DrawPrimitive::Kind::Text && p.colour == kGrey) texts << p.text;
+    });
+    EXPECT_EQ(texts, (QStringList{"A", "B"}));
+    // The drawing state is the axes' own, as without an exercise.
+    EXPECT_EQ(a->LineStyle(), 0);
+    EXPECT_FALSE(a->FillSolid());
+    EXPECT_EQ(a->FillColor(), qRgb(1, 2, 3));
+    const QPointF after(a->CurrentX(), a->CurrentY());
+    e.running = false;
+    DrawAxes();
+    EXPECT_EQ(CountColour(a->image(), kGrey), 0);
+    EXPECT_EQ(QPointF(a->CurrentX(), a->CurrentY()), after);
 }
 
 class ExerciseWindow : public ::testing::Test {

@@ -13,10 +13,14 @@
 #include <QScreen>
 #include <QDialog>
 #include <QLabel>
+#include <QMenu>
 #include <QRadioButton>
 #include <QSettings>
+#include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -50,6 +54,12 @@ TEST(FullScreenZoom, TheLargestStepThatFitsTheScreen)
     // Exactly as wide or as high as the screen still fits.
     EXPECT_EQ(LargestZoomFitting(QSize(9600, 5640), QSize(1600, 1000)), 250);
     EXPECT_EQ(LargestZoomFitting(QSize(9600, 5640), QSize(2000, 1128)), 300);
+    EXPECT_EQ(LargestZoomFitting(QSize(9600, 5640), QSize(1920, 1200)), 300);
+    EXPECT_EQ(LargestZoomFitting(QSize(9600, 5640), QSize(1920, 1127)), 250); // 300 % is 1128 high
+    EXPECT_EQ(LargestZoomFitting(QSize(9600, 5640), QSize(1366, 768)), 200);
+    EXPECT_EQ(LargestZoomFitting(QSize(9600, 5640), QSize(1280, 720)), 150);
+    EXPECT_EQ(LargestZoomFitting(QSize(9600, 5640), QSize(800, 800)), 125);
+    EXPECT_EQ(LargestZoomFitting(QSize(), QSize(800, 800)), 300);
 }
 
 // Every test leaves the program at 100 % with nothing remembered.
@@ -138,11 +148,13 @@ TEST_F(Zoomed, TheZoomKeysStepThroughTheMenu)
 {
     frmMain w;
     w.Start();
+    // On a screen too small for 150 % (the plain test screen), the second step stays at 125 %.
+    const int second = std::min(150, LargestZoomOnScreen(w));
     w.ZoomIn();
     w.ZoomIn();
-    EXPECT_EQ(CurrentZoom(), 150);
+    EXPECT_EQ(CurrentZoom(), second);
     w.ZoomOut();
-    EXPECT_EQ(CurrentZoom(), 125);
+    EXPECT_EQ(CurrentZoom(), NextZoomStep(second, -1));
     w.ResetZoom();
     EXPECT_EQ(CurrentZoom(), 100);
     EXPECT_EQ(QSettings().value(QStringLiteral("view/zoom")).toInt(), 100);
@@ -151,6 +163,41 @@ TEST_F(Zoomed, TheZoomKeysStepThroughTheMenu)
 } // namespace
 
 namespace {
+
+// Ctrl++ stops at the largest step whose window the screen holds (250 % on a full-HD screen,
+// whose 1080 rows cannot hold the 1128 of 300 %), and 表示倍率 offers no larger one.
+TEST_F(Zoomed, ZoomingInStopsAtTheLargestStepThatFitsTheScreen)
+{
+    frmMain w;
+    w.Start();
+    ShowActive(w);
+    const QRect screen = w.screen()->availableGeometry();
+    const int largest = LargestZoomOnScreen(w);
+    EXPECT_EQ(largest, LargestZoomFitting(QSize(9600, 5640), screen.size()));
+    if (screen.size() == QSize(1920, 1080)) {
+        EXPECT_EQ(largest, 250);
+    }
+    for (int i = 0; i < 8; ++i) QTest::keyClick(&w, Qt::Key_Plus, Qt::ControlModifier);
+    EXPECT_EQ(CurrentZoom(), largest);
+    EXPECT_LE(w.height(), screen.height());
+    EXPECT_LE(w.width(), screen.width());
+    QMenu* menu = w.Actions().ZoomMenu();
+    emit menu->aboutToShow();
+    for (int percent : ZoomSteps()) {
+        QAction* step = menu->findChild<QAction*>(QStringLiteral("actZoom%1").arg(percent));
+        ASSERT_NE(step, nullptr);
+        EXPECT_EQ(step->isEnabled(), percent <= largest) << percent;
+        EXPECT_EQ(step->isChecked(), percent == largest) << percent;
+    }
+    w.ShowZoom(300); // as a disabled entry would
+    EXPECT_EQ(CurrentZoom(), largest);
+    w.ResetZoom();
+    EXPECT_EQ(CurrentZoom(), 100);
+    // A zoom set beyond the screen (remembered from a larger one) can still be stepped down.
+    SetZoom(300, false);
+    w.ZoomOut();
+    EXPECT_EQ(CurrentZoom(), 250);
+}
 
 TEST_F(Zoomed, FullScreenTakesTheLargestFittingStepAndComesBack)
 {

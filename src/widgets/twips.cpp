@@ -93,6 +93,8 @@ void SetTwipsWindow(QWidget* window, QSize twips, QPoint twipsPosition)
     SetTwipsPosition(window, twipsPosition);
 }
 
+QSize TwipsWindowSize(const QWidget* window) { return window->property(kWindowSize).toSize(); }
+
 void ApplyZoomToApplicationFont()
 {
     static int design = 0;

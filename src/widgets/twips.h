@@ -32,6 +32,8 @@ void SetTwipsGeometry(QWidget* w, QRect twips);
 void SetTwipsPosition(QWidget* w, QPoint twips);
 // The same for a window: its fixed size, and its position on the screen.
 void SetTwipsWindow(QWidget* window, QSize twips, QPoint twipsPosition);
+// A window's size as SetTwipsWindow gave it; an empty size for any other window.
+QSize TwipsWindowSize(const QWidget* window);
 
 // The application's font (what every control shows unless it sets its own, message boxes
 // included) at the current zoom.

@@ -696,6 +696,8 @@ void frmMain::ResetZoom() { ShowZoom(100); }
 void frmMain::ShowZoom(int percent)
 {
     if (Busy()) return;
+    // Larger than the screen holds, the window could not be seen whole.
+    if (percent > CurrentZoom() && percent > LargestZoomOnScreen(*this)) return;
     SetZoom(percent, true);
     // In full screen the window keeps the screen and its content stays centred.
     if (isFullScreen()) ApplyZoom(this, FullScreenOffset());

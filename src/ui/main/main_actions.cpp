@@ -164,15 +164,20 @@ MainActions::MainActions(QWidget& window, const MainHandlers& handlers)
     for (int percent : ZoomSteps()) {
         auto* a = zoomMenu_->addAction(QStringLiteral("%1 %").arg(percent));
         a->setObjectName(QStringLiteral("actZoom%1").arg(percent));
+        a->setData(percent);
         a->setCheckable(true);
         steps->addAction(a);
         QObject::connect(a, &QAction::triggered, &window, [zoomTo = handlers.zoomTo, percent] {
             if (!MainActionsBlocked()) zoomTo(percent);
         });
     }
-    QObject::connect(zoomMenu_, &QMenu::aboutToShow, zoomMenu_, [steps] {
-        for (QAction* a : steps->actions())
+    QObject::connect(zoomMenu_, &QMenu::aboutToShow, zoomMenu_, [steps, &window] {
+        const int largest = LargestZoomOnScreen(window);
+        for (QAction* a : steps->actions()) {
             a->setChecked(a->objectName() == QStringLiteral("actZoom%1").arg(CurrentZoom()));
+            // The steps that do not fit the screen are shown but cannot be chosen.
+            a->setEnabled(a->data().toInt() <= largest);
+        }
     });
     // The zoom steps stand second to last, before full screen.
     menu_->insertMenu(Find("actFullScreen"), zoomMenu_);

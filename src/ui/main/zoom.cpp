@@ -3,6 +3,7 @@
 #include "widgets/twips.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QSettings>
 #include <QWidget>
 
@@ -59,4 +60,12 @@ int LargestZoomFitting(QSize twips, QSize available)
         if (TwipsAtZoom(twips.width(), s) <= available.width() && TwipsAtZoom(twips.height(), s) <= available.height())
             best = std::max(best, s);
     return best;
+}
+
+int LargestZoomOnScreen(const QWidget& window)
+{
+    const QScreen* screen = window.screen();
+    if (!screen) return 100;
+    const QRect area = window.isFullScreen() ? screen->geometry() : screen->availableGeometry();
+    return LargestZoomFitting(TwipsWindowSize(&window), area.size());
 }

@@ -3,6 +3,8 @@
 #include <QList>
 #include <QSize>
 
+class QWidget;
+
 #include <optional>
 
 // The zoom steps of the program, in percent: the 表示倍率 entries and what --zoom accepts.
@@ -25,3 +27,7 @@ int NextZoomStep(int percent, int direction);
 // The largest step at which a window of the twips size fits into available pixels; 100 when
 // none does.
 int LargestZoomFitting(QSize twips, QSize available);
+
+// The largest step at which window (laid out in twips) fits its screen: the screen's free area,
+// or the whole screen in full screen; 100 when none does. Zooming in stops there.
+int LargestZoomOnScreen(const QWidget& window);

@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -224,6 +225,51 @@ TEST_F(Zoomed, FullScreenTakesTheLargestFittingStepAndComesBack)
 } // namespace
 
 namespace {
+
+// In full screen a dialog opens where it opens over the window at the same zoom, moved as the
+// centred content is; back from full screen it opens at its place again.
+TEST_F(Zoomed, InFullScreenDialogsOpenOverTheCentredContent)
+{
+    frmMain w;
+    w.Start();
+    ShowActive(w);
+    const int zoom = LargestZoomFitting(QSize(9600, 5640), w.screen()->geometry().size());
+    SetZoom(zoom, false);
+    const struct {
+        const char* name;
+        void (frmMain::*open)();
+    } dialogs[] = {
+        {"frmIdou", &frmMain::cmdIdou_Click},     {"frmRotate", &frmMain::cmdRotate_Click},
+        {"frmTaisho", &frmMain::cmdTaisho_Click}, {"frmScale", &frmMain::cmdScale_Click},
+        {"frmSettei", &frmMain::cmdFukugou_Click}, {"frmEdit", &frmMain::cmdChouten_Click},
+        {"frmHelp", &frmMain::cmdHelp_Click},
+    };
+    auto placeOf = [&w](void (frmMain::*open)()) {
+        QRect at;
+        SetModalDriver([&at](QDialog& d) { at = QRect(d.pos(), d.size()); });
+        (w.*open)();
+        return at;
+    };
+    std::vector<QRect> normal;
+    for (const auto& dialog : dialogs) normal.push_back(placeOf(dialog.open));
+    const QPoint listBefore = Child<QWidget>(w, "lstZukei")->pos();
+    w.ToggleFullScreen();
+    ASSERT_EQ(CurrentZoom(), zoom);
+    const QPoint content = Child<QWidget>(w, "lstZukei")->pos() - listBefore;
+    EXPECT_NE(content, QPoint());
+    const QRect screen = w.screen()->availableGeometry();
+    int compared = 0;
+    for (size_t i = 0; i < std::size(dialogs); ++i) {
+        const QRect expected = normal[i].translated(content);
+        if (!screen.contains(expected)) continue; // kept on the screen instead
+        EXPECT_EQ(placeOf(dialogs[i].open), expected) << dialogs[i].name;
+        ++compared;
+    }
+    EXPECT_GE(compared, 4);
+    w.ToggleFullScreen();
+    for (size_t i = 0; i < std::size(dialogs); ++i)
+        EXPECT_EQ(placeOf(dialogs[i].open), normal[i]) << dialogs[i].name;
+}
 
 TEST_F(Zoomed, AWindowBuiltAtAZoomHasItsFontsAndPicturesAtThatZoom)
 {

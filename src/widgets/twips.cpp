@@ -13,6 +13,7 @@
 namespace {
 
 int zoomPercent = 100;
+QPoint windowsOffset;
 
 const char* const kGeometry = "tessaro.twipsGeometry";
 const char* const kPosition = "tessaro.twipsPosition";
@@ -20,8 +21,11 @@ const char* const kWindowSize = "tessaro.twipsWindowSize";
 const char* const kFontPixels = "tessaro.designFontPixels";
 const char* const kLaidOut = "tessaro.laidOutAt";
 
-// The zoom and offset a window was last laid out at, as one value.
-QRect LayoutKey(QPoint offset, int zoom = TwipsZoom()) { return QRect(offset, QSize(zoom, 1)); }
+// The zoom, the content's offset and the windows' offset a window was last laid out at, as one value.
+QVariantList LayoutKey(QPoint offset, int zoom = TwipsZoom(), QPoint windows = windowsOffset)
+{
+    return {zoom, offset, windows};
+}
 
 // A zoomed window that fits the screen is moved onto it; at 100 % the places stay as designed.
 QPoint KeptOnScreen(const QWidget* window, QPoint at)
@@ -41,7 +45,8 @@ void ApplyToControl(QWidget* w, QPoint offset)
     const QVariant p = w->property(kPosition);
     // A window the user can see stays where it is; hidden ones open at their zoomed place.
     if (p.isValid() && !(w->isWindow() && w->isVisible())) {
-        const QPoint at = QPoint(Twips(p.toPoint().x()), Twips(p.toPoint().y())) + offset;
+        const QPoint at = QPoint(Twips(p.toPoint().x()), Twips(p.toPoint().y())) + offset +
+                          (w->isWindow() ? windowsOffset : QPoint());
         w->move(w->isWindow() ? KeptOnScreen(w, at) : at);
     }
     if (auto* area = dynamic_cast<PictureArea*>(w)) {
@@ -68,6 +73,8 @@ void ApplyToControl(QWidget* w, QPoint offset)
 
 int TwipsZoom() { return zoomPercent; }
 
+void SetWindowsOffset(QPoint offset) { windowsOffset = offset; }
+
 void SetTwipsZoom(int percent) { zoomPercent = std::clamp(percent, 25, 800); }
 
 int ZoomedPixels(int pixels) { return std::max(1, pixels * zoomPercent / 100); }
@@ -88,7 +95,7 @@ void SetTwipsWindow(QWidget* window, QSize twips, QPoint twipsPosition)
 {
     window->setProperty(kWindowSize, twips);
     // Its fonts are still at their design sizes, as at 100 %.
-    window->setProperty(kLaidOut, LayoutKey(QPoint(), 100));
+    window->setProperty(kLaidOut, LayoutKey(QPoint(), 100, QPoint()));
     window->setFixedSize(Twips(twips.width()), Twips(twips.height()));
     SetTwipsPosition(window, twipsPosition);
 }
@@ -109,7 +116,7 @@ void ApplyZoom(QWidget* window, QPoint offset)
 {
     const QVariant size = window->property(kWindowSize);
     // Only the program's own windows, and only when the zoom changed: at the same zoom nothing moves.
-    if (!size.isValid() || window->property(kLaidOut).toRect() == LayoutKey(offset)) return;
+    if (!size.isValid() || window->property(kLaidOut).toList() == LayoutKey(offset)) return;
     window->setProperty(kLaidOut, LayoutKey(offset));
     if (!window->isFullScreen())
         window->setFixedSize(Twips(size.toSize().width()), Twips(size.toSize().height()));

@@ -10,6 +10,10 @@ class QWidget;
 int TwipsZoom();
 void SetTwipsZoom(int percent);
 
+// Added to every window's twips position from the next layout on: in full screen the offset of
+// the centred content, so that dialogs open over it as they open over the window.
+void SetWindowsOffset(QPoint offset);
+
 // Window geometry is given in twips; 15 twips make one pixel at the design resolution, times the
 // zoom. This is the one place that turns twips into pixels: at a given zoom, and at the current one.
 inline int TwipsAtZoom(int twips, int percent) { return twips * percent / 1500; }

@@ -699,8 +699,12 @@ void frmMain::ShowZoom(int percent)
     // Larger than the screen holds, the window could not be seen whole.
     if (percent > CurrentZoom() && percent > LargestZoomOnScreen(*this)) return;
     SetZoom(percent, true);
-    // In full screen the window keeps the screen and its content stays centred.
-    if (isFullScreen()) ApplyZoom(this, FullScreenOffset());
+    // In full screen the window keeps the screen and its content stays centred; the dialogs open
+    // over the content.
+    if (isFullScreen()) {
+        SetWindowsOffset(screen()->geometry().topLeft() + FullScreenOffset());
+        ApplyZoom(this, FullScreenOffset());
+    }
     KeepHistoryWindowBeside();
 }
 
@@ -733,6 +737,7 @@ void frmMain::ToggleFullScreen()
     }
     zoomBeforeFullScreen_ = CurrentZoom();
     SetZoom(LargestZoomFitting(kWindowTwips, screen()->geometry().size()), false);
+    SetWindowsOffset(screen()->geometry().topLeft() + FullScreenOffset());
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     // Without a window manager the full-screen state alone does not resize the window.
@@ -748,6 +753,7 @@ void frmMain::LeaveFullScreen()
     if (Busy() || !isFullScreen()) return;
     actions_->Find("actLeaveFullScreen")->setEnabled(false);
     showNormal();
+    SetWindowsOffset(QPoint());
     SetZoom(zoomBeforeFullScreen_, false);
     ApplyZoom(this);
     KeepHistoryWindowBeside();

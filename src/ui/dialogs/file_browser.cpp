@@ -8,7 +8,6 @@
 #include "platform/message_box.h"
 #include "widgets/place.h"
 #include "platform/program_folder.h"
-#include "widgets/twips.h"
 #include "ui/dialogs/dialog_keys.h"
 #include "ui/dialogs/file_dialog_logic.h"
 #include "ui/dialogs/start_folder.h"

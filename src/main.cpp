@@ -42,8 +42,8 @@ bool NoDisplayNamed()
 // While the application object starts: Qt reports a display it cannot open with English lines
 // and an abort, which give way to our message and exit code 1; the platform's other lines are
 // kept until the start has succeeded.
-QtMessageHandler gUsualMessages = nullptr;
-QList<std::tuple<QtMsgType, QByteArray, QString>> gPlatformLines;
+QtMessageHandler usualMessages = nullptr;
+QList<std::tuple<QtMsgType, QByteArray, QString>> platformLines;
 
 void StartUpMessages(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
@@ -53,20 +53,20 @@ void StartUpMessages(QtMsgType type, const QMessageLogContext& context, const QS
         std::_Exit(1);
     }
     if (context.category && std::strncmp(context.category, "qt.qpa", 6) == 0) {
-        gPlatformLines.append({type, QByteArray(context.category), message});
+        platformLines.append({type, QByteArray(context.category), message});
         return;
     }
-    if (gUsualMessages) gUsualMessages(type, context, message);
+    if (usualMessages) usualMessages(type, context, message);
 }
 
 void EndStartUpMessages()
 {
-    qInstallMessageHandler(gUsualMessages);
-    for (const auto& [type, category, message] : gPlatformLines) {
+    qInstallMessageHandler(usualMessages);
+    for (const auto& [type, category, message] : platformLines) {
         const QMessageLogContext context(nullptr, 0, nullptr, category.constData());
-        if (gUsualMessages) gUsualMessages(type, context, message);
+        if (usualMessages) usualMessages(type, context, message);
     }
-    gPlatformLines.clear();
+    platformLines.clear();
 }
 
 } // namespace
@@ -86,7 +86,7 @@ int main(int argc, char* argv[])
         }
         if (!request.run && (request.exitCode == 0 || noDisplay)) return Answer(request);
     }
-    gUsualMessages = qInstallMessageHandler(StartUpMessages);
+    usualMessages = qInstallMessageHandler(StartUpMessages);
     QApplication app(argc, argv);
     EndStartUpMessages();
     SetUpApplication(app);

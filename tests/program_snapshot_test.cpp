@@ -15,8 +15,8 @@
 namespace {
 
 // The list row and title the main window would report.
-int gRow = -1;
-QString gTitle;
+int shownRow = -1;
+QString shownTitle;
 
 struct ChangeCase {
     const char* name;
@@ -37,8 +37,8 @@ const ChangeCase kChanges[] = {
     {"SavedWire", false, [](TestEnv&) { gWireSave = QStringLiteral("BA"); }},
     {"Dim", false, [](TestEnv&) { gDim = 2; }},
     {"Names", false, [](TestEnv&) { gShowNames = kTrue; }},
-    {"ListRow", false, [](TestEnv&) { gRow = 3; }},
-    {"Title", false, [](TestEnv&) { gTitle = QStringLiteral("家"); }},
+    {"ListRow", false, [](TestEnv&) { shownRow = 3; }},
+    {"Title", false, [](TestEnv&) { shownTitle = QStringLiteral("家"); }},
     {"PanelLine", false, [](TestEnv&) { PrintLine(QStringLiteral("平行移動")); }},
     {"CoodPixel", false, [](TestEnv& env) { env.cood->PSet(5, 5, qRgb(255, 0, 0)); }},
     {"CoodPosition", false, [](TestEnv& env) { env.cood->SetPosition(3, 4); }},
@@ -63,11 +63,11 @@ TEST_P(SnapshotNotices, EachChangeAndRestoresWhatWasBefore)
 {
     TestEnv env;
     env.CreateAreas();
-    gRow = -1;
-    gTitle.clear();
-    SetSnapshotView({[] { return gRow; }, [] { return gTitle; }, [](const ProgramSnapshot& s) {
-                         gRow = s.listRow;
-                         gTitle = s.title;
+    shownRow = -1;
+    shownTitle.clear();
+    SetSnapshotView({[] { return shownRow; }, [] { return shownTitle; }, [](const ProgramSnapshot& s) {
+                         shownRow = s.listRow;
+                         shownTitle = s.title;
                      }});
     if (GetParam().longPicture)
         for (int i = 0; i < 3000; ++i) env.cood->PSet(i % 300, i / 300, qRgb(0, 0, 255));

@@ -65,6 +65,72 @@ TEST_F(SetteiTest, OpensWithTheSharedValues)
     EXPECT_EQ(Child<QLabel>(d, "lblIdouL")->palette().color(QPalette::Window), QColor(0, 128, 0));
 }
 
+// Every control of the dialog at 100 %: its rectangle in twips (15 to a pixel), its caption's
+// alignment when it is a label, its background when it has one.
+TEST_F(SetteiTest, EveryControlStandsWhereItsLayoutPutsIt)
+{
+    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignTop, centred = Qt::AlignHCenter | Qt::AlignTop;
+    const QColor none, magenta(255, 0, 255);
+    const struct {
+        const char* name;
+        QRect twips;
+        Qt::Alignment alignment; // labels only
+        QColor background;
+    } rows[] = {
+        {"lblIdouL", {120, 120, 1095, 375}, centred, QColor(0, 128, 0)},
+        {"lblRotateL", {120, 1800, 1215, 375}, centred, QColor(0, 128, 128)},
+        {"lblScaleL", {120, 3720, 1215, 375}, centred, QColor(128, 128, 0)},
+        {"Label5", {3840, 120, 1215, 375}, centred, QColor(128, 0, 0)},
+        {"Label2", {3840, 3000, 1215, 375}, centred, QColor(0, 64, 64)},
+        {"Label4_0", {1440, 120, 255, 375}, left, magenta},
+        {"Label4_2", {1440, 1080, 255, 375}, left, magenta},
+        {"Label4_5", {1440, 2760, 255, 375}, left, magenta},
+        {"Label4_6", {3960, 840, 255, 375}, left, magenta},
+        {"Label4_8", {3960, 2040, 255, 375}, left, magenta},
+        {"Label4_9", {1440, 3720, 255, 375}, left, magenta},
+        {"Label4_11", {1440, 4680, 255, 375}, left, magenta},
+        {"Text1", {1800, 120, 1815, 405}, {}, none},
+        {"Text2", {1800, 600, 1815, 405}, {}, none},
+        {"Text3", {1800, 1080, 1815, 405}, {}, none},
+        {"Text4", {1800, 1800, 1815, 405}, {}, none},
+        {"Text5", {1800, 2280, 1815, 405}, {}, none},
+        {"Text6", {1800, 2760, 1815, 405}, {}, none},
+        {"Text7", {1800, 3720, 1815, 405}, {}, none},
+        {"Text8", {1800, 4200, 1815, 405}, {}, none},
+        {"Text9", {1800, 4680, 1815, 405}, {}, none},
+        {"TextA", {4320, 840, 1335, 405}, {}, none},
+        {"TextB", {4320, 1440, 1335, 405}, {}, none},
+        {"TextC", {4320, 2040, 1335, 405}, {}, none},
+        {"Label3", {120, 2640, 1215, 375}, left, none},
+        {"txtRAngle", {120, 2880, 1215, 405}, {}, none},
+        {"Label1", {3960, 3600, 615, 255}, centred, none},
+        {"txtNrepeat", {3960, 3840, 1335, 405}, {}, none},
+        {"Label6", {3960, 4440, 1335, 255}, left, none},
+        {"txtCMD", {3960, 4680, 1335, 405}, {}, none},
+        {"cmdCancel", {5760, 840, 1335, 495}, {}, none},
+        {"cmdSettei", {5760, 1560, 1335, 495}, {}, none},
+        {"cmdOK", {5760, 2280, 1335, 495}, {}, none},
+        {"lblCmdI", {5400, 3360, 1695, 375}, centred, QColor(255, 255, 0)},
+        {"lblCmdR", {5400, 3840, 1695, 375}, centred, QColor(255, 0, 0)},
+        {"lblCmdS", {5400, 4320, 1695, 375}, centred, QColor(0, 255, 255)},
+        {"lblCMDTaisho", {5400, 4800, 1695, 375}, left, QColor(128, 255, 128)},
+    };
+    frmSettei d;
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        QWidget* c = Child<QWidget>(d, r.name);
+        const QRect& t = r.twips;
+        EXPECT_EQ(c->geometry(), QRect(t.x() / 15, t.y() / 15, t.width() / 15, t.height() / 15));
+        if (auto* l = qobject_cast<QLabel*>(c)) {
+            EXPECT_EQ(l->alignment(), r.alignment);
+        }
+        if (r.background.isValid()) {
+            EXPECT_TRUE(c->autoFillBackground());
+            EXPECT_EQ(c->palette().color(QPalette::Window), r.background);
+        }
+    }
+}
+
 TEST_F(SetteiTest, CommandLabelsAppendLettersAndGroupLabelsDoNothing)
 {
     frmSettei d;

@@ -90,6 +90,12 @@ TEST(frmMain, ControlsStandWhereTheLayoutPutsThem)
     EXPECT_EQ(Child<QRadioButton>(w, "opt2D")->text(), QStringLiteral("２次元表示"));
     for (const char* img : {"imgIdou", "imgSenClear"})
         EXPECT_FALSE(Child<QLabel>(w, img)->pixmap().isNull()) << img;
+    // The pictures beside the transformation buttons show at their own size; the small ones
+    // beside the other buttons are fitted to their box.
+    for (const char* img : {"imgIdou", "imgRotate", "Image2", "imgScale", "imgTaisho"})
+        EXPECT_FALSE(Child<QLabel>(w, img)->hasScaledContents()) << img;
+    for (const char* img : {"imgSenClear", "imgAllClear", "imgHelp", "imgEnd", "imgDispAll", "imgZahyo", "Image1", "Image3"})
+        EXPECT_TRUE(Child<QLabel>(w, img)->hasScaledContents()) << img;
 }
 
 TEST(frmMain, StartsWithTheFirstLibraryFigureDrawn)

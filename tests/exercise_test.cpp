@@ -174,6 +174,25 @@ TEST(Exercise, AnEmptyOrTooLargeFigureGetsNoExercise)
     EXPECT_EQ(boxes.Texts(), QStringList(2, QStringLiteral("この図形では練習問題を作れません。")));
 }
 
+// Room for a disc on the left and top, for a primed name on the right and below: in 2D the pixel
+// x from 4 to 305 and y from 4 to 279.
+TEST(ExerciseTarget, InsideTheViewLeavesRoomForDiscsAndNames)
+{
+    TestEnv env;
+    gDim = 2;
+    const struct {
+        float x, y;
+        bool inside;
+    } rows[] = {{0, 0, true},         {-9.75f, 0, true},  {-9.8f, 0, false}, {9.0625f, 0, true},
+                {9.125f, 0, false},   {0, 9.75f, true},   {0, 9.8f, false},  {0, -7.4375f, true},
+                {0, -7.5f, false}};
+    for (const auto& r : rows) EXPECT_EQ(InsideView(Zahyo{r.x, r.y, 0}), r.inside) << r.x << ", " << r.y;
+    // In 3D the projection counts: z = 5 moves a point 2 units left.
+    gDim = 3;
+    EXPECT_FALSE(InsideView(Zahyo{-8, 0, 5}));
+    EXPECT_TRUE(InsideView(Zahyo{-7, 0, 5}));
+}
+
 TEST(ExerciseTarget, IsDrawnInGreyUnderTheFigureAfterEveryErase)
 {
     TestEnv env;

@@ -9,6 +9,7 @@
 #include "geometry/random_choice.h"
 #include "geometry/transform.h"
 #include "model/figure.h"
+#include "model/figure_index.h"
 #include "widgets/clickable_image.h"
 #include "widgets/picture_area.h"
 #include "support/fake_message_box.h"
@@ -130,7 +131,9 @@ TEST_P(ExerciseKinds, AThousandTargetsFitAndTheirAnswersReachThem)
         }
         EXPECT_TRUE(shows);
         EXPECT_FALSE(ExerciseSolvedNow());
-        for (const ExerciseMove& m : e.moves) ASSERT_TRUE(ApplyExerciseMove(m));
+        // 答えを見る, from a figure the pupil has moved meanwhile.
+        gChouten[0].x += 1;
+        EXPECT_FALSE(ShowExerciseAnswer().isEmpty());
         EXPECT_TRUE(ExerciseSolvedNow());
     }
     EXPECT_EQ(forms, FormsOf(row.kind));
@@ -144,6 +147,26 @@ INSTANTIATE_TEST_SUITE_P(
                       KindRow{"mixed", ExerciseKind::Mixed, 2, 2},
                       KindRow{"mixed_in_space", ExerciseKind::Mixed, 2, 3}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Every figure of the library, in the mode it is read in, gets exercises of every kind.
+TEST(Exercise, EveryLibraryFigureGetsEveryKind)
+{
+    TestEnv env(true);
+    int figures = 0;
+    LoadFigureIndex([&figures](const QString&) { ++figures; });
+    ASSERT_GT(figures, 5);
+    for (int row = 0; row < figures; ++row) {
+        SCOPED_TRACE(row);
+        ASSERT_TRUE(LoadSelectedFigure(row));
+        for (ExerciseKind kind : {ExerciseKind::Translation, ExerciseKind::Rotation,
+                                  ExerciseKind::Reflection, ExerciseKind::Mixed}) {
+            for (std::uint32_t seed = 0; seed < 50; ++seed) {
+                SeedChoices(seed);
+                ASSERT_TRUE(ChooseExercise(kind, InsideView)) << ExerciseKindName(kind).toStdString();
+            }
+        }
+    }
+}
 
 TEST(Exercise, TheSameSeedGivesTheSameExercise)
 {

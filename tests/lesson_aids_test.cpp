@@ -11,6 +11,9 @@
 #include "widgets/picture_area.h"
 #include "support/pixels.h"
 #include "support/test_env.h"
+#include "display/display_areas.h"
+#include "widgets/clickable_image.h"
+#include "support/widgets.h"
 #include "ui/main/frmMain.h"
 #include "ui/main/main_actions.h"
 #include "ui/main/main_routines.h"
@@ -345,6 +348,34 @@ TEST_F(LessonAids, APeriodLineFollowsARunThatCameBack)
             EXPECT_EQ(FormulaPanelLines(), expected) << "on " << on;
         }
     }
+}
+
+// The lines are part of the picture: in its list, which copies, exports and prints replay, and
+// in what undo and redo put back.
+TEST(LessonAidEntries, TheLinesArePartOfThePictureAndItsHistory)
+{
+    TestEnv env(true);
+    frmMain w;
+    w.Start();
+    lessonAids.joinPoints = true;
+    auto greenLines = [] {
+        int n = 0;
+        CoodArea()->List().ForEach([&n](const DrawPrimitive& p) {
+            if (p.kind == DrawPrimitive::Kind::Line && p.colour == kGreen) ++n;
+        });
+        return n;
+    };
+    gIdouX = 3;
+    Child<ClickableImage>(w, "imgIdou")->Click();
+    const int lines = greenLines();
+    EXPECT_GT(lines, 6);
+    EXPECT_GT(CountColour(CoodArea()->image(), kGreen), lines);
+    w.Undo();
+    EXPECT_EQ(greenLines(), 0);
+    EXPECT_EQ(CountColour(CoodArea()->image(), kGreen), 0);
+    w.Redo();
+    EXPECT_EQ(greenLines(), lines);
+    lessonAids = LessonOptions{};
 }
 
 TEST(LessonAidEntries, AreCheckableOffAtFirstAndRemembered)

@@ -13,6 +13,7 @@
 #include "ui/main/zoom.h"
 
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -23,6 +24,7 @@
 #include <QMimeData>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
@@ -327,6 +329,37 @@ TEST(PictureExport, TheVectorsStandOnWhite)
                                              .match(QString::fromLatin1(PdfContent(PicturePdf(f.shiki->List(), QStringLiteral("Tessaro")))));
     ASSERT_TRUE(fill.hasMatch());
     EXPECT_EQ(fill.captured(0), QStringLiteral("1 1 1 scn"));
+}
+
+} // namespace
+
+namespace {
+
+// A name typed without a suffix takes the one of the type chosen in the dialog.
+TEST(PictureExport, TheChosenTypeGivesANameWithoutSuffixItsSuffix)
+{
+    DrawnFigure f;
+    QTemporaryDir dir;
+    QSettings().setValue(QStringLiteral("export/folder"), dir.path());
+    for (int type : {1, 2, 0}) {
+        SetModalDriver([type](QDialog& d) {
+            auto* types = d.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+            auto* name = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_TRUE(types && name);
+            // As a user does: the arrow keys on the type box.
+            types->setCurrentIndex(0);
+            for (int i = 0; i < type; ++i) QTest::keyClick(types, Qt::Key_Down);
+            name->setText(QStringLiteral("zu%1").arg(type));
+            d.accept();
+        });
+        EXPECT_TRUE(ExportPicture(nullptr)) << type;
+    }
+    QSettings().remove(QStringLiteral("export/folder"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
+              (QStringList{QStringLiteral("zu0.png"), QStringLiteral("zu1.svg"), QStringLiteral("zu2.pdf")}));
+    QFile svg(dir.filePath(QStringLiteral("zu1.svg")));
+    ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(svg.readAll().startsWith("<?xml"));
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include <QDialog>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QSettings>
 #include <QTimer>
 #include <QUndoStack>
 
@@ -277,6 +278,12 @@ TEST(Pace, PausesAndIsRemembered)
         SetPace(p);
         LoadPace();
         EXPECT_EQ(CurrentPace(), p);
+    }
+    // A value no pace has reads as the default.
+    for (int stored : {-1, 3}) {
+        QSettings().setValue(QStringLiteral("pace"), stored);
+        LoadPace();
+        EXPECT_EQ(CurrentPace(), Pace::Fast) << stored;
     }
 }
 

@@ -6,6 +6,7 @@
 #include "widgets/picture_area.h"
 #include "support/test_env.h"
 #include "support/widgets.h"
+#include "ui/dialogs/frmLoad.h"
 #include "ui/main/frmMain.h"
 #include "ui/main/print_worksheet.h"
 #include "ui/main/worksheet.h"
@@ -335,6 +336,33 @@ TEST(Worksheet, WithoutRowsTheSheetSaysNone)
     QStringList texts;
     for (const auto& t : L.texts) texts << t.text;
     EXPECT_TRUE(texts.contains(QStringLiteral("（なし）")));
+}
+
+} // namespace
+
+namespace {
+
+// A figure of the most vertices a file may hold has a row for each.
+TEST(Worksheet, EveryVertexOfTheLargestFigureHasItsRow)
+{
+    TestEnv env(true);
+    frmMain w;
+    w.Start();
+    QString text = QStringLiteral("A-B\n");
+    for (int i = 0; i < MAXCHOUTEN; ++i) text += QStringLiteral("%1\n%2, 1, 0\n").arg(VertexLetter(i)).arg(i % 10);
+    env.WriteSjis("many.usd", text);
+    const QString path = env.PathOf("many.usd");
+    SetModalDriver([path](QDialog& d) {
+        gLoadFile = path;
+        d.hide();
+    });
+    Click(w, "cmdLoad");
+    ASSERT_EQ(gChoutenCount, MAXCHOUTEN);
+    const Worksheet s = CurrentWorksheet(w.History(), w.FigureTitle());
+    ASSERT_EQ(s.vertices.size(), static_cast<std::size_t>(MAXCHOUTEN));
+    EXPECT_EQ(s.vertices.back().letter, QString(VertexLetter(MAXCHOUTEN - 1)));
+    EXPECT_EQ(s.vertices.back().asRead, s.vertices.back().now);
+    EXPECT_FALSE(s.vertices.back().now.isEmpty());
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "widgets/app_setup.h"
 
+#include "widgets/zoom_style.h"
+
 #include <QApplication>
 #include <QFont>
 #include <QLibraryInfo>
@@ -35,4 +37,6 @@ void SetUpApplication(QApplication& app)
     QFont font(QStringLiteral("ＭＳ ゴシック"));
     font.setPixelSize(12);
     app.setFont(font);
+
+    InstallZoomStyle();
 }

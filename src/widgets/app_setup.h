@@ -11,5 +11,6 @@ void NameApplication();
 void InstallJapaneseTranslations(QCoreApplication& app);
 
 // Font substitutions for the families the windows name, the Japanese texts of Qt's standard
-// buttons, NameApplication and InstallJapaneseTranslations. Call once after the QApplication exists.
+// buttons, NameApplication, InstallJapaneseTranslations and the zooming style. Call once after
+// the QApplication exists.
 void SetUpApplication(QApplication& app);

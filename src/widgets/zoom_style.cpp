@@ -1,0 +1,81 @@
+#include "widgets/zoom_style.h"
+
+#include "widgets/twips.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QPolygonF>
+#include <QStyleOptionSlider>
+
+#include <algorithm>
+
+namespace {
+
+// The style's arrow glyph: 8 pixels at 100 %, in the text colour at 160/255 over the button.
+constexpr int kArrowPixels = 8;
+
+void DrawArrow(QPainter* painter, QRectF box, Qt::ArrowType type, QColor colour)
+{
+    const double size = std::min({kArrowPixels * TwipsZoom() / 100.0, box.width(), box.height()});
+    const QPointF c = box.center();
+    const double h = size / 2, w = size / 4;
+    QPolygonF arrow;
+    switch (type) {
+    case Qt::LeftArrow: arrow << QPointF(c.x() - w, c.y()) << QPointF(c.x() + w, c.y() - h) << QPointF(c.x() + w, c.y() + h); break;
+    case Qt::RightArrow: arrow << QPointF(c.x() + w, c.y()) << QPointF(c.x() - w, c.y() - h) << QPointF(c.x() - w, c.y() + h); break;
+    case Qt::UpArrow: arrow << QPointF(c.x(), c.y() - w) << QPointF(c.x() - h, c.y() + w) << QPointF(c.x() + h, c.y() + w); break;
+    default: arrow << QPointF(c.x(), c.y() + w) << QPointF(c.x() - h, c.y() - w) << QPointF(c.x() + h, c.y() - w); break;
+    }
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(colour);
+    painter->drawPolygon(arrow);
+    painter->restore();
+}
+
+} // namespace
+
+int ZoomStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const
+{
+    const int pixels = QProxyStyle::pixelMetric(metric, option, widget);
+    switch (metric) {
+    case PM_ExclusiveIndicatorWidth:
+    case PM_ExclusiveIndicatorHeight:
+    case PM_IndicatorWidth:
+    case PM_IndicatorHeight:
+    case PM_RadioButtonLabelSpacing:
+    case PM_CheckBoxLabelSpacing:
+    case PM_ScrollBarExtent:
+    case PM_ScrollBarSliderMin:
+        return pixels * TwipsZoom() / 100;
+    default:
+        return pixels;
+    }
+}
+
+void ZoomStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                                   QPainter* painter, const QWidget* widget) const
+{
+    QProxyStyle::drawComplexControl(control, option, painter, widget);
+    const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
+    if (control != CC_ScrollBar || !bar || TwipsZoom() <= 100) return;
+    // Opaque, so that the style's smaller glyph underneath does not show darker.
+    const QColor button = bar->palette.button().color(), text = bar->palette.windowText().color();
+    const auto mix = [](int a, int b) { return (a * 160 + b * 95) / 255; };
+    const QColor colour(mix(text.red(), button.red()), mix(text.green(), button.green()),
+                        mix(text.blue(), button.blue()));
+    const bool horizontal = bar->orientation == Qt::Horizontal;
+    const bool mirrored = bar->direction == Qt::RightToLeft;
+    const struct {
+        SubControl part;
+        Qt::ArrowType arrow;
+    } parts[] = {{SC_ScrollBarSubLine, horizontal ? (mirrored ? Qt::RightArrow : Qt::LeftArrow) : Qt::UpArrow},
+                 {SC_ScrollBarAddLine, horizontal ? (mirrored ? Qt::LeftArrow : Qt::RightArrow) : Qt::DownArrow}};
+    for (const auto& p : parts) {
+        const QRect box = subControlRect(CC_ScrollBar, bar, p.part, widget);
+        if (box.isValid()) DrawArrow(painter, box, p.arrow, colour);
+    }
+}
+
+void InstallZoomStyle() { QApplication::setStyle(new ZoomStyle); }

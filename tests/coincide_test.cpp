@@ -53,6 +53,10 @@ TEST(ReturnWatch, NamesTheFirstDrawnReturnOnly)
     LogicEnv env;
     SetFigure({{1, 0}, {2, 0}}, "A-B");
     ReturnWatch watch;
+    // Steps count from 1: 0 means "not come back", and no other number below 1 is a return.
+    watch.Drawn(0);
+    watch.Drawn(-1);
+    EXPECT_EQ(watch.FirstReturn(), 0);
     gChouten[0].x = 3;
     watch.Drawn(1);
     EXPECT_EQ(watch.FirstReturn(), 0);

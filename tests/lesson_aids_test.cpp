@@ -17,6 +17,7 @@
 #include "ui/main/frmMain.h"
 #include "ui/main/main_actions.h"
 #include "ui/main/main_routines.h"
+#include "ui/main/start_up.h"
 
 #include <QAction>
 #include <QMenu>
@@ -416,6 +417,10 @@ TEST(LessonAidEntries, AreCheckableOffAtFirstAndRemembered)
     }
     EXPECT_EQ(lessonAids, LessonOptions{});
     EXPECT_FALSE(QSettings().value(QStringLiteral("joinPoints")).toBool());
+    // The start values, as a fresh program has them, are all off whatever was chosen.
+    lessonAids = LessonOptions{true, true, true};
+    StartProgramState();
+    EXPECT_EQ(lessonAids, LessonOptions{});
 }
 
 } // namespace

@@ -68,6 +68,20 @@ TEST(TextFile, RawLinesKeepBadBytesForTheCallerToDecode)
     EXPECT_EQ(line, QStringLiteral("三"));
 }
 
+TEST(TextFile, OneDecoderForAFileStartsAfreshAfterABadLine)
+{
+    LineDecoder decoder;
+    QString line;
+    EXPECT_TRUE(decoder.Decode("\x8e\x4f", line));
+    EXPECT_EQ(line, QStringLiteral("三"));
+    EXPECT_FALSE(decoder.Decode("a\x81", line));
+    EXPECT_TRUE(decoder.Decode("ok \x8a\x70", line));
+    EXPECT_EQ(line, QStringLiteral("ok 角"));
+    EXPECT_EQ(decoder.DecodeLenient("\x80\x8e\x4f"), QStringLiteral("\ufffd三"));
+    EXPECT_TRUE(decoder.Decode("x", line));
+    EXPECT_EQ(SplitRawLines("a\r\n\r\nb\n\rc\r"), (QList<QByteArrayView>{"a", "", "b", "\rc"}));
+}
+
 struct LenientCase {
     const char* name;
     const char* bytes;

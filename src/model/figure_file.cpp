@@ -16,11 +16,11 @@ DisplayModeSelector& Selector()
     return selector;
 }
 
-bool ParseCoordinateLine(LineDecoder& decoder, const QByteArray& bytes, Zahyo& v)
+bool ParseCoordinateLine(LineDecoder& decoder, QByteArrayView bytes, Zahyo& v)
 {
     QString line;
     if (!decoder.Decode(bytes, line)) return false;
-    const QStringList fields = line.split(QLatin1Char(','));
+    const QList<QStringView> fields = QStringView(line).split(u',');
     if (fields.size() != 3) return false;
     return ParseCoordinate(fields[0], v.x) && ParseCoordinate(fields[1], v.y) &&
            ParseCoordinate(fields[2], v.z);
@@ -29,7 +29,7 @@ bool ParseCoordinateLine(LineDecoder& decoder, const QByteArray& bytes, Zahyo& v
 // Only the lines that are used are decoded: label lines and pairs beyond the last vertex are
 // free bytes.
 // moreVertices: at least one more pair of lines follows the 45th pair.
-bool ParseFigure(const QList<QByteArray>& lines, QString& wire,
+bool ParseFigure(const QList<QByteArrayView>& lines, QString& wire,
                  std::array<Zahyo, MAXCHOUTEN>& table, int& count, bool& moreVertices)
 {
     LineDecoder decoder;

@@ -64,7 +64,7 @@ bool ReadFigureIndexBytes(const QByteArray& data, const std::function<void(const
     int i = 0;
     LineDecoder decoder;
     // Records beyond the twentieth are not decoded, so their bytes do not matter.
-    for (const QByteArray& bytes : SplitRawLines(data)) {
+    for (const QByteArrayView bytes : SplitRawLines(data)) {
         if (i >= MAXZUKEI) break;
         QString line;
         if (!decoder.Decode(bytes, line)) return false;

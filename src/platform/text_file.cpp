@@ -8,6 +8,8 @@
 
 #include <array>
 #include <cerrno>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -36,58 +38,83 @@ namespace {
 
 constexpr char16_t kNoChar = 0xFFFF; // a noncharacter: no decoding gives it
 
-// The code page's single bytes, each decoded once: the lenient reader meets them by the thousand.
-const std::array<char16_t, 256>& SingleBytes()
-{
-    static const std::array<char16_t, 256> table = [] {
-        std::array<char16_t, 256> t{};
+bool IsLeadByte(unsigned char b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
+
+int LeadIndex(unsigned char b) { return b <= 0x9F ? b - 0x81 : b - 0xE0 + 31; }
+
+constexpr int kLeadBytes = 31 + 29;
+
+// The code page's characters, each decoded once by the converter: the lenient reader meets
+// bad bytes by the thousand, and a converter that met one must be opened anew.
+struct CodePageTable {
+    std::array<char16_t, 256> single{};
+    std::vector<char16_t> pair = std::vector<char16_t>(kLeadBytes * 256, kNoChar);
+
+    CodePageTable()
+    {
+        std::optional<QStringDecoder> decoder;
+        const auto decode = [&decoder](const QByteArray& bytes) {
+            if (!decoder || decoder->hasError()) decoder.emplace(kCodePage, QStringDecoder::Flag::Stateless);
+            const QString s = decoder->decode(bytes);
+            return decoder->isValid() && !decoder->hasError() && s.size() == 1 ? s[0].unicode() : kNoChar;
+        };
+        for (int b = 0; b < 256; ++b) single[b] = decode(QByteArray(1, static_cast<char>(b)));
         for (int b = 0; b < 256; ++b) {
-            QStringDecoder decoder(kCodePage, QStringDecoder::Flag::Stateless);
-            const QString s = decoder.decode(QByteArray(1, static_cast<char>(b)));
-            t[b] = decoder.isValid() && !decoder.hasError() && s.size() == 1 ? s[0].unicode() : kNoChar;
+            if (!IsLeadByte(static_cast<unsigned char>(b))) continue;
+            for (int t = 0; t < 256; ++t) {
+                const char bytes[2] = {static_cast<char>(b), static_cast<char>(t)};
+                pair[LeadIndex(static_cast<unsigned char>(b)) * 256 + t] = decode(QByteArray(bytes, 2));
+            }
         }
-        return t;
-    }();
+    }
+};
+
+const CodePageTable& Table()
+{
+    static const CodePageTable table;
     return table;
 }
 
 } // namespace
 
-bool LineDecoder::Decode(const QByteArray& bytes, QString& out)
+QStringDecoder& LineDecoder::Fresh()
 {
     // A converter that met a bad byte keeps saying so: the next line gets a fresh one.
     if (!decoder_ || decoder_->hasError()) decoder_.emplace(kCodePage, QStringDecoder::Flag::Stateless);
-    if (!decoder_->isValid()) return false;
-    out = decoder_->decode(bytes);
-    return !decoder_->hasError();
+    return *decoder_;
 }
 
-QString LineDecoder::DecodeLenient(const QByteArray& bytes)
+bool LineDecoder::Decode(QByteArrayView bytes, QString& out)
 {
-    QString out;
-    if (Decode(bytes, out)) return out;
+    QStringDecoder& decoder = Fresh();
+    if (!decoder.isValid()) return false;
+    out = decoder.decode(bytes);
+    return !decoder.hasError();
+}
+
+QString LineDecoder::DecodeLenient(QByteArrayView bytes)
+{
     // Character by character: a lead byte with its trail byte, or a single byte. What does not
-    // decode becomes one replacement character, and the next byte starts a character anew.
-    out.clear();
+    // decode becomes one replacement character, and the next byte starts a character anew. A
+    // line that decodes as a whole gives the same characters, one for each.
+    const CodePageTable& table = Table();
+    QString out(bytes.size(), Qt::Uninitialized);
+    QChar* end = out.data();
     qsizetype i = 0;
     while (i < bytes.size()) {
         const auto b = static_cast<unsigned char>(bytes.at(i));
-        const bool lead = (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
-        if (!lead) {
-            const char16_t c = SingleBytes()[b];
-            out += c == kNoChar ? QChar(QChar::ReplacementCharacter) : QChar(c);
-            ++i;
-            continue;
+        char16_t c = kNoChar;
+        qsizetype len = 1;
+        if (!IsLeadByte(b)) {
+            c = table.single[b];
+        } else if (i + 1 < bytes.size()) {
+            c = table.pair[LeadIndex(b) * 256 + static_cast<unsigned char>(bytes.at(i + 1))];
+            if (c != kNoChar) len = 2;
         }
-        QString ch;
-        if (i + 2 <= bytes.size() && Decode(bytes.mid(i, 2), ch) && !ch.isEmpty()) {
-            out += ch;
-            i += 2;
-        } else {
-            out += QChar(QChar::ReplacementCharacter);
-            ++i;
-        }
+        *end++ = c == kNoChar ? QChar(QChar::ReplacementCharacter) : QChar(c);
+        i += len;
     }
+    out.truncate(end - out.constData());
     return out;
 }
 
@@ -119,9 +146,10 @@ FileError ReadFileBytes(const QString& path, QByteArray& data)
     return {};
 }
 
-QList<QByteArray> SplitRawLines(const QByteArray& data)
+QList<QByteArrayView> SplitRawLines(const QByteArray& data)
 {
-    QList<QByteArray> lines;
+    QList<QByteArrayView> lines;
+    lines.reserve(data.count('\n') + 1);
     qsizetype start = 0;
     while (start < data.size()) {
         qsizetype end = data.indexOf('\n', start);
@@ -129,7 +157,7 @@ QList<QByteArray> SplitRawLines(const QByteArray& data)
         if (end < 0) end = data.size();
         qsizetype len = end - start;
         if (len > 0 && data.at(end - 1) == '\r') --len;
-        lines.append(data.mid(start, len));
+        lines.append(QByteArrayView(data).sliced(start, len));
         start = next;
     }
     return lines;
@@ -140,18 +168,20 @@ FileError ReadRawLines(const QString& path, QList<QByteArray>& lines)
     lines.clear();
     QByteArray data;
     const FileError e = ReadFileBytes(path, data);
-    if (e.ok()) lines = SplitRawLines(data);
+    if (e.ok())
+        for (const QByteArrayView line : SplitRawLines(data)) lines.append(line.toByteArray());
     return e;
 }
 
 bool EncodeTextLines(const QStringList& lines, QByteArray& data)
 {
     data.clear();
+    // One converter for the file: the first character it cannot write ends the writing.
+    QStringEncoder encoder(kCodePage, QStringEncoder::Flag::Stateless);
+    if (!encoder.isValid()) return false;
     for (const QString& line : lines) {
-        QStringEncoder encoder(kCodePage, QStringEncoder::Flag::Stateless);
-        QByteArray bytes = encoder.encode(line);
-        if (!encoder.isValid() || encoder.hasError()) return false;
-        data += bytes;
+        data += encoder.encode(line);
+        if (encoder.hasError()) return false;
         data += "\r\n";
     }
     return true;

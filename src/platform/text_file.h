@@ -17,8 +17,8 @@
 FileError ReadRawLines(const QString& path, QList<QByteArray>& lines);
 // Reads a whole file of at most kMaxTextFileBytes; the file is open only inside this call.
 FileError ReadFileBytes(const QString& path, QByteArray& data);
-// Splits a file's bytes into lines as ReadRawLines does.
-QList<QByteArray> SplitRawLines(const QByteArray& data);
+// Splits a file's bytes into lines as ReadRawLines does, as views into data.
+QList<QByteArrayView> SplitRawLines(const QByteArray& data);
 
 // Decodes one line of the Japanese Windows code page; false when a byte of it is not valid there.
 bool DecodeLine(const QByteArray& bytes, QString& out);
@@ -29,10 +29,11 @@ QString DecodeLineLenient(const QByteArray& bytes);
 // costs more than a line.
 class LineDecoder {
 public:
-    bool Decode(const QByteArray& bytes, QString& out);
-    QString DecodeLenient(const QByteArray& bytes);
+    bool Decode(QByteArrayView bytes, QString& out);
+    QString DecodeLenient(QByteArrayView bytes);
 
 private:
+    QStringDecoder& Fresh();
     std::optional<QStringDecoder> decoder_;
 };
 

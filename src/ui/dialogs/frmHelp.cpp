@@ -50,9 +50,14 @@ QString LoadHelpFileText(const QString& name)
 QString HelpTextOf(const QByteArray& data)
 {
     // A stray byte shows as a replacement character: the file is there and the rest is readable.
+    const QList<QByteArrayView> lines = SplitRawLines(data);
     QString text;
+    text.reserve(data.size() + 2 * lines.size());
     LineDecoder decoder;
-    for (const QByteArray& line : SplitRawLines(data)) text += decoder.DecodeLenient(line) + QStringLiteral("\r\n");
+    for (const QByteArrayView line : lines) {
+        text += decoder.DecodeLenient(line);
+        text += QStringLiteral("\r\n");
+    }
     return text;
 }
 

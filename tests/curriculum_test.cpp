@@ -90,22 +90,22 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CurriculumParameters, StartValues)
 {
     LogicEnv env;
-    gVectorCount = 5;
-    gTurnCentreX = gTurnAxisZ = gTurnAngle = 7;
-    gTurnCount = gDilationCount = 0;
-    gLineX2 = gMirrorCentreY = gDilationCentreZ = gDilationFactor = 9;
+    lessonMoves.vectorCount = 5;
+    lessonMoves.turnCentreX = lessonMoves.turnAxisZ = lessonMoves.turnAngle = 7;
+    lessonMoves.turnCount = lessonMoves.dilationCount = 0;
+    lessonMoves.lineX2 = lessonMoves.mirrorCentreY = lessonMoves.dilationCentreZ = lessonMoves.dilationFactor = 9;
     StartCurriculumParameters();
-    EXPECT_EQ(gVectorCount, 1);
-    EXPECT_EQ((std::vector<float>{gTurnCentreX, gTurnCentreY, gTurnCentreZ, gTurnAxisX, gTurnAxisY,
-                                  gTurnAxisZ, gTurnAngle}),
+    EXPECT_EQ(lessonMoves.vectorCount, 1);
+    EXPECT_EQ((std::vector<float>{lessonMoves.turnCentreX, lessonMoves.turnCentreY, lessonMoves.turnCentreZ, lessonMoves.turnAxisX, lessonMoves.turnAxisY,
+                                  lessonMoves.turnAxisZ, lessonMoves.turnAngle}),
               (std::vector<float>{0, 0, 0, 0, 0, 1, 90}));
-    EXPECT_EQ(gTurnCount, 1);
-    EXPECT_EQ((std::vector<float>{gLineX1, gLineY1, gLineX2, gLineY2}), (std::vector<float>{0, 0, 1, 1}));
-    EXPECT_EQ((std::vector<float>{gMirrorCentreX, gMirrorCentreY, gMirrorCentreZ}),
+    EXPECT_EQ(lessonMoves.turnCount, 1);
+    EXPECT_EQ((std::vector<float>{lessonMoves.lineX1, lessonMoves.lineY1, lessonMoves.lineX2, lessonMoves.lineY2}), (std::vector<float>{0, 0, 1, 1}));
+    EXPECT_EQ((std::vector<float>{lessonMoves.mirrorCentreX, lessonMoves.mirrorCentreY, lessonMoves.mirrorCentreZ}),
               (std::vector<float>{0, 0, 0}));
-    EXPECT_EQ((std::vector<float>{gDilationCentreX, gDilationCentreY, gDilationCentreZ, gDilationFactor}),
+    EXPECT_EQ((std::vector<float>{lessonMoves.dilationCentreX, lessonMoves.dilationCentreY, lessonMoves.dilationCentreZ, lessonMoves.dilationFactor}),
               (std::vector<float>{0, 0, 0, 2}));
-    EXPECT_EQ(gDilationCount, 1);
+    EXPECT_EQ(lessonMoves.dilationCount, 1);
 }
 
 TEST(RotateAboutCentre, NinetyDegreesAboutTwoOneTakesThreeOneToTwoTwo)

@@ -135,10 +135,10 @@ TEST_F(LessonAids, ATurnAboutACentreIsJoinedByAnArcAboutThatCentre)
     SetFigure({{4, 1}}, "A");
     env.cood->Cls();
     DrawFigure();
-    gTurnCentreX = 2;
-    gTurnCentreY = 1;
-    gTurnAngle = 90;
-    gTurnCount = 1;
+    lessonMoves.turnCentreX = 2;
+    lessonMoves.turnCentreY = 1;
+    lessonMoves.turnAngle = 90;
+    lessonMoves.turnCount = 1;
     RepeatCentreRotation();
     // A quarter circle of 32 pixels about pixel (192, 144), from (224, 144) up to (192, 112).
     int green = 0;
@@ -170,10 +170,10 @@ TEST_F(LessonAids, AScalingFromACentreIsJoinedAlongItsRay)
         SetFigure({{3, 1}}, "A");
         env.cood->Cls();
         DrawFigure();
-        gDilationCentreX = 1;
-        gDilationCentreY = 1;
-        gDilationFactor = c.k;
-        gDilationCount = 1;
+        lessonMoves.dilationCentreX = 1;
+        lessonMoves.dilationCentreY = 1;
+        lessonMoves.dilationFactor = c.k;
+        lessonMoves.dilationCount = 1;
         RepeatDilation();
         // Dashes from 4 pixels after the ray's start to 4 before its end; the vertices' pixels and
         // the orange cross of the centre (172 to 180) over them.

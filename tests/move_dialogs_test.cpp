@@ -179,8 +179,8 @@ TEST_F(MoveDialogTest, RotationAboutTwoOneIsOneEntryWithItsReportAndMarker)
         SetText(d, "txtCount", "4");
         Click(d, "cmdOK");
     });
-    EXPECT_EQ(gTurnCentreX, 2);
-    EXPECT_EQ(gTurnCount, 4);
+    EXPECT_EQ(lessonMoves.turnCentreX, 2);
+    EXPECT_EQ(lessonMoves.turnCount, 4);
     EXPECT_NEAR(gChouten[0].x, 3, 1e-5);
     EXPECT_NEAR(gChouten[0].y, 1, 1e-5);
     EXPECT_EQ(FormulaPanelText(), QStringLiteral("回転移動 中心( 2, 1, 0)  90°"));
@@ -257,7 +257,7 @@ TEST_F(MoveDialogTest, ScalingFromACentreWithANegativeFactor)
         SetText(d, "txtCount", "2.5"); // halves to the even neighbour
         Click(d, "cmdOK");
     });
-    EXPECT_EQ(gDilationCount, 2);
+    EXPECT_EQ(lessonMoves.dilationCount, 2);
     EXPECT_EQ(gChouten[0].x, 2.25f);
     EXPECT_EQ(gChouten[0].y, 1);
     EXPECT_EQ(w.History().undoText(), QStringLiteral("拡大縮小 中心( 2, 1, 0) 倍率-.5 ×2"));
@@ -278,7 +278,7 @@ TEST_F(MoveDialogTest, AReopenedDialogShowsTheStoredValues)
         Click(d, "cmdCancel");
     });
     EXPECT_EQ(texts, (QStringList{"2.5", "0", "0", "1E+10", "4"}));
-    EXPECT_EQ(gDilationCentreX, 2.5f);
+    EXPECT_EQ(lessonMoves.dilationCentreX, 2.5f);
 }
 
 struct RefusalRow {
@@ -297,7 +297,7 @@ TEST_P(MoveDialogRefusals, ShowTheMessageAndKeepTheDialogOpenChangingNothing)
     const RefusalRow& r = GetParam();
     ScriptedMessageBoxes boxes;
     const Zahyo before = gChouten[0];
-    const float lineX2 = gLineX2, turnAngle = gTurnAngle, factor = gDilationFactor, idouX = gIdouX;
+    const float lineX2 = lessonMoves.lineX2, turnAngle = lessonMoves.turnAngle, factor = lessonMoves.dilationFactor, idouX = gIdouX;
     bool stayedOpen = false;
     Open(r.action, [&](QDialog& d) {
         for (auto [box, text] : r.texts) SetText(d, box, QString::fromUtf8(text));
@@ -311,9 +311,9 @@ TEST_P(MoveDialogRefusals, ShowTheMessageAndKeepTheDialogOpenChangingNothing)
     EXPECT_EQ(boxes.Texts(), QStringList{QString::fromUtf8(r.message)});
     EXPECT_EQ(gChouten[0].x, before.x);
     EXPECT_EQ(gChouten[0].y, before.y);
-    EXPECT_EQ(gLineX2, lineX2);
-    EXPECT_EQ(gTurnAngle, turnAngle);
-    EXPECT_EQ(gDilationFactor, factor);
+    EXPECT_EQ(lessonMoves.lineX2, lineX2);
+    EXPECT_EQ(lessonMoves.turnAngle, turnAngle);
+    EXPECT_EQ(lessonMoves.dilationFactor, factor);
     EXPECT_EQ(gIdouX, idouX);
     EXPECT_EQ(w.History().count(), 0);
 }

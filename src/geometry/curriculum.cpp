@@ -9,16 +9,7 @@
 #include <cmath>
 #include <initializer_list>
 
-int16_t gVectorCount = 1;
-float gTurnCentreX = 0, gTurnCentreY = 0, gTurnCentreZ = 0;
-float gTurnAxisX = 0, gTurnAxisY = 0, gTurnAxisZ = 1;
-float gTurnAngle = 90;
-int16_t gTurnCount = 1;
-float gLineX1 = 0, gLineY1 = 0, gLineX2 = 1, gLineY2 = 1;
-float gMirrorCentreX = 0, gMirrorCentreY = 0, gMirrorCentreZ = 0;
-float gDilationCentreX = 0, gDilationCentreY = 0, gDilationCentreZ = 0;
-float gDilationFactor = 2;
-int16_t gDilationCount = 1;
+LessonMoveValues lessonMoves;
 
 namespace {
 
@@ -49,16 +40,7 @@ void Shift(Zahyo& v, float cx, float cy, float cz, int sign)
 
 void StartCurriculumParameters()
 {
-    gVectorCount = 1;
-    gTurnCentreX = 0; gTurnCentreY = 0; gTurnCentreZ = 0;
-    gTurnAxisX = 0; gTurnAxisY = 0; gTurnAxisZ = 1;
-    gTurnAngle = 90;
-    gTurnCount = 1;
-    gLineX1 = 0; gLineY1 = 0; gLineX2 = 1; gLineY2 = 1;
-    gMirrorCentreX = 0; gMirrorCentreY = 0; gMirrorCentreZ = 0;
-    gDilationCentreX = 0; gDilationCentreY = 0; gDilationCentreZ = 0;
-    gDilationFactor = 2;
-    gDilationCount = 1;
+    lessonMoves = LessonMoveValues{};
 }
 
 bool AcceptVector(float a, float b, float c)

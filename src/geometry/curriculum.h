@@ -12,19 +12,20 @@
 // Their parameters, program-wide like the steps' own: the dialogs write them, the main window's
 // commands read them. The vector of ベクトルで平行移動 is gIdouX, gIdouY, gIdouZ (transform.h),
 // so the 平行移動 icon and a composite "T" repeat it.
-extern int16_t gVectorCount;
-extern float gTurnCentreX, gTurnCentreY, gTurnCentreZ;
-extern float gTurnAxisX, gTurnAxisY, gTurnAxisZ; // direction, any length but 0
-extern float gTurnAngle;                          // degrees, counter-clockwise about the axis
-extern int16_t gTurnCount;
-extern float gLineX1, gLineY1, gLineX2, gLineY2; // two points of the mirror line, z = 0
-extern float gMirrorCentreX, gMirrorCentreY, gMirrorCentreZ;
-extern float gDilationCentreX, gDilationCentreY, gDilationCentreZ;
-extern float gDilationFactor; // negative: the image lies on the other side of the centre
-extern int16_t gDilationCount;
+struct LessonMoveValues {
+    int16_t vectorCount = 1;
+    float turnCentreX = 0, turnCentreY = 0, turnCentreZ = 0;
+    float turnAxisX = 0, turnAxisY = 0, turnAxisZ = 1; // direction, any length but 0
+    float turnAngle = 90;                              // degrees, counter-clockwise about the axis
+    int16_t turnCount = 1;
+    float lineX1 = 0, lineY1 = 0, lineX2 = 1, lineY2 = 1; // two points of the mirror line, z = 0
+    float mirrorCentreX = 0, mirrorCentreY = 0, mirrorCentreZ = 0;
+    float dilationCentreX = 0, dilationCentreY = 0, dilationCentreZ = 0;
+    float dilationFactor = 2; // negative: the image lies on the other side of the centre
+    int16_t dilationCount = 1;
+};
+extern LessonMoveValues lessonMoves;
 
-// Start values: counts 1, centres the origin, axis (0, 0, 1), angle 90, line y = x through
-// (0, 0) and (1, 1), factor 2.
 void StartCurriculumParameters();
 
 // The refusals, checked before anything changes. Each returns true when the values can be used,

@@ -16,25 +16,25 @@ QString PlanePoint(float x, float y)
 
 QString CentreRotationReport()
 {
-    QString line = QStringLiteral("回転移動") + Centre(gTurnCentreX, gTurnCentreY, gTurnCentreZ);
-    if (gTurnAxisX != 0 || gTurnAxisY != 0 || gTurnAxisZ != 1)
-        line += QStringLiteral(" 軸") + FormatXYZ(gTurnAxisX, gTurnAxisY, gTurnAxisZ);
-    return line + QLatin1Char(' ') + NumberText(gTurnAngle) + QStringLiteral("°");
+    QString line = QStringLiteral("回転移動") + Centre(lessonMoves.turnCentreX, lessonMoves.turnCentreY, lessonMoves.turnCentreZ);
+    if (lessonMoves.turnAxisX != 0 || lessonMoves.turnAxisY != 0 || lessonMoves.turnAxisZ != 1)
+        line += QStringLiteral(" 軸") + FormatXYZ(lessonMoves.turnAxisX, lessonMoves.turnAxisY, lessonMoves.turnAxisZ);
+    return line + QLatin1Char(' ') + NumberText(lessonMoves.turnAngle) + QStringLiteral("°");
 }
 
 QString LineReflectionReport()
 {
-    return QStringLiteral("対称移動 直線") + PlanePoint(gLineX1, gLineY1) + QLatin1Char('-') +
-           PlanePoint(gLineX2, gLineY2);
+    return QStringLiteral("対称移動 直線") + PlanePoint(lessonMoves.lineX1, lessonMoves.lineY1) + QLatin1Char('-') +
+           PlanePoint(lessonMoves.lineX2, lessonMoves.lineY2);
 }
 
 QString PointReflectionReport()
 {
-    return QStringLiteral("点対称移動") + Centre(gMirrorCentreX, gMirrorCentreY, gMirrorCentreZ);
+    return QStringLiteral("点対称移動") + Centre(lessonMoves.mirrorCentreX, lessonMoves.mirrorCentreY, lessonMoves.mirrorCentreZ);
 }
 
 QString DilationReport()
 {
-    return QStringLiteral("拡大縮小") + Centre(gDilationCentreX, gDilationCentreY, gDilationCentreZ) +
-           QStringLiteral(" 倍率") + NumberText(gDilationFactor);
+    return QStringLiteral("拡大縮小") + Centre(lessonMoves.dilationCentreX, lessonMoves.dilationCentreY, lessonMoves.dilationCentreZ) +
+           QStringLiteral(" 倍率") + NumberText(lessonMoves.dilationFactor);
 }

@@ -176,19 +176,19 @@ bool ApplyExerciseMove(const ExerciseMove& m)
     case ExerciseMove::Type::Vector:
         break;
     case ExerciseMove::Type::Turn:
-        gTurnCentreX = m.a;
-        gTurnCentreY = m.b;
-        gTurnCentreZ = 0;
-        gTurnAxisX = 0;
-        gTurnAxisY = 0;
-        gTurnAxisZ = 1;
-        gTurnAngle = m.angle;
+        lessonMoves.turnCentreX = m.a;
+        lessonMoves.turnCentreY = m.b;
+        lessonMoves.turnCentreZ = 0;
+        lessonMoves.turnAxisX = 0;
+        lessonMoves.turnAxisY = 0;
+        lessonMoves.turnAxisZ = 1;
+        lessonMoves.turnAngle = m.angle;
         break;
     case ExerciseMove::Type::Mirror:
-        gLineX1 = m.a;
-        gLineY1 = m.b;
-        gLineX2 = m.c;
-        gLineY2 = m.d;
+        lessonMoves.lineX1 = m.a;
+        lessonMoves.lineY1 = m.b;
+        lessonMoves.lineX2 = m.c;
+        lessonMoves.lineY2 = m.d;
         break;
     }
     // TranslateByVector stores its vector itself.

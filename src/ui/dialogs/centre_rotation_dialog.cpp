@@ -5,14 +5,14 @@
 CentreRotationDialog::CentreRotationDialog(QWidget* parent)
     : MoveDialog("CentreRotationDialog", QStringLiteral("点を中心に回転"),
                  {
-                     {"txtCentreX", "中心 x", &gTurnCentreX, nullptr, 0},
-                     {"txtCentreY", "中心 y", &gTurnCentreY, nullptr, 0},
-                     {"txtCentreZ", "中心 z", &gTurnCentreZ, nullptr, 0},
-                     {"txtAxisX", "軸 x", &gTurnAxisX, nullptr, -1},
-                     {"txtAxisY", "軸 y", &gTurnAxisY, nullptr, -1},
-                     {"txtAxisZ", "軸 z", &gTurnAxisZ, nullptr, -1},
-                     {"txtAngle", "角度（度）", &gTurnAngle, nullptr, -1},
-                     {"txtCount", "回数", nullptr, &gTurnCount, -1},
+                     {"txtCentreX", "中心 x", &lessonMoves.turnCentreX, nullptr, 0},
+                     {"txtCentreY", "中心 y", &lessonMoves.turnCentreY, nullptr, 0},
+                     {"txtCentreZ", "中心 z", &lessonMoves.turnCentreZ, nullptr, 0},
+                     {"txtAxisX", "軸 x", &lessonMoves.turnAxisX, nullptr, -1},
+                     {"txtAxisY", "軸 y", &lessonMoves.turnAxisY, nullptr, -1},
+                     {"txtAxisZ", "軸 z", &lessonMoves.turnAxisZ, nullptr, -1},
+                     {"txtAngle", "角度（度）", &lessonMoves.turnAngle, nullptr, -1},
+                     {"txtCount", "回数", nullptr, &lessonMoves.turnCount, -1},
                  },
                  parent)
 {

@@ -5,11 +5,11 @@
 DilationDialog::DilationDialog(QWidget* parent)
     : MoveDialog("DilationDialog", QStringLiteral("点を中心に拡大縮小"),
                  {
-                     {"txtCentreX", "中心 x", &gDilationCentreX, nullptr, 0},
-                     {"txtCentreY", "中心 y", &gDilationCentreY, nullptr, 0},
-                     {"txtCentreZ", "中心 z", &gDilationCentreZ, nullptr, 0},
-                     {"txtFactor", "倍率", &gDilationFactor, nullptr, -1},
-                     {"txtCount", "回数", nullptr, &gDilationCount, -1},
+                     {"txtCentreX", "中心 x", &lessonMoves.dilationCentreX, nullptr, 0},
+                     {"txtCentreY", "中心 y", &lessonMoves.dilationCentreY, nullptr, 0},
+                     {"txtCentreZ", "中心 z", &lessonMoves.dilationCentreZ, nullptr, 0},
+                     {"txtFactor", "倍率", &lessonMoves.dilationFactor, nullptr, -1},
+                     {"txtCount", "回数", nullptr, &lessonMoves.dilationCount, -1},
                  },
                  parent)
 {

@@ -5,10 +5,10 @@
 LineReflectionDialog::LineReflectionDialog(QWidget* parent)
     : MoveDialog("LineReflectionDialog", QStringLiteral("直線について対称"),
                  {
-                     {"txtPoint1X", "点1 x", &gLineX1, nullptr, 0},
-                     {"txtPoint1Y", "点1 y", &gLineY1, nullptr, 0},
-                     {"txtPoint2X", "点2 x", &gLineX2, nullptr, 1},
-                     {"txtPoint2Y", "点2 y", &gLineY2, nullptr, 1},
+                     {"txtPoint1X", "点1 x", &lessonMoves.lineX1, nullptr, 0},
+                     {"txtPoint1Y", "点1 y", &lessonMoves.lineY1, nullptr, 0},
+                     {"txtPoint2X", "点2 x", &lessonMoves.lineX2, nullptr, 1},
+                     {"txtPoint2Y", "点2 y", &lessonMoves.lineY2, nullptr, 1},
                  },
                  parent)
 {

@@ -5,9 +5,9 @@
 PointReflectionDialog::PointReflectionDialog(QWidget* parent)
     : MoveDialog("PointReflectionDialog", QStringLiteral("点について対称"),
                  {
-                     {"txtCentreX", "中心 x", &gMirrorCentreX, nullptr, 0},
-                     {"txtCentreY", "中心 y", &gMirrorCentreY, nullptr, 0},
-                     {"txtCentreZ", "中心 z", &gMirrorCentreZ, nullptr, 0},
+                     {"txtCentreX", "中心 x", &lessonMoves.mirrorCentreX, nullptr, 0},
+                     {"txtCentreY", "中心 y", &lessonMoves.mirrorCentreY, nullptr, 0},
+                     {"txtCentreZ", "中心 z", &lessonMoves.mirrorCentreZ, nullptr, 0},
                  },
                  parent)
 {

@@ -9,7 +9,7 @@ VectorDialog::VectorDialog(QWidget* parent)
                      {"txtVectorX", "x 方向", &gIdouX, nullptr, -1},
                      {"txtVectorY", "y 方向", &gIdouY, nullptr, -1},
                      {"txtVectorZ", "z 方向", &gIdouZ, nullptr, -1},
-                     {"txtCount", "回数", nullptr, &gVectorCount, -1},
+                     {"txtCount", "回数", nullptr, &lessonMoves.vectorCount, -1},
                  },
                  parent)
 {

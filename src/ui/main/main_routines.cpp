@@ -69,8 +69,8 @@ Motion RotationPath() { return RotationMotion(gRotateAngle, gRotateX, gRotateY, 
 
 bool TurnAboutStoredCentre()
 {
-    return RotateAboutCentre(gTurnCentreX, gTurnCentreY, gTurnCentreZ, gTurnAngle, gTurnAxisX,
-                             gTurnAxisY, gTurnAxisZ);
+    return RotateAboutCentre(lessonMoves.turnCentreX, lessonMoves.turnCentreY, lessonMoves.turnCentreZ, lessonMoves.turnAngle, lessonMoves.turnAxisX,
+                             lessonMoves.turnAxisY, lessonMoves.turnAxisZ);
 }
 
 } // namespace
@@ -120,36 +120,36 @@ int RepeatRotation() { return Repeat(RoundCount(gRotateCount), Rotate, RotationR
 
 int RepeatScaling() { return Repeat(gScaleCount, ScaleFigure, ScalingReport); }
 
-int RepeatVectorTranslation() { return Repeat(gVectorCount, TranslateFigure, TranslationReport); }
+int RepeatVectorTranslation() { return Repeat(lessonMoves.vectorCount, TranslateFigure, TranslationReport); }
 
 int RepeatCentreRotation()
 {
-    const Motion arc = RotationMotion(gTurnAngle, gTurnAxisX, gTurnAxisY, gTurnAxisZ,
-                                      Zahyo{gTurnCentreX, gTurnCentreY, gTurnCentreZ});
-    return Repeat(gTurnCount, TurnAboutStoredCentre, CentreRotationReport, arc,
-                  [] { DrawCentreMarker(gTurnCentreX, gTurnCentreY, gTurnCentreZ); });
+    const Motion arc = RotationMotion(lessonMoves.turnAngle, lessonMoves.turnAxisX, lessonMoves.turnAxisY, lessonMoves.turnAxisZ,
+                                      Zahyo{lessonMoves.turnCentreX, lessonMoves.turnCentreY, lessonMoves.turnCentreZ});
+    return Repeat(lessonMoves.turnCount, TurnAboutStoredCentre, CentreRotationReport, arc,
+                  [] { DrawCentreMarker(lessonMoves.turnCentreX, lessonMoves.turnCentreY, lessonMoves.turnCentreZ); });
 }
 
 int ReflectInStoredLine()
 {
-    return Repeat(1, [] { return ReflectInLine(gLineX1, gLineY1, gLineX2, gLineY2); }, LineReflectionReport,
-                  Motion{}, [] { DrawLineMarker(gLineX1, gLineY1, gLineX2, gLineY2); });
+    return Repeat(1, [] { return ReflectInLine(lessonMoves.lineX1, lessonMoves.lineY1, lessonMoves.lineX2, lessonMoves.lineY2); }, LineReflectionReport,
+                  Motion{}, [] { DrawLineMarker(lessonMoves.lineX1, lessonMoves.lineY1, lessonMoves.lineX2, lessonMoves.lineY2); });
 }
 
 int ReflectInStoredPoint()
 {
-    return Repeat(1, [] { return ReflectInPoint(gMirrorCentreX, gMirrorCentreY, gMirrorCentreZ); },
+    return Repeat(1, [] { return ReflectInPoint(lessonMoves.mirrorCentreX, lessonMoves.mirrorCentreY, lessonMoves.mirrorCentreZ); },
                   PointReflectionReport, Motion{},
-                  [] { DrawCentreMarker(gMirrorCentreX, gMirrorCentreY, gMirrorCentreZ); });
+                  [] { DrawCentreMarker(lessonMoves.mirrorCentreX, lessonMoves.mirrorCentreY, lessonMoves.mirrorCentreZ); });
 }
 
 int RepeatDilation()
 {
-    const Motion ray{Motion::Path::Ray, Zahyo{gDilationCentreX, gDilationCentreY, gDilationCentreZ}, 0};
-    return Repeat(gDilationCount,
-                  [] { return ScaleFromCentre(gDilationCentreX, gDilationCentreY, gDilationCentreZ, gDilationFactor); },
+    const Motion ray{Motion::Path::Ray, Zahyo{lessonMoves.dilationCentreX, lessonMoves.dilationCentreY, lessonMoves.dilationCentreZ}, 0};
+    return Repeat(lessonMoves.dilationCount,
+                  [] { return ScaleFromCentre(lessonMoves.dilationCentreX, lessonMoves.dilationCentreY, lessonMoves.dilationCentreZ, lessonMoves.dilationFactor); },
                   DilationReport, ray,
-                  [] { DrawCentreMarker(gDilationCentreX, gDilationCentreY, gDilationCentreZ); });
+                  [] { DrawCentreMarker(lessonMoves.dilationCentreX, lessonMoves.dilationCentreY, lessonMoves.dilationCentreZ); });
 }
 
 void ReportReflection()

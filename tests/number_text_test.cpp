@@ -193,7 +193,8 @@ TEST(ParseCoordinate, AcceptsTheWritersFormsOnly)
     EXPECT_EQ(v, std::numeric_limits<float>::max());
     EXPECT_TRUE(ParseCoordinate(u"-3.4028235E+38", v));
     EXPECT_EQ(v, -std::numeric_limits<float>::max());
-    for (const char16_t* bad : {u"", u"abc", u"1e39", u"3.4028236E+38", u"inf", u"nan", u"1 2", u"3x", u"-"})
+    for (const char16_t* bad : {u"", u"abc", u"1e39", u"3.4028236E+38", u"inf", u"nan", u"1 2", u"3x", u"-",
+                                u"1e", u"2E+", u"5d-"})
         EXPECT_FALSE(ParseCoordinate(bad, v)) << QString::fromUtf16(bad).toStdString();
 }
 

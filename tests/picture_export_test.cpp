@@ -346,9 +346,10 @@ TEST(PictureExport, TheChosenTypeGivesANameWithoutSuffixItsSuffix)
             auto* types = d.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
             auto* name = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
             ASSERT_TRUE(types && name);
-            // As a user does: the arrow keys on the type box.
+            // As a user does: the arrow keys on the type box; PNG again after SVG.
             types->setCurrentIndex(0);
-            for (int i = 0; i < type; ++i) QTest::keyClick(types, Qt::Key_Down);
+            for (int i = 0; i < std::max(type, 1); ++i) QTest::keyClick(types, Qt::Key_Down);
+            if (type == 0) QTest::keyClick(types, Qt::Key_Up);
             name->setText(QStringLiteral("zu%1").arg(type));
             d.accept();
         });

@@ -97,6 +97,7 @@ const LenientCase kLenient[] = {
     {"bad_single_byte", "\x80x", u"\xfffdx"},
     {"kana_then_a_cut_lead_byte", "\x82\xa0\x82", u"あ\xfffd"},
     {"last_lead_byte_of_the_range", "\xfc\x40x", u"\u9adcx"},
+    {"first_lead_byte_of_the_first_range", "\x81\x40\x81", u"\u3000\xfffd"},
     {"last_lead_byte_of_the_first_range", "\x9f\x40\x81", u"\u6a97\xfffd"},
     {"first_lead_byte_of_the_second_range", "\xe0\x40\x81", u"\u6f3e\xfffd"},
 };

@@ -339,3 +339,35 @@ TEST_F(Zoomed, AWindowThatWouldLeaveTheScreenStandsAtItsEdge)
 }
 
 } // namespace
+
+namespace {
+
+// The keys as a pupil presses them: Ctrl+= as well as Ctrl++ zooms in, Ctrl+- out, Ctrl+0 back to
+// 100 %; F11 and Esc go to full screen and back.
+TEST_F(Zoomed, TheZoomKeysAsAPupilPressesThem)
+{
+    frmMain w;
+    w.Start();
+    ShowActive(w);
+    const struct {
+        QKeyCombination key;
+        int zoom;
+    } keys[] = {
+        // One step at a time: a step the screen has no room for is not offered.
+        {Qt::CTRL | Qt::Key_Equal, 125},
+        {Qt::CTRL | Qt::Key_Minus, 100},
+        {Qt::CTRL | Qt::Key_Plus, 125},
+        {Qt::CTRL | Qt::Key_0, 100},
+    };
+    for (const auto& k : keys) {
+        QTest::keyClick(&w, k.key.key(), k.key.keyboardModifiers());
+        EXPECT_EQ(CurrentZoom(), k.zoom) << QKeySequence(k.key).toString().toStdString();
+    }
+    QTest::keyClick(&w, Qt::Key_F11);
+    EXPECT_TRUE(w.isFullScreen());
+    QTest::keyClick(&w, Qt::Key_Escape);
+    EXPECT_FALSE(w.isFullScreen());
+    EXPECT_EQ(CurrentZoom(), 100);
+}
+
+} // namespace

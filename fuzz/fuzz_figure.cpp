@@ -1,29 +1,23 @@
-// The figure reader over bytes in memory, and the writer's lines read back the same way.
+// The figure reader over bytes in memory. The way back through the writer and a real file is
+// fuzz_figure_file's, the number rule's fuzz_number's.
 #include "fuzz_support.h"
 #include "model/figure.h"
 #include "model/figure_file.h"
-#include "platform/text_file.h"
 
 #include <cmath>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     SetUpFuzzProgram();
-    const QString path = QStringLiteral("fuzz.usd");
     StartFigureState();
-    if (!ReadFigureBytes(path, InputBytes(data, size))) return 0;
+    if (!ReadFigureBytes(QStringLiteral("fuzz.usd"), InputBytes(data, size))) return 0;
     if (gChoutenCount < 0 || gChoutenCount > MAXCHOUTEN) __builtin_trap();
+    // What was read is the saved copy too, and every coordinate is a finite single.
+    if (gChoutenCountSave != gChoutenCount || gWireSave != gWire) __builtin_trap();
     for (int i = 0; i < gChoutenCount; ++i) {
-        if (!std::isfinite(gChouten[i].x) || !std::isfinite(gChouten[i].y) || !std::isfinite(gChouten[i].z))
-            __builtin_trap();
-    }
-    // What was read writes and reads back to the same count and wire.
-    const int count = gChoutenCount;
-    const QString wire = gWire;
-    QByteArray written;
-    if (EncodeTextLines(FigureFileLines(), written) && ReadFigureBytes(path, written)) {
-        if (gChoutenCount != count) __builtin_trap();
-        if (gWire != wire && !wire.contains(QLatin1Char('\r'))) __builtin_trap();
+        const Zahyo& v = gChouten[i];
+        if (!std::isfinite(v.x) || !std::isfinite(v.y) || !std::isfinite(v.z)) __builtin_trap();
+        if (v.x != gChoutenSave[i].x || v.y != gChoutenSave[i].y || v.z != gChoutenSave[i].z) __builtin_trap();
     }
     return 0;
 }

@@ -79,6 +79,10 @@ TEST(TextFile, OneDecoderForAFileStartsAfreshAfterABadLine)
     EXPECT_EQ(line, QStringLiteral("ok 角"));
     EXPECT_EQ(decoder.DecodeLenient("\x80\x8e\x4f"), QStringLiteral("\ufffd三"));
     EXPECT_TRUE(decoder.Decode("x", line));
+    // Lines of single bytes take a shorter way to the same characters.
+    EXPECT_FALSE(decoder.Decode(" 1, 2\x80", line));
+    EXPECT_TRUE(decoder.Decode(" 1,\xb1 2", line));
+    EXPECT_EQ(line, QStringLiteral(" 1,ｱ 2"));
     EXPECT_EQ(SplitRawLines("a\r\n\r\nb\n\rc\r"), (QList<QByteArrayView>{"a", "", "b", "\rc"}));
 }
 

@@ -6,6 +6,7 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <optional>
@@ -44,34 +45,41 @@ int LeadIndex(unsigned char b) { return b <= 0x9F ? b - 0x81 : b - 0xE0 + 31; }
 
 constexpr int kLeadBytes = 31 + 29;
 
-// The code page's characters, each decoded once by the converter: the lenient reader meets
-// bad bytes by the thousand, and a converter that met one must be opened anew.
-struct CodePageTable {
-    std::array<char16_t, 256> single{};
-    std::vector<char16_t> pair = std::vector<char16_t>(kLeadBytes * 256, kNoChar);
+// One character decoded by the converter, or kNoChar; a converter that met a bad byte is opened anew.
+char16_t DecodeOne(std::optional<QStringDecoder>& decoder, const QByteArray& bytes)
+{
+    if (!decoder || decoder->hasError()) decoder.emplace(kCodePage, QStringDecoder::Flag::Stateless);
+    const QString s = decoder->decode(bytes);
+    return decoder->isValid() && !decoder->hasError() && s.size() == 1 ? s[0].unicode() : kNoChar;
+}
 
-    CodePageTable()
-    {
+// The code page's single bytes and pairs, each decoded once by the converter: the readers meet
+// them by the thousand, and a converter that met a bad byte must be opened anew.
+const std::array<char16_t, 256>& SingleBytes()
+{
+    static const std::array<char16_t, 256> table = [] {
+        std::array<char16_t, 256> t{};
         std::optional<QStringDecoder> decoder;
-        const auto decode = [&decoder](const QByteArray& bytes) {
-            if (!decoder || decoder->hasError()) decoder.emplace(kCodePage, QStringDecoder::Flag::Stateless);
-            const QString s = decoder->decode(bytes);
-            return decoder->isValid() && !decoder->hasError() && s.size() == 1 ? s[0].unicode() : kNoChar;
-        };
-        for (int b = 0; b < 256; ++b) single[b] = decode(QByteArray(1, static_cast<char>(b)));
+        for (int b = 0; b < 256; ++b) t[b] = DecodeOne(decoder, QByteArray(1, static_cast<char>(b)));
+        return t;
+    }();
+    return table;
+}
+
+const std::vector<char16_t>& Pairs()
+{
+    static const std::vector<char16_t> table = [] {
+        std::vector<char16_t> t(kLeadBytes * 256, kNoChar);
+        std::optional<QStringDecoder> decoder;
         for (int b = 0; b < 256; ++b) {
             if (!IsLeadByte(static_cast<unsigned char>(b))) continue;
-            for (int t = 0; t < 256; ++t) {
-                const char bytes[2] = {static_cast<char>(b), static_cast<char>(t)};
-                pair[LeadIndex(static_cast<unsigned char>(b)) * 256 + t] = decode(QByteArray(bytes, 2));
+            for (int trail = 0; trail < 256; ++trail) {
+                const char bytes[2] = {static_cast<char>(b), static_cast<char>(trail)};
+                t[LeadIndex(static_cast<unsigned char>(b)) * 256 + trail] = DecodeOne(decoder, QByteArray(bytes, 2));
             }
         }
-    }
-};
-
-const CodePageTable& Table()
-{
-    static const CodePageTable table;
+        return t;
+    }();
     return table;
 }
 
@@ -86,6 +94,19 @@ QStringDecoder& LineDecoder::Fresh()
 
 bool LineDecoder::Decode(QByteArrayView bytes, QString& out)
 {
+    // A line of single bytes (digits and commas, say) decodes byte by byte, as the converter
+    // would decode it.
+    if (std::none_of(bytes.begin(), bytes.end(), [](char b) { return IsLeadByte(static_cast<unsigned char>(b)); })) {
+        const std::array<char16_t, 256>& single = SingleBytes();
+        out = QString(bytes.size(), Qt::Uninitialized);
+        QChar* to = out.data();
+        for (const char b : bytes) {
+            const char16_t c = single[static_cast<unsigned char>(b)];
+            if (c == kNoChar) return false;
+            *to++ = QChar(c);
+        }
+        return true;
+    }
     QStringDecoder& decoder = Fresh();
     if (!decoder.isValid()) return false;
     out = decoder.decode(bytes);
@@ -97,7 +118,8 @@ QString LineDecoder::DecodeLenient(QByteArrayView bytes)
     // Character by character: a lead byte with its trail byte, or a single byte. What does not
     // decode becomes one replacement character, and the next byte starts a character anew. A
     // line that decodes as a whole gives the same characters, one for each.
-    const CodePageTable& table = Table();
+    const std::array<char16_t, 256>& single = SingleBytes();
+    const std::vector<char16_t>& pairs = Pairs();
     QString out(bytes.size(), Qt::Uninitialized);
     QChar* end = out.data();
     qsizetype i = 0;
@@ -106,9 +128,9 @@ QString LineDecoder::DecodeLenient(QByteArrayView bytes)
         char16_t c = kNoChar;
         qsizetype len = 1;
         if (!IsLeadByte(b)) {
-            c = table.single[b];
+            c = single[b];
         } else if (i + 1 < bytes.size()) {
-            c = table.pair[LeadIndex(b) * 256 + static_cast<unsigned char>(bytes.at(i + 1))];
+            c = pairs[LeadIndex(b) * 256 + static_cast<unsigned char>(bytes.at(i + 1))];
             if (c != kNoChar) len = 2;
         }
         *end++ = c == kNoChar ? QChar(QChar::ReplacementCharacter) : QChar(c);

@@ -6,6 +6,7 @@
 #include "widgets/picture_area.h"
 #include "widgets/picture_export.h"
 #include "support/fake_message_box.h"
+#include "support/pdf.h"
 #include "support/test_env.h"
 #include "support/widgets.h"
 #include "ui/main/frmMain.h"
@@ -88,30 +89,6 @@ TEST(PictureExport, PdfIsOnePageOfVectors)
                 pdf.contains("/Type /Page "));
     EXPECT_TRUE(pdf.contains("/Count 1"));
     EXPECT_TRUE(pdf.trimmed().endsWith("%%EOF"));
-}
-
-// The PDF's content streams, inflated.
-QByteArray PdfContent(const QByteArray& pdf)
-{
-    QByteArray content;
-    qsizetype at = 0;
-    while ((at = pdf.indexOf("stream", at)) >= 0) {
-        qsizetype start = at + 6;
-        if (pdf.mid(start, 2) == "\r\n") start += 2;
-        else if (pdf.mid(start, 1) == "\n") start += 1;
-        else {
-            at = start;
-            continue;
-        }
-        const qsizetype end = pdf.indexOf("endstream", start);
-        if (end < 0) break;
-        // qUncompress wants the size up front; any ample size will do.
-        QByteArray packed("\x00\x10\x00\x00", 4);
-        packed += pdf.mid(start, end - start);
-        content += qUncompress(packed);
-        at = end + 9;
-    }
-    return content;
 }
 
 // A pixel is a point of 1/96 inch: the page is the picture's size, and the picture fills it.

@@ -4,6 +4,7 @@
 #include "widgets/clickable_image.h"
 #include "widgets/modal.h"
 #include "widgets/picture_area.h"
+#include "support/pdf.h"
 #include "support/test_env.h"
 #include "support/widgets.h"
 #include "ui/dialogs/frmLoad.h"
@@ -26,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -221,9 +223,11 @@ TEST(Worksheet, PrintsOnePageOfPdf)
     w.Start();
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("sheet.pdf"));
+    int pageWidth = 0;
     {
         QPdfWriter pdf(path);
         pdf.setPageSize(QPageSize(QPageSize::A4));
+        pageWidth = pdf.width();
         ASSERT_TRUE(PrintWorksheet(pdf, CurrentWorksheet(w.History(), w.FigureTitle())));
     }
     QFile f(path);
@@ -231,6 +235,14 @@ TEST(Worksheet, PrintsOnePageOfPdf)
     const QByteArray bytes = f.readAll();
     EXPECT_TRUE(bytes.startsWith("%PDF"));
     EXPECT_EQ(QString::fromLatin1(bytes).count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))), 1);
+    // The picture's frame spans the page's width at the picture's proportions, as the page has room.
+    const QRegularExpression rect(QStringLiteral("([-0-9.]+) ([-0-9.]+) ([-0-9.]+) ([-0-9.]+) re"));
+    bool framed = false;
+    for (const QRegularExpressionMatch& m : rect.globalMatch(QString::fromLatin1(PdfContent(bytes)))) {
+        const double width = m.captured(3).toDouble(), height = m.captured(4).toDouble();
+        if (std::abs(width - pageWidth) < 1 && std::abs(height - width * 297 / 321) < 1) framed = true;
+    }
+    EXPECT_TRUE(framed);
 }
 
 } // namespace

@@ -38,6 +38,7 @@ frmSettei::frmSettei(QWidget* parent)
         QRect twips;
         QColor background;
     };
+    // clang-format off
     static const Heading headings[] = {
         {"lblIdouL", "平行移動", {120, 120, 1095, 375}, QColor(0, 128, 0)},
         {"lblRotateL", "回転移動", {120, 1800, 1215, 375}, QColor(0, 128, 128)},
@@ -108,6 +109,7 @@ frmSettei::frmSettei(QWidget* parent)
         {{"lblCmdS", "拡大縮小［Ｓ］", {5400, 4320, 1695, 375}, &frmSettei::lblCmdS_Click}, QColor(0, 255, 255), true},
         {{"lblCMDTaisho", "対称移動  [Ｉ]", {5400, 4800, 1695, 375}, &frmSettei::lblCMDTaisho_Click}, QColor(128, 255, 128), false},
     };
+    // clang-format on
 
     for (const Heading& h : headings) {
         QLabel* l = AddLabel(h.name, QString::fromUtf8(h.caption), h.twips);

@@ -88,6 +88,7 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent)
     setPalette(pal);
     setAutoFillBackground(true);
     BuildControls();
+    // clang-format off
     actions_ = std::make_unique<MainActions>(
         *this, MainHandlers{.undo = [this] { Undo(); },
                             .redo = [this] { Redo(); },
@@ -123,6 +124,7 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent)
                             .showAnswer = [this] { ShowAnswer(); },
                             .stopExercise = [this] { StopPractice(); },
                             .zoomTo = [this](int percent) { ShowZoom(percent); }});
+    // clang-format on
     // Built at a zoom chosen before it existed: the fonts and pictures follow it too.
     ApplyZoom(this);
 
@@ -182,6 +184,7 @@ void frmMain::BuildControls()
         QPoint twips; // its size is its own
         const char* description;
     };
+    // clang-format off
     static const ControlRow heading = {"lblZukei", "図形ファイル", {120, 0, 2055, 255}, &frmMain::lblZukei_Click};
     static const Frame frames[] = {
         {"Frame1", "表示モード", {120, 2760, 2295, 735},
@@ -234,6 +237,7 @@ void frmMain::BuildControls()
         {{"Image1", "読み込みの絵", {1560, 4680, 375, 375}, nullptr}, "load", true},
         {{"Image3", "保存の絵", {1560, 5160, 375, 375}, nullptr}, "save", true},
     };
+    // clang-format on
 
     auto* label = new ClickableLabel(QString::fromUtf8(heading.caption), this);
     label->setObjectName(QString::fromLatin1(heading.name));

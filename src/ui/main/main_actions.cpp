@@ -23,6 +23,7 @@ struct ControlTip {
     const char* tip;
     const char* actions; // the actions whose shortcuts it names, blank-separated; nullptr: none
 };
+// clang-format off
 const ControlTip kTips[] = {
     {"lblZukei", "クリックすると図形を表示し直します", nullptr},
     {"lstZukei", "表示する図形を選びます", nullptr},
@@ -55,11 +56,13 @@ const ControlTip kTips[] = {
     {"Image3", "保存の絵です", nullptr},
     {"pctCood", "図形を表示します。右クリックかメニューキーで図をコピー・図を保存などのメニューが出ます", "actCopy actExport"},
 };
+// clang-format on
 
 } // namespace
 
 const std::vector<MainActionRow>& MainActionTable()
 {
+    // clang-format off
     static const std::vector<MainActionRow> rows = {
         {"actUndo", "元に戻す", {QKeySequence::Undo, Keys(Qt::CTRL | Qt::Key_Z)}, "最後の操作を取り消して、図形と画面をその前に戻します", &MainHandlers::undo, ActionPlace::Menu},
         {"actRedo", "やり直し", {Keys(Qt::CTRL | Qt::Key_Y), Keys(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence::Redo}, "取り消した操作の結果をもう一度表示します", &MainHandlers::redo, ActionPlace::Menu},
@@ -95,6 +98,7 @@ const std::vector<MainActionRow>& MainActionTable()
         {"actReflectInPoint", "点について対称…", {Keys(Qt::CTRL | Qt::SHIFT | Qt::Key_P)}, "対称の中心を指定して点対称移動します。２次元表示では座標をクリックして中心を決められます", &MainHandlers::reflectInPoint, ActionPlace::MoveMenu},
         {"actScaleFromCentre", "点を中心に拡大縮小…", {Keys(Qt::CTRL | Qt::SHIFT | Qt::Key_D)}, "中心と倍率を指定して拡大縮小します。２次元表示では座標をクリックして中心を決められます", &MainHandlers::scaleFromCentre, ActionPlace::MoveMenu},
     };
+    // clang-format on
     return rows;
 }
 

@@ -1,12 +1,11 @@
 #include "geometry/composite.h"
-#include "number/number_text.h"
 #include "geometry/transform.h"
 #include "model/figure.h"
-#include "widgets/app_setup.h"
+#include "number/number_text.h"
 #include "ui/main/start_up.h"
+#include "widgets/app_setup.h"
 
 #include <QApplication>
-
 #include <benchmark/benchmark.h>
 
 #include <charconv>

@@ -9,14 +9,13 @@
 #include "model/figure.h"
 #include "platform/message_box.h"
 #include "platform/program_folder.h"
-#include "widgets/event_pump.h"
 #include "ui/main/frmMain.h"
+#include "widgets/event_pump.h"
 
 #include <QApplication>
 #include <QImage>
 #include <QListWidget>
 #include <QPainter>
-
 #include <benchmark/benchmark.h>
 
 #include <memory>

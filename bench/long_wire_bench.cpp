@@ -11,7 +11,6 @@
 #include <QElapsedTimer>
 #include <QListWidget>
 #include <QTimer>
-
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -44,9 +43,8 @@ void BM_TenMegabyteWire(benchmark::State& state)
         sinceTick.start();
         QTimer tick;
         tick.setInterval(1);
-        QObject::connect(&tick, &QTimer::timeout, [&] {
-            longestGapMs = std::max(longestGapMs, sinceTick.restart());
-        });
+        QObject::connect(&tick, &QTimer::timeout,
+                         [&] { longestGapMs = std::max(longestGapMs, sinceTick.restart()); });
         tick.start();
         DrawFigure();
         tick.stop();

@@ -9,13 +9,12 @@
 #include "model/figure_index.h"
 #include "platform/message_box.h"
 #include "platform/program_folder.h"
-#include "widgets/picture_area.h"
 #include "ui/main/main_routines.h"
+#include "widgets/picture_area.h"
 
 #include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
-
 #include <benchmark/benchmark.h>
 
 #include <memory>

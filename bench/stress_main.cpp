@@ -6,25 +6,25 @@
 #include "geometry/composite.h"
 #include "geometry/transform.h"
 #include "model/figure.h"
-#include "widgets/app_setup.h"
 #include "platform/message_box.h"
 #include "platform/program_folder.h"
-#include "widgets/modal.h"
-#include "widgets/picture_area.h"
 #include "ui/main/frmMain.h"
 #include "ui/main/main_routines.h"
+#include "widgets/app_setup.h"
+#include "widgets/modal.h"
+#include "widgets/picture_area.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QDialog>
 #include <QListWidget>
 #include <QPushButton>
 #include <QUndoStack>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <algorithm>
 
 namespace {
 long ResidentKiB()
@@ -52,7 +52,8 @@ int RecordLongRuns(frmMain& w, int entries, int passes)
         if (i % 3 == 0) w.cmdDispAll_Click();
         else w.cmdFukugou_Click();
         if (i % 10 == 0) {
-            std::printf("%4d runs  %4d entries kept  %7ld KiB resident\n", i, w.History().count(), ResidentKiB());
+            std::printf("%4d runs  %4d entries kept  %7ld KiB resident\n", i, w.History().count(),
+                        ResidentKiB());
             std::fflush(stdout);
         }
     }
@@ -83,7 +84,9 @@ int main(int argc, char* argv[])
         return 1;
     }
     gCmd = QStringLiteral("TRSI");
-    if (history) return RecordLongRuns(w, argc > 2 ? std::atoi(argv[2]) : 150, argc > 3 ? std::atoi(argv[3]) : 300);
+    if (history)
+        return RecordLongRuns(w, argc > 2 ? std::atoi(argv[2]) : 150,
+                              argc > 3 ? std::atoi(argv[3]) : 300);
     const long before = ResidentKiB();
     QElapsedTimer timer;
     timer.start();
@@ -93,12 +96,13 @@ int main(int argc, char* argv[])
         gNrepeat = static_cast<int16_t>(n);
         RunCompositeSequence();
         done += n;
-        std::printf("%6d passes  %8.3f s  %7ld KiB resident\n", done, timer.elapsed() / 1000.0, ResidentKiB());
+        std::printf("%6d passes  %8.3f s  %7ld KiB resident\n", done, timer.elapsed() / 1000.0,
+                    ResidentKiB());
         std::fflush(stdout);
     }
     std::printf("resident before %ld KiB, after %ld KiB\n", before, ResidentKiB());
     if (const PictureArea* cood = CoodArea())
-        std::printf("display list: %zu primitives kept, older ones folded: %s\n", cood->List().Count(),
-                    cood->List().HasFolded() ? "yes" : "no");
+        std::printf("display list: %zu primitives kept, older ones folded: %s\n",
+                    cood->List().Count(), cood->List().HasFolded() ? "yes" : "no");
     return 0;
 }

@@ -17,7 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (int i = 0; i < gChoutenCount; ++i) {
         const Zahyo& v = gChouten[i];
         if (!std::isfinite(v.x) || !std::isfinite(v.y) || !std::isfinite(v.z)) __builtin_trap();
-        if (v.x != gChoutenSave[i].x || v.y != gChoutenSave[i].y || v.z != gChoutenSave[i].z) __builtin_trap();
+        if (v.x != gChoutenSave[i].x || v.y != gChoutenSave[i].y || v.z != gChoutenSave[i].z)
+            __builtin_trap();
     }
     return 0;
 }

@@ -5,7 +5,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    const QString text =
+        QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     const double d = ReadNumber(text);
     if (std::isnan(d)) __builtin_trap();
     const float f = ReadSingle(text);
@@ -17,7 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QString shown = NumberText(f);
     float back = 0;
     if (!ParseCoordinate(shown, back)) __builtin_trap();
-    if (std::fabs(static_cast<double>(back) - f) > 1e-6 * std::fabs(static_cast<double>(f))) __builtin_trap();
+    if (std::fabs(static_cast<double>(back) - f) > 1e-6 * std::fabs(static_cast<double>(f)))
+        __builtin_trap();
     float strict = 0;
     if (ParseCoordinate(text, strict) && !std::isfinite(strict)) __builtin_trap();
     return 0;

@@ -1,9 +1,9 @@
 #include "fuzz_support.h"
 
-#include "widgets/app_setup.h"
 #include "platform/message_box.h"
 #include "platform/program_folder.h"
 #include "ui/main/start_up.h"
+#include "widgets/app_setup.h"
 
 #include <QApplication>
 #include <QDir>
@@ -23,7 +23,8 @@ void SetUpFuzzProgram()
     static char* argv[] = {name, nullptr};
     auto* app = new QApplication(argc, argv);
     SetUpApplication(*app);
-    const QString base = QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm") : QDir::tempPath();
+    const QString base =
+        QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm") : QDir::tempPath();
     gFolder = new QTemporaryDir(base + QStringLiteral("/tessaro-fuzz-XXXXXX"));
     SetProgramFolder(gFolder->path());
     SetMessageBoxHandler([](const MessageBoxRequest& r) {

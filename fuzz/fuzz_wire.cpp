@@ -17,8 +17,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static PictureArea* cood = CreateCoodArea(nullptr);
     static PictureArea* shiki = CreateShikiArea(nullptr);
     (void)shiki;
-    const float specials[] = {0, 1, -3.5f, 9.99f, 1e30f, -1e30f, std::numeric_limits<float>::max(),
-                              std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()};
+    const float specials[] = {0,
+                              1,
+                              -3.5f,
+                              9.99f,
+                              1e30f,
+                              -1e30f,
+                              std::numeric_limits<float>::max(),
+                              std::numeric_limits<float>::infinity(),
+                              std::numeric_limits<float>::quiet_NaN()};
     for (int i = 0; i < MAXCHOUTEN; ++i)
         gChouten[i] = {specials[i % 9], specials[(i / 9) % 9], specials[(i * 7) % 9]};
     gChoutenCount = MAXCHOUTEN;
@@ -28,7 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         gShowNames = (data[0] & 2) ? kTrue : kFalse;
         gClearEach = (data[0] & 4) ? kTrue : kFalse;
     }
-    gWire = QString::fromLatin1(reinterpret_cast<const char*>(data), static_cast<qsizetype>(wireSize));
+    gWire =
+        QString::fromLatin1(reinterpret_cast<const char*>(data), static_cast<qsizetype>(wireSize));
     DrawFigure();
     if (cood->image().isNull()) __builtin_trap();
     return 0;

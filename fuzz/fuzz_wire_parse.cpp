@@ -13,15 +13,23 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static const bool once = [] {
-        const float specials[] = {0, 1, -3.5f, 9.99f, 1e30f, -3e38f, std::numeric_limits<float>::max(),
-                                  std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()};
+        const float specials[] = {0,
+                                  1,
+                                  -3.5f,
+                                  9.99f,
+                                  1e30f,
+                                  -3e38f,
+                                  std::numeric_limits<float>::max(),
+                                  std::numeric_limits<float>::infinity(),
+                                  std::numeric_limits<float>::quiet_NaN()};
         for (int i = 0; i < MAXCHOUTEN; ++i)
             gChouten[i] = {specials[i % 9], specials[(i / 9) % 9], specials[(i * 7) % 9]};
         return true;
     }();
     (void)once;
     gDim = size > 0 && (data[0] & 1) ? 3 : 2;
-    const QString wire = QString::fromLatin1(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    const QString wire =
+        QString::fromLatin1(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     qsizetype steps = 0;
     WalkWire(wire, [&](WireStep, int k) {
         if (k < 0 || k > 25) __builtin_trap();

@@ -1,10 +1,10 @@
 #include "geometry/random_choice.h"
-#include "widgets/app_setup.h"
-#include "widgets/message_box_widget.h"
 #include "ui/main/command_line.h"
 #include "ui/main/frmMain.h"
 #include "ui/main/main_routines.h"
 #include "ui/main/zoom.h"
+#include "widgets/app_setup.h"
+#include "widgets/message_box_widget.h"
 
 #include <QApplication>
 
@@ -35,7 +35,8 @@ bool AsksForHelpOrVersion(int argc, char* argv[])
 // No window system is named, so the application object could not start: the command line must answer first.
 bool NoDisplayNamed()
 {
-    return qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+    return qEnvironmentVariableIsEmpty("DISPLAY") &&
+           qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
            qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
 }
 
@@ -99,7 +100,7 @@ int main(int argc, char* argv[])
     window.Start();
     // The file given is read as LOAD reads it, once the window with the first figure is up.
     if (!request.file.isEmpty())
-        QMetaObject::invokeMethod(&window, [&] { window.OpenFigureFile(request.file); },
-                                  Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &window, [&] { window.OpenFigureFile(request.file); }, Qt::QueuedConnection);
     return app.exec();
 }

@@ -1,5 +1,4 @@
 #include "display/formula_panel.h"
-#include "widgets/picture_area.h"
 #include "support/fake_message_box.h"
 #include "support/test_env.h"
 #include "support/widgets.h"
@@ -13,6 +12,7 @@
 #include "ui/dialogs/frmSettei.h"
 #include "ui/dialogs/frmTaisho.h"
 #include "ui/main/frmMain.h"
+#include "widgets/picture_area.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -22,7 +22,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollBar>
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -59,7 +58,8 @@ TEST(Accessibility, TheMainWindowIsAFrameNamedByItsTitle)
     EXPECT_EQ(a->text(QAccessible::Name), QStringLiteral("Tessaro  Version 1.00　　Orvanda"));
     EXPECT_EQ(a->childCount(), QAccessible::queryAccessibleInterface(&w)->childCount());
     EXPECT_GT(a->childCount(), 20);
-    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(Child<QWidget>(w, "lstZukei"));
+    QAccessibleInterface* list =
+        QAccessible::queryAccessibleInterface(Child<QWidget>(w, "lstZukei"));
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->parent(), a);
     frmIdou idou;

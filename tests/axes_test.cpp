@@ -1,14 +1,14 @@
 #include "display/axes.h"
+
 #include "display/display_state.h"
 #include "display/palette.h"
 #include "display/projection.h"
-#include "widgets/picture_area.h"
 #include "support/pixels.h"
 #include "support/test_env.h"
+#include "widgets/picture_area.h"
 
 #include <QDir>
 #include <QPainter>
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -66,12 +66,14 @@ TEST(Axes, PlaneFrame)
         EXPECT_TRUE(IsColour(img, 160, y, kRed)) << y;
     }
     for (int x = 0; x < img.width(); ++x) {
-        if ((x >= 64 && x < 82) || (x >= 149 && x < 160) || (x >= 235 && x < 253) || x >= 304) continue;
+        if ((x >= 64 && x < 82) || (x >= 149 && x < 160) || (x >= 235 && x < 253) || x >= 304)
+            continue;
         EXPECT_TRUE(IsColour(img, x, 160, kRed)) << x;
     }
     EXPECT_EQ(CountColour(img, kBlue), 0);
     EXPECT_EQ(CountColour(img, qRgb(0, 0, 255)), 0);
-    ExpectLabelsAt(img, {{149, 160}, {64, 160}, {235, 160}, {149, 72}, {141, 232}, {304, 152}, {149, 0}});
+    ExpectLabelsAt(
+        img, {{149, 160}, {64, 160}, {235, 160}, {149, 72}, {141, 232}, {304, 152}, {149, 0}});
     EXPECT_EQ(CountColour(img, kBlack, QRect(100, 20, 40, 40)), 0);
 }
 
@@ -85,12 +87,13 @@ TEST(Axes, SpaceFrame)
     for (int x = 158; x <= 162; ++x) EXPECT_TRUE(IsColour(img, x, 80, kBlue));
     for (int x = 125; x <= 131; ++x) EXPECT_TRUE(IsColour(img, x, 173, kBlue)) << x;
     EXPECT_EQ(CountColour(img, kBlue), 5 + 5 + 7);
-    EXPECT_TRUE(IsColour(img, 32, 211, kRed));  // the end of the z half-axis (0, 0, 20)
+    EXPECT_TRUE(IsColour(img, 32, 211, kRed)); // the end of the z half-axis (0, 0, 20)
     EXPECT_TRUE(IsColour(img, 320, 160, kRed)); // x to 10
-    EXPECT_TRUE(IsColour(img, 160, 0, kRed));   // y to 10
+    EXPECT_TRUE(IsColour(img, 160, 0, kRed)); // y to 10
     EXPECT_FALSE(IsColour(img, 100, 160, kRed)); // no negative half-axes
     EXPECT_FALSE(IsColour(img, 160, 250, kRed));
-    ExpectLabelsAt(img, {{149, 160}, {235, 160}, {149, 72}, {115, 170}, {304, 152}, {149, 0}, {45, 206}});
+    ExpectLabelsAt(
+        img, {{149, 160}, {235, 160}, {149, 72}, {115, 170}, {304, 152}, {149, 0}, {45, 206}});
     EXPECT_EQ(env.cood->ForeColor(), kBlack);
     img.save(QDir::temp().filePath("tessaro-axes-3d.png")); // a picture to look at
 }

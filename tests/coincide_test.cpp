@@ -1,4 +1,5 @@
 #include "geometry/coincide.h"
+
 #include "geometry/period.h"
 #include "support/logic_env.h"
 
@@ -31,12 +32,9 @@ TEST_P(Coincide, EveryCoordinateWithinTheTolerance)
 
 INSTANTIATE_TEST_SUITE_P(
     Points, Coincide,
-    ::testing::Values(Row{"same", {1, 2, 3}, true},
-                      Row{"x_within", {1.0009f, 2, 3}, true},
-                      Row{"x_off", {1.002f, 2, 3}, false},
-                      Row{"y_off", {1, 1.998f, 3}, false},
-                      Row{"z_off", {1, 2, 3.002f}, false},
-                      Row{"z_within", {1, 2, 2.9991f}, true},
+    ::testing::Values(Row{"same", {1, 2, 3}, true}, Row{"x_within", {1.0009f, 2, 3}, true},
+                      Row{"x_off", {1.002f, 2, 3}, false}, Row{"y_off", {1, 1.998f, 3}, false},
+                      Row{"z_off", {1, 2, 3.002f}, false}, Row{"z_within", {1, 2, 2.9991f}, true},
                       Row{"nan", {std::nanf(""), 2, 3}, false}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -103,7 +102,8 @@ INSTANTIATE_TEST_SUITE_P(
     CommandLine, CommandLineRefuses,
     ::testing::Values(
         Refused{"unknown_long_option", {"--bogus"}, "'--bogus' は未知のオプションです。"},
-        Refused{"unknown_long_option_with_value", {"--bogus=3"}, "'--bogus' は未知のオプションです。"},
+        Refused{
+            "unknown_long_option_with_value", {"--bogus=3"}, "'--bogus' は未知のオプションです。"},
         Refused{"unknown_short_option", {"-q"}, "'-q' は未知のオプションです。"},
         Refused{"unknown_short_options_together", {"-qx"}, "'-q' は未知のオプションです。"},
         Refused{"unknown_after_a_file", {"a.usd", "--zom", "150"}, "'--zom' は"},
@@ -141,7 +141,8 @@ TEST(CommandLine, VersionIsTheApplicationsVersion)
         const CommandLineRequest r = Parse({QString::fromLatin1(v)});
         EXPECT_FALSE(r.run);
         EXPECT_EQ(r.exitCode, 0);
-        EXPECT_EQ(r.output, QStringLiteral("Tessaro ") + QStringLiteral(TESSARO_VERSION) + QLatin1Char('\n'));
+        EXPECT_EQ(r.output,
+                  QStringLiteral("Tessaro ") + QStringLiteral(TESSARO_VERSION) + QLatin1Char('\n'));
     }
     EXPECT_EQ(QCoreApplication::applicationVersion(), QStringLiteral(TESSARO_VERSION));
 }
@@ -149,7 +150,8 @@ TEST(CommandLine, VersionIsTheApplicationsVersion)
 TEST(CommandLine, WithoutADisplayItSaysSoInJapanese)
 {
     const QString text = NoDisplayText();
-    EXPECT_TRUE(text.startsWith(QStringLiteral("画面（ディスプレイ）に接続できない"))) << qPrintable(text);
+    EXPECT_TRUE(text.startsWith(QStringLiteral("画面（ディスプレイ）に接続できない")))
+        << qPrintable(text);
     EXPECT_TRUE(text.contains(QStringLiteral("xvfb-run tessaro")));
     EXPECT_TRUE(text.endsWith(QLatin1Char('\n')));
 }

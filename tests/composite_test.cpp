@@ -1,4 +1,5 @@
 #include "geometry/composite.h"
+
 #include "geometry/transform.h"
 #include "model/figure.h"
 #include "support/fake_message_box.h"
@@ -43,7 +44,8 @@ TEST_F(CompositeTest, TRFourTimesDrawsEachPass)
     ExpectNear(drawn[2], -1, -1);
     ExpectNear(drawn[3], 1, 0);
     EXPECT_EQ(CompositeSummaryLines(gCmd),
-              (QStringList{QStringLiteral("平行移動( 1, 0, 0)"), QStringLiteral("回転移動( 0, 0, 1)  90°")}));
+              (QStringList{QStringLiteral("平行移動( 1, 0, 0)"),
+                           QStringLiteral("回転移動( 0, 0, 1)  90°")}));
 }
 
 TEST_F(CompositeTest, TheOrderOfLettersIsTheOrderOfSteps)
@@ -64,8 +66,9 @@ TEST_F(CompositeTest, LowerCaseRunsWithoutSummaryAndOtherCharactersAreSkipped)
     ExpectNear(gChouten[0], 1, 0);
     EXPECT_TRUE(CompositeSummaryLines(gCmd).isEmpty());
     EXPECT_EQ(CompositeSummaryLines("ISRTTS"),
-              (QStringList{QStringLiteral("平行移動( 1, 0, 0)"), QStringLiteral("回転移動( 0, 0, 1)  90°"),
-                           QStringLiteral("拡大縮小( .8, .8, .8)"), QStringLiteral("対称移動( 1, 0, 0)")}));
+              (QStringList{
+                  QStringLiteral("平行移動( 1, 0, 0)"), QStringLiteral("回転移動( 0, 0, 1)  90°"),
+                  QStringLiteral("拡大縮小( .8, .8, .8)"), QStringLiteral("対称移動( 1, 0, 0)")}));
 }
 
 TEST_F(CompositeTest, NothingHappensWithoutLettersOrPasses)
@@ -87,11 +90,12 @@ enum class Refused { Translation, Scaling, Reflection };
 
 struct RefusedRow {
     const char* name;
-    Refused refused; // its parameters set to the refused values: (0, 0, 0), (1, 1, 1), axis (0, 0, 0)
+    Refused
+        refused; // its parameters set to the refused values: (0, 0, 0), (1, 1, 1), axis (0, 0, 0)
     const char* cmd;
     int passes;
-    int messages;               // each refused step shows its message every time it is reached
-    std::vector<float> drawnX;  // the first vertex, starting at x = 1, at each drawn pass
+    int messages; // each refused step shows its message every time it is reached
+    std::vector<float> drawnX; // the first vertex, starting at x = 1, at each drawn pass
     float finalX;
     QStringList summary;
 };
@@ -130,19 +134,49 @@ TEST_P(RefusedStep, ShowsItsMessageInEachPassAndDrawsOnlyPassesEndingWell)
     EXPECT_EQ(CompositeSummaryLines(gCmd), r.summary);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, RefusedStep,
-    ::testing::Values(
-        RefusedRow{"zero_translation_once_per_pass", Refused::Translation, "T", 3, 3, {}, 1,
-                   {QStringLiteral("平行移動( 0, 0, 0)")}},
-        RefusedRow{"zero_translation_twice_per_pass", Refused::Translation, "TT", 3, 6, {}, 1,
-                   {QStringLiteral("平行移動( 0, 0, 0)")}},
-        RefusedRow{"scaling_of_one_after_a_translation", Refused::Scaling, "TS", 2, 2, {}, 3,
-                   {QStringLiteral("平行移動( 1, 0, 0)"), QStringLiteral("拡大縮小( 1, 1, 1)")}},
-        RefusedRow{"scaling_of_one_before_a_translation", Refused::Scaling, "ST", 2, 2, {2, 3}, 3,
-                   {QStringLiteral("平行移動( 1, 0, 0)"), QStringLiteral("拡大縮小( 1, 1, 1)")}},
-        RefusedRow{"zero_reflection_axis", Refused::Reflection, "I", 2, 2, {}, 1,
-                   {QStringLiteral("対称移動( 0, 0, 0)")}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, RefusedStep,
+                         ::testing::Values(RefusedRow{"zero_translation_once_per_pass",
+                                                      Refused::Translation,
+                                                      "T",
+                                                      3,
+                                                      3,
+                                                      {},
+                                                      1,
+                                                      {QStringLiteral("平行移動( 0, 0, 0)")}},
+                                           RefusedRow{"zero_translation_twice_per_pass",
+                                                      Refused::Translation,
+                                                      "TT",
+                                                      3,
+                                                      6,
+                                                      {},
+                                                      1,
+                                                      {QStringLiteral("平行移動( 0, 0, 0)")}},
+                                           RefusedRow{"scaling_of_one_after_a_translation",
+                                                      Refused::Scaling,
+                                                      "TS",
+                                                      2,
+                                                      2,
+                                                      {},
+                                                      3,
+                                                      {QStringLiteral("平行移動( 1, 0, 0)"),
+                                                       QStringLiteral("拡大縮小( 1, 1, 1)")}},
+                                           RefusedRow{"scaling_of_one_before_a_translation",
+                                                      Refused::Scaling,
+                                                      "ST",
+                                                      2,
+                                                      2,
+                                                      {2, 3},
+                                                      3,
+                                                      {QStringLiteral("平行移動( 1, 0, 0)"),
+                                                       QStringLiteral("拡大縮小( 1, 1, 1)")}},
+                                           RefusedRow{"zero_reflection_axis",
+                                                      Refused::Reflection,
+                                                      "I",
+                                                      2,
+                                                      2,
+                                                      {},
+                                                      1,
+                                                      {QStringLiteral("対称移動( 0, 0, 0)")}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

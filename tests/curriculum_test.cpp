@@ -1,4 +1,5 @@
 #include "geometry/curriculum.h"
+
 #include "geometry/transform.h"
 #include "model/figure.h"
 #include "support/fake_message_box.h"
@@ -13,8 +14,14 @@
 #include <vector>
 
 // Vertices compare by value here (0 and -0 alike), and print as their three coordinates.
-static bool operator==(const Zahyo& a, const Zahyo& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
-static void PrintTo(const Zahyo& v, std::ostream* os) { *os << "(" << v.x << ", " << v.y << ", " << v.z << ")"; }
+static bool operator==(const Zahyo& a, const Zahyo& b)
+{
+    return a.x == b.x && a.y == b.y && a.z == b.z;
+}
+static void PrintTo(const Zahyo& v, std::ostream* os)
+{
+    *os << "(" << v.x << ", " << v.y << ", " << v.z << ")";
+}
 
 namespace {
 
@@ -25,7 +32,7 @@ struct MoveRow {
     const char* name;
     std::function<bool()> move;
     std::vector<Zahyo> expected; // worked out by hand
-    float tol;                   // 0: exactly these values
+    float tol; // 0: exactly these values
 };
 
 void PrintTo(const MoveRow& row, std::ostream* os) { *os << row.name; }
@@ -52,39 +59,70 @@ constexpr float kRound = 1e-6f; // single rounding of coordinates below 8
 
 INSTANTIATE_TEST_SUITE_P(
     Table, Moves,
-    ::testing::Values(
-        MoveRow{"vector_3_2_0", [] { return TranslateByVector(3, 2, 0); },
-                {{6, 3, 0}, {7, 4, 0}, {5, 5, 1}}, 0},
-        MoveRow{"vector_in_space", [] { return TranslateByVector(-1, .5f, -2); },
-                {{2, 1.5f, -2}, {3, 2.5f, -2}, {1, 3.5f, -1}}, 0},
-        MoveRow{"quarter_turn_about_2_1", [] { return RotateAboutCentre(2, 1, 0, 90, 0, 0, 1); },
-                {{2, 2, 0}, {1, 3, 0}, {0, 1, 1}}, kRound},
-        MoveRow{"half_turn_about_2_1", [] { return RotateAboutCentre(2, 1, 0, 180, 0, 0, 1); },
-                {{1, 1, 0}, {0, 0, 0}, {2, -1, 1}}, kRound},
-        MoveRow{"clockwise_quarter_about_2_1", [] { return RotateAboutCentre(2, 1, 0, -90, 0, 0, 1); },
-                {{2, 0, 0}, {3, -1, 0}, {4, 1, 1}}, kRound},
-        MoveRow{"quarter_about_x_through_1_1_1", [] { return RotateAboutCentre(1, 1, 1, 90, 1, 0, 0); },
-                {{3, 2, 1}, {4, 2, 2}, {2, 1, 3}}, kRound},
-        MoveRow{"quarter_about_long_axis", [] { return RotateAboutCentre(2, 1, 0, 90, 0, 0, 7); },
-                {{2, 2, 0}, {1, 3, 0}, {0, 1, 1}}, kRound},
-        MoveRow{"line_y_equals_x", [] { return ReflectInLine(0, 0, 1, 1); },
-                {{1, 3, 0}, {2, 4, 0}, {3, 2, 1}}, 0},
-        MoveRow{"line_x_equals_3", [] { return ReflectInLine(3, 0, 3, 1); },
-                {{3, 1, 0}, {2, 2, 0}, {4, 3, 1}}, 0},
-        MoveRow{"line_y_equals_1_given_backwards", [] { return ReflectInLine(5, 1, 0, 1); },
-                {{3, 1, 0}, {4, 0, 0}, {2, -1, 1}}, 0},
-        MoveRow{"line_x_plus_y_equals_4", [] { return ReflectInLine(0, 4, 4, 0); },
-                {{3, 1, 0}, {2, 0, 0}, {1, 2, 1}}, 0},
-        MoveRow{"line_through_0_0_and_2_1", [] { return ReflectInLine(0, 0, 2, 1); },
-                {{2.6f, 1.8f, 0}, {4, 2, 0}, {3.6f, -.2f, 1}}, kRound},
-        MoveRow{"point_2_1_0", [] { return ReflectInPoint(2, 1, 0); },
-                {{1, 1, 0}, {0, 0, 0}, {2, -1, -1}}, 0},
-        MoveRow{"point_in_space", [] { return ReflectInPoint(0, 0, .5f); },
-                {{-3, -1, 1}, {-4, -2, 1}, {-2, -3, 0}}, 0},
-        MoveRow{"double_from_2_1", [] { return ScaleFromCentre(2, 1, 0, 2); },
-                {{4, 1, 0}, {6, 3, 0}, {2, 5, 2}}, 0},
-        MoveRow{"minus_half_from_2_1", [] { return ScaleFromCentre(2, 1, 0, -.5f); },
-                {{1.5f, 1, 0}, {1, .5f, 0}, {2, 0, -.5f}}, 0}),
+    ::testing::Values(MoveRow{"vector_3_2_0",
+                              [] { return TranslateByVector(3, 2, 0); },
+                              {{6, 3, 0}, {7, 4, 0}, {5, 5, 1}},
+                              0},
+                      MoveRow{"vector_in_space",
+                              [] { return TranslateByVector(-1, .5f, -2); },
+                              {{2, 1.5f, -2}, {3, 2.5f, -2}, {1, 3.5f, -1}},
+                              0},
+                      MoveRow{"quarter_turn_about_2_1",
+                              [] { return RotateAboutCentre(2, 1, 0, 90, 0, 0, 1); },
+                              {{2, 2, 0}, {1, 3, 0}, {0, 1, 1}},
+                              kRound},
+                      MoveRow{"half_turn_about_2_1",
+                              [] { return RotateAboutCentre(2, 1, 0, 180, 0, 0, 1); },
+                              {{1, 1, 0}, {0, 0, 0}, {2, -1, 1}},
+                              kRound},
+                      MoveRow{"clockwise_quarter_about_2_1",
+                              [] { return RotateAboutCentre(2, 1, 0, -90, 0, 0, 1); },
+                              {{2, 0, 0}, {3, -1, 0}, {4, 1, 1}},
+                              kRound},
+                      MoveRow{"quarter_about_x_through_1_1_1",
+                              [] { return RotateAboutCentre(1, 1, 1, 90, 1, 0, 0); },
+                              {{3, 2, 1}, {4, 2, 2}, {2, 1, 3}},
+                              kRound},
+                      MoveRow{"quarter_about_long_axis",
+                              [] { return RotateAboutCentre(2, 1, 0, 90, 0, 0, 7); },
+                              {{2, 2, 0}, {1, 3, 0}, {0, 1, 1}},
+                              kRound},
+                      MoveRow{"line_y_equals_x",
+                              [] { return ReflectInLine(0, 0, 1, 1); },
+                              {{1, 3, 0}, {2, 4, 0}, {3, 2, 1}},
+                              0},
+                      MoveRow{"line_x_equals_3",
+                              [] { return ReflectInLine(3, 0, 3, 1); },
+                              {{3, 1, 0}, {2, 2, 0}, {4, 3, 1}},
+                              0},
+                      MoveRow{"line_y_equals_1_given_backwards",
+                              [] { return ReflectInLine(5, 1, 0, 1); },
+                              {{3, 1, 0}, {4, 0, 0}, {2, -1, 1}},
+                              0},
+                      MoveRow{"line_x_plus_y_equals_4",
+                              [] { return ReflectInLine(0, 4, 4, 0); },
+                              {{3, 1, 0}, {2, 0, 0}, {1, 2, 1}},
+                              0},
+                      MoveRow{"line_through_0_0_and_2_1",
+                              [] { return ReflectInLine(0, 0, 2, 1); },
+                              {{2.6f, 1.8f, 0}, {4, 2, 0}, {3.6f, -.2f, 1}},
+                              kRound},
+                      MoveRow{"point_2_1_0",
+                              [] { return ReflectInPoint(2, 1, 0); },
+                              {{1, 1, 0}, {0, 0, 0}, {2, -1, -1}},
+                              0},
+                      MoveRow{"point_in_space",
+                              [] { return ReflectInPoint(0, 0, .5f); },
+                              {{-3, -1, 1}, {-4, -2, 1}, {-2, -3, 0}},
+                              0},
+                      MoveRow{"double_from_2_1",
+                              [] { return ScaleFromCentre(2, 1, 0, 2); },
+                              {{4, 1, 0}, {6, 3, 0}, {2, 5, 2}},
+                              0},
+                      MoveRow{"minus_half_from_2_1",
+                              [] { return ScaleFromCentre(2, 1, 0, -.5f); },
+                              {{1.5f, 1, 0}, {1, .5f, 0}, {2, 0, -.5f}},
+                              0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CurriculumParameters, StartValues)
@@ -93,17 +131,24 @@ TEST(CurriculumParameters, StartValues)
     lessonMoves.vectorCount = 5;
     lessonMoves.turnCentreX = lessonMoves.turnAxisZ = lessonMoves.turnAngle = 7;
     lessonMoves.turnCount = lessonMoves.dilationCount = 0;
-    lessonMoves.lineX2 = lessonMoves.mirrorCentreY = lessonMoves.dilationCentreZ = lessonMoves.dilationFactor = 9;
+    lessonMoves.lineX2 = lessonMoves.mirrorCentreY = lessonMoves.dilationCentreZ =
+        lessonMoves.dilationFactor = 9;
     StartCurriculumParameters();
     EXPECT_EQ(lessonMoves.vectorCount, 1);
-    EXPECT_EQ((std::vector<float>{lessonMoves.turnCentreX, lessonMoves.turnCentreY, lessonMoves.turnCentreZ, lessonMoves.turnAxisX, lessonMoves.turnAxisY,
-                                  lessonMoves.turnAxisZ, lessonMoves.turnAngle}),
-              (std::vector<float>{0, 0, 0, 0, 0, 1, 90}));
+    EXPECT_EQ(
+        (std::vector<float>{lessonMoves.turnCentreX, lessonMoves.turnCentreY,
+                            lessonMoves.turnCentreZ, lessonMoves.turnAxisX, lessonMoves.turnAxisY,
+                            lessonMoves.turnAxisZ, lessonMoves.turnAngle}),
+        (std::vector<float>{0, 0, 0, 0, 0, 1, 90}));
     EXPECT_EQ(lessonMoves.turnCount, 1);
-    EXPECT_EQ((std::vector<float>{lessonMoves.lineX1, lessonMoves.lineY1, lessonMoves.lineX2, lessonMoves.lineY2}), (std::vector<float>{0, 0, 1, 1}));
-    EXPECT_EQ((std::vector<float>{lessonMoves.mirrorCentreX, lessonMoves.mirrorCentreY, lessonMoves.mirrorCentreZ}),
+    EXPECT_EQ((std::vector<float>{lessonMoves.lineX1, lessonMoves.lineY1, lessonMoves.lineX2,
+                                  lessonMoves.lineY2}),
+              (std::vector<float>{0, 0, 1, 1}));
+    EXPECT_EQ((std::vector<float>{lessonMoves.mirrorCentreX, lessonMoves.mirrorCentreY,
+                                  lessonMoves.mirrorCentreZ}),
               (std::vector<float>{0, 0, 0}));
-    EXPECT_EQ((std::vector<float>{lessonMoves.dilationCentreX, lessonMoves.dilationCentreY, lessonMoves.dilationCentreZ, lessonMoves.dilationFactor}),
+    EXPECT_EQ((std::vector<float>{lessonMoves.dilationCentreX, lessonMoves.dilationCentreY,
+                                  lessonMoves.dilationCentreZ, lessonMoves.dilationFactor}),
               (std::vector<float>{0, 0, 0, 2}));
     EXPECT_EQ(lessonMoves.dilationCount, 1);
 }
@@ -159,7 +204,8 @@ class TwiceInOneLine : public ::testing::TestWithParam<LineRow> {};
 // image is stored in single precision, so its rounding comes back with the second reflection.
 float Ulp(const Zahyo& v, const Zahyo& image)
 {
-    const float m = std::max({std::fabs(v.x), std::fabs(v.y), std::fabs(image.x), std::fabs(image.y)});
+    const float m =
+        std::max({std::fabs(v.x), std::fabs(v.y), std::fabs(image.x), std::fabs(image.y)});
     return std::nextafter(m, std::numeric_limits<float>::infinity()) - m;
 }
 
@@ -167,8 +213,9 @@ TEST_P(TwiceInOneLine, GivesTheFigureBackWithinOneUnitInTheLastPlace)
 {
     LogicEnv env;
     const LineRow& r = GetParam();
-    SetFigure({{3, 1, 0}, {4, 2, 0}, {2, 3, 1}, {-1.7f, .3f, 0}, {5.5f, -6.25f, -2}, {0.1f, 0.2f, 0}},
-              "A-B-C-D-E-F");
+    SetFigure(
+        {{3, 1, 0}, {4, 2, 0}, {2, 3, 1}, {-1.7f, .3f, 0}, {5.5f, -6.25f, -2}, {0.1f, 0.2f, 0}},
+        "A-B-C-D-E-F");
     const std::vector<Zahyo> before(gChouten.begin(), gChouten.begin() + gChoutenCount);
     ASSERT_TRUE(ReflectInLine(r.x1, r.y1, r.x2, r.y2));
     const std::vector<Zahyo> image(gChouten.begin(), gChouten.begin() + gChoutenCount);
@@ -223,18 +270,25 @@ TEST_P(Refusals, ShowOneMessageAndChangeNothing)
 INSTANTIATE_TEST_SUITE_P(
     Table, Refusals,
     ::testing::Values(
-        RefusalRow{"zero_vector", [] { return TranslateByVector(0, 0, 0); }, "移動量が x=0,y=0,z=0 です。"},
+        RefusalRow{"zero_vector", [] { return TranslateByVector(0, 0, 0); },
+                   "移動量が x=0,y=0,z=0 です。"},
         RefusalRow{"infinite_vector", [] { return TranslateByVector(0, kInf, 0); }, kDamaged},
-        RefusalRow{"zero_angle", [] { return RotateAboutCentre(2, 1, 0, 0, 0, 0, 1); }, "回転角が０です。"},
-        RefusalRow{"zero_angle_before_zero_axis", [] { return RotateAboutCentre(2, 1, 0, 0, 0, 0, 0); },
+        RefusalRow{"zero_angle", [] { return RotateAboutCentre(2, 1, 0, 0, 0, 0, 1); },
                    "回転角が０です。"},
-        RefusalRow{"zero_axis", [] { return RotateAboutCentre(2, 1, 0, 90, 0, 0, 0); }, "軸ベクトルが不正です。"},
-        RefusalRow{"turn_centre_nan", [] { return RotateAboutCentre(kNaN, 1, 0, 90, 0, 0, 1); }, kDamaged},
-        RefusalRow{"turn_centre_nan_before_zero_angle", [] { return RotateAboutCentre(0, 0, kNaN, 0, 0, 0, 1); },
+        RefusalRow{"zero_angle_before_zero_axis",
+                   [] { return RotateAboutCentre(2, 1, 0, 0, 0, 0, 0); }, "回転角が０です。"},
+        RefusalRow{"zero_axis", [] { return RotateAboutCentre(2, 1, 0, 90, 0, 0, 0); },
+                   "軸ベクトルが不正です。"},
+        RefusalRow{"turn_centre_nan", [] { return RotateAboutCentre(kNaN, 1, 0, 90, 0, 0, 1); },
                    kDamaged},
-        RefusalRow{"infinite_angle", [] { return RotateAboutCentre(2, 1, 0, -kInf, 0, 0, 1); }, kDamaged},
-        RefusalRow{"infinite_axis", [] { return RotateAboutCentre(2, 1, 0, 90, 0, kInf, 1); }, kDamaged},
-        RefusalRow{"equal_points", [] { return ReflectInLine(2, 1, 2, 1); }, "直線の2点が同じです。"},
+        RefusalRow{"turn_centre_nan_before_zero_angle",
+                   [] { return RotateAboutCentre(0, 0, kNaN, 0, 0, 0, 1); }, kDamaged},
+        RefusalRow{"infinite_angle", [] { return RotateAboutCentre(2, 1, 0, -kInf, 0, 0, 1); },
+                   kDamaged},
+        RefusalRow{"infinite_axis", [] { return RotateAboutCentre(2, 1, 0, 90, 0, kInf, 1); },
+                   kDamaged},
+        RefusalRow{"equal_points", [] { return ReflectInLine(2, 1, 2, 1); },
+                   "直線の2点が同じです。"},
         RefusalRow{"equal_points_at_origin", [] { return ReflectInLine(0, -0.0f, -0.0f, 0); },
                    "直線の2点が同じです。"},
         RefusalRow{"line_point_infinite", [] { return ReflectInLine(0, 0, kInf, 1); }, kDamaged},
@@ -242,8 +296,10 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalRow{"point_centre_infinite", [] { return ReflectInPoint(0, 0, kInf); }, kDamaged},
         RefusalRow{"point_centre_nan", [] { return ReflectInPoint(kNaN, 0, 0); }, kDamaged},
         RefusalRow{"zero_factor", [] { return ScaleFromCentre(2, 1, 0, 0); }, "倍率が０です。"},
-        RefusalRow{"factor_one", [] { return ScaleFromCentre(2, 1, 0, 1); }, "拡大率が x=1,y=1,z=1 です。"},
-        RefusalRow{"dilation_centre_infinite", [] { return ScaleFromCentre(kInf, 1, 0, 2); }, kDamaged},
+        RefusalRow{"factor_one", [] { return ScaleFromCentre(2, 1, 0, 1); },
+                   "拡大率が x=1,y=1,z=1 です。"},
+        RefusalRow{"dilation_centre_infinite", [] { return ScaleFromCentre(kInf, 1, 0, 2); },
+                   kDamaged},
         RefusalRow{"factor_nan", [] { return ScaleFromCentre(2, 1, 0, kNaN); }, kDamaged}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -260,7 +316,8 @@ TEST(Accept, ChecksWithoutMoving)
     EXPECT_TRUE(AcceptDilation(2, 1, 0, -1));
     EXPECT_FALSE(AcceptLine(1, 2, 1, 2));
     EXPECT_FALSE(AcceptDilation(0, 0, 0, 0));
-    EXPECT_EQ(boxes.Texts(), (QStringList{QStringLiteral("直線の2点が同じです。"), QStringLiteral("倍率が０です。")}));
+    EXPECT_EQ(boxes.Texts(), (QStringList{QStringLiteral("直線の2点が同じです。"),
+                                          QStringLiteral("倍率が０です。")}));
     EXPECT_EQ(gChouten[0], a);
 }
 

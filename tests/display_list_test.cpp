@@ -1,13 +1,13 @@
 #include "widgets/display_list.h"
-#include "widgets/picture_area.h"
+
 #include "support/pixels.h"
+#include "widgets/picture_area.h"
 
 #include <QPainter>
+#include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
-
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -278,7 +278,8 @@ TEST(DisplayList, AFoldedDrawingKeepsItsOldestPrimitivesAtEveryScale)
         const int row = static_cast<int>(160 * s + s / 2);
         EXPECT_TRUE(IsColour(big, static_cast<int>(200 * s), row, kRed));
         EXPECT_TRUE(IsColour(big, static_cast<int>(200 * s), static_cast<int>(130 * s), kWhite));
-        EXPECT_TRUE(IsColour(big, static_cast<int>(50 * s + s / 2), static_cast<int>(50 * s + s / 2), kBlack));
+        EXPECT_TRUE(IsColour(big, static_cast<int>(50 * s + s / 2),
+                             static_cast<int>(50 * s + s / 2), kBlack));
     }
 }
 

@@ -1,3 +1,5 @@
+#include "geometry/exercise.h"
+
 #include "display/axes.h"
 #include "display/display_state.h"
 #include "display/exercise_target.h"
@@ -5,13 +7,10 @@
 #include "display/move_marker.h"
 #include "display/projection.h"
 #include "geometry/coincide.h"
-#include "geometry/exercise.h"
 #include "geometry/random_choice.h"
 #include "geometry/transform.h"
 #include "model/figure.h"
 #include "model/figure_index.h"
-#include "widgets/clickable_image.h"
-#include "widgets/picture_area.h"
 #include "support/fake_message_box.h"
 #include "support/pixels.h"
 #include "support/test_env.h"
@@ -19,13 +18,14 @@
 #include "ui/main/exercise_routines.h"
 #include "ui/main/frmMain.h"
 #include "ui/main/main_actions.h"
+#include "widgets/clickable_image.h"
+#include "widgets/picture_area.h"
 
 #include <QAction>
 #include <QListWidget>
 #include <QMenu>
 #include <QRadioButton>
 #include <QUndoStack>
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -50,8 +50,8 @@ void ExpectSchoolValues(const ExerciseMove& m, bool moreAngles)
         break;
     case ExerciseMove::Type::Turn: {
         EXPECT_TRUE(Whole(m.a) && Whole(m.b));
-        const std::vector<float> angles = moreAngles ? std::vector<float>{45, 60, 90, 120, 180}
-                                                     : std::vector<float>{90, 180};
+        const std::vector<float> angles =
+            moreAngles ? std::vector<float>{45, 60, 90, 120, 180} : std::vector<float>{90, 180};
         EXPECT_NE(std::find(angles.begin(), angles.end(), m.angle), angles.end()) << m.angle;
         break;
     }
@@ -86,7 +86,8 @@ std::set<std::string> FormsOf(ExerciseKind kind)
     case ExerciseKind::Mixed: break;
     }
     std::set<std::string> all = lines;
-    for (const char* f : {"vector", "turn 45", "turn 60", "turn 90", "turn 120", "turn 180"}) all.insert(f);
+    for (const char* f : {"vector", "turn 45", "turn 60", "turn 90", "turn 120", "turn 180"})
+        all.insert(f);
     return all;
 }
 
@@ -126,7 +127,8 @@ TEST_P(ExerciseKinds, AThousandTargetsFitAndTheirAnswersReachThem)
         for (int i = 0; i < e.count; ++i) {
             EXPECT_TRUE(InsideView(e.target[i])) << i;
             bool onFigure = false;
-            for (int j = 0; j < e.count; ++j) onFigure = onFigure || PointsCoincide(e.target[i], figure[j]);
+            for (int j = 0; j < e.count; ++j)
+                onFigure = onFigure || PointsCoincide(e.target[i], figure[j]);
             shows = shows || !onFigure;
         }
         EXPECT_TRUE(shows);
@@ -139,14 +141,13 @@ TEST_P(ExerciseKinds, AThousandTargetsFitAndTheirAnswersReachThem)
     EXPECT_EQ(forms, FormsOf(row.kind));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Exercise, ExerciseKinds,
-    ::testing::Values(KindRow{"translation", ExerciseKind::Translation, 1, 2},
-                      KindRow{"rotation", ExerciseKind::Rotation, 1, 2},
-                      KindRow{"reflection", ExerciseKind::Reflection, 1, 2},
-                      KindRow{"mixed", ExerciseKind::Mixed, 2, 2},
-                      KindRow{"mixed_in_space", ExerciseKind::Mixed, 2, 3}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Exercise, ExerciseKinds,
+                         ::testing::Values(KindRow{"translation", ExerciseKind::Translation, 1, 2},
+                                           KindRow{"rotation", ExerciseKind::Rotation, 1, 2},
+                                           KindRow{"reflection", ExerciseKind::Reflection, 1, 2},
+                                           KindRow{"mixed", ExerciseKind::Mixed, 2, 2},
+                                           KindRow{"mixed_in_space", ExerciseKind::Mixed, 2, 3}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Every figure of the library, in the mode it is read in, gets exercises of every kind.
 TEST(Exercise, EveryLibraryFigureGetsEveryKind)
@@ -162,7 +163,8 @@ TEST(Exercise, EveryLibraryFigureGetsEveryKind)
                                   ExerciseKind::Reflection, ExerciseKind::Mixed}) {
             for (std::uint32_t seed = 0; seed < 50; ++seed) {
                 SeedChoices(seed);
-                ASSERT_TRUE(ChooseExercise(kind, InsideView)) << ExerciseKindName(kind).toStdString();
+                ASSERT_TRUE(ChooseExercise(kind, InsideView))
+                    << ExerciseKindName(kind).toStdString();
             }
         }
     }
@@ -206,10 +208,11 @@ TEST(ExerciseTarget, InsideTheViewLeavesRoomForDiscsAndNames)
     const struct {
         float x, y;
         bool inside;
-    } rows[] = {{0, 0, true},         {-9.75f, 0, true},  {-9.8f, 0, false}, {9.0625f, 0, true},
-                {9.125f, 0, false},   {0, 9.75f, true},   {0, 9.8f, false},  {0, -7.4375f, true},
-                {0, -7.5f, false}};
-    for (const auto& r : rows) EXPECT_EQ(InsideView(Zahyo{r.x, r.y, 0}), r.inside) << r.x << ", " << r.y;
+    } rows[] = {{0, 0, true},       {-9.75f, 0, true},   {-9.8f, 0, false},
+                {9.0625f, 0, true}, {9.125f, 0, false},  {0, 9.75f, true},
+                {0, 9.8f, false},   {0, -7.4375f, true}, {0, -7.5f, false}};
+    for (const auto& r : rows)
+        EXPECT_EQ(InsideView(Zahyo{r.x, r.y, 0}), r.inside) << r.x << ", " << r.y;
     // In 3D the projection counts: z = 5 moves a point 2 units left.
     gDim = 3;
     EXPECT_FALSE(InsideView(Zahyo{-8, 0, 5}));
@@ -285,8 +288,9 @@ TEST_F(ExerciseWindow, StartingDrawsTheGreyTargetUnderTheFigureAndTellsTheTask)
 {
     Trigger("actExerciseTranslation");
     ASSERT_TRUE(CurrentExercise().running);
-    EXPECT_EQ(FormulaPanelLines(), (QStringList{QStringLiteral("練習問題: 平行移動"),
-                                                QStringLiteral("灰色の図形にぴったり重ねましょう。")}));
+    EXPECT_EQ(FormulaPanelLines(),
+              (QStringList{QStringLiteral("練習問題: 平行移動"),
+                           QStringLiteral("灰色の図形にぴったり重ねましょう。")}));
     EXPECT_GT(CountColour(Img(), kGrey), 30);
     EXPECT_EQ(w.History().undoText(), QStringLiteral("練習問題 平行移動"));
     // With 消す the target is drawn again under every position.
@@ -324,10 +328,11 @@ TEST_F(ExerciseWindow, TheAnswerIsOneEntryNamedByItsReportLinesWithoutSuccess)
     Trigger("actShowAnswer");
     EXPECT_TRUE(VerticesCoincide(gChouten, e.target, e.count));
     const ExerciseMove m = e.moves.at(0);
-    const QString line = QStringLiteral("回転移動 中心(%1,%2, 0) %3°")
-                             .arg(m.a < 0 ? QString::number(m.a) : QLatin1Char(' ') + QString::number(m.a))
-                             .arg(m.b < 0 ? QString::number(m.b) : QLatin1Char(' ') + QString::number(m.b))
-                             .arg(QLatin1Char(' ') + QString::number(m.angle));
+    const QString line =
+        QStringLiteral("回転移動 中心(%1,%2, 0) %3°")
+            .arg(m.a < 0 ? QString::number(m.a) : QLatin1Char(' ') + QString::number(m.a))
+            .arg(m.b < 0 ? QString::number(m.b) : QLatin1Char(' ') + QString::number(m.b))
+            .arg(QLatin1Char(' ') + QString::number(m.angle));
     EXPECT_EQ(FormulaPanelLines(), QStringList{line});
     EXPECT_EQ(w.History().undoText(), line);
     // The centre marked as the lesson's rotation marks it.
@@ -374,10 +379,14 @@ TEST_F(ExerciseWindow, TheSubmenuHoldsTheKindsThenTheAnswerAndTheEnd)
     QStringList texts;
     for (QAction* a : w.Actions().ExerciseMenu()->actions())
         texts << (a->isSeparator() ? QStringLiteral("|") : a->text());
-    EXPECT_EQ(texts, (QStringList{"平行移動", "回転移動", "対称移動", "いろいろ", "|", "答えを見る", "練習をやめる"}));
-    EXPECT_EQ(w.Actions().Find("actExerciseMixed")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+E")));
-    EXPECT_EQ(w.Actions().Find("actShowAnswer")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+A")));
-    EXPECT_TRUE(w.Actions().ContextMenu()->actions().contains(w.Actions().ExerciseMenu()->menuAction()));
+    EXPECT_EQ(texts, (QStringList{"平行移動", "回転移動", "対称移動", "いろいろ", "|", "答えを見る",
+                                  "練習をやめる"}));
+    EXPECT_EQ(w.Actions().Find("actExerciseMixed")->shortcut(),
+              QKeySequence(QStringLiteral("Ctrl+Shift+E")));
+    EXPECT_EQ(w.Actions().Find("actShowAnswer")->shortcut(),
+              QKeySequence(QStringLiteral("Ctrl+Shift+A")));
+    EXPECT_TRUE(
+        w.Actions().ContextMenu()->actions().contains(w.Actions().ExerciseMenu()->menuAction()));
 }
 
 } // namespace

@@ -1,7 +1,8 @@
-#include "number/number_text.h"
+#include "model/figure_file.h"
+
 #include "geometry/transform.h"
 #include "model/figure.h"
-#include "model/figure_file.h"
+#include "number/number_text.h"
 #include "platform/file_error.h"
 #include "support/fake_message_box.h"
 #include "support/logic_env.h"
@@ -9,7 +10,6 @@
 
 #include <QFile>
 #include <QStringList>
-
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -74,7 +74,8 @@ TEST_F(FigureFileTest, OnlyAWireLineIsAnEmptyFlatFigure)
     EXPECT_EQ(selected, 2);
 }
 
-const QString kTooManyVertices = QStringLiteral("頂点が 45 個を超えているため、46 個目からは読み込みませんでした。");
+const QString kTooManyVertices =
+    QStringLiteral("頂点が 45 個を超えているため、46 個目からは読み込みませんでした。");
 
 TEST_F(FigureFileTest, ReadsAtMost45VerticesAndSaysSoOnceAfterReading)
 {
@@ -121,23 +122,23 @@ TEST_P(ReadableFigureFile, ReadsTheUsedLines)
     env.WriteFile("ok.dat", GetParam().bytes);
     ASSERT_TRUE(ReadFigureFile(env.PathOf("ok.dat")));
     EXPECT_EQ(gChoutenCount, GetParam().count);
-    if (GetParam().count > 0) {
-        EXPECT_EQ(gChouten[GetParam().count - 1].x, GetParam().lastX);
-    }
+    if (GetParam().count > 0) { EXPECT_EQ(gChouten[GetParam().count - 1].x, GetParam().lastX); }
     EXPECT_EQ(gWire, QStringLiteral("A-B"));
-    EXPECT_EQ(boxes.Texts(), GetParam().saysVerticesWereLeft ? QStringList{kTooManyVertices} : QStringList());
+    EXPECT_EQ(boxes.Texts(),
+              GetParam().saysVerticesWereLeft ? QStringList{kTooManyVertices} : QStringList());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ReadableFigureFile,
     ::testing::Values(
         Readable{"stray_byte_in_a_label", "A-B\r\n\x81\x20\r\n 1, 2, 0\r\n", 1, 1},
-        Readable{"stray_bytes_after_the_45th_pair", FortySixPairs("\x81\r\n\xff\xfe\r\n"), 45, 44, true},
+        Readable{"stray_bytes_after_the_45th_pair", FortySixPairs("\x81\r\n\xff\xfe\r\n"), 45, 44,
+                 true},
         Readable{"forty_six_pairs", FortySixPairs("L\r\n 45, 0, 0\r\n"), 45, 44, true},
         Readable{"exactly_45_pairs", FortySixPairs(""), 45, 44},
         Readable{"a_lone_line_after_the_45th_pair", FortySixPairs("L\r\n"), 45, 44},
-        Readable{"largest_single_from_another_writer",
-                 "A-B\r\nA\r\n 3.4028235E+38, 0, 0\r\n", 1, std::numeric_limits<float>::max()},
+        Readable{"largest_single_from_another_writer", "A-B\r\nA\r\n 3.4028235E+38, 0, 0\r\n", 1,
+                 std::numeric_limits<float>::max()},
         Readable{"cut_after_the_last_cr", "A-B\r\nA\r\n 2, 0, 0\r", 1, 2},
         Readable{"wire_cut_after_its_cr", "A-B\r", 0, 0}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -186,7 +187,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(FigureFileTest, TheReaderOverBytesInMemoryNamesThePathItIsGiven)
 {
     ScriptedMessageBoxes boxes;
-    ASSERT_TRUE(ReadFigureBytes(QStringLiteral("mem.usd"), "A-B\r\nA\r\n 1, 2, .5\r\nB\r\n 3, 4, 0\r\n"));
+    ASSERT_TRUE(
+        ReadFigureBytes(QStringLiteral("mem.usd"), "A-B\r\nA\r\n 1, 2, .5\r\nB\r\n 3, 4, 0\r\n"));
     EXPECT_EQ(gWire, QStringLiteral("A-B"));
     EXPECT_EQ(gChoutenCount, 2);
     EXPECT_EQ(gChouten[1].y, 4);
@@ -204,8 +206,9 @@ TEST_F(FigureFileTest, APathIntoAMissingFolderShowsTwoMessages)
     ShownFigure();
     const QString path = env.PathOf("none/x.dat");
     EXPECT_FALSE(ReadFigureFile(path));
-    EXPECT_EQ(boxes.Texts(), (QStringList{path + QStringLiteral("　パスが見つかりません"),
-                                          QStringLiteral("ファイル") + path + QStringLiteral("がありません")}));
+    EXPECT_EQ(boxes.Texts(),
+              (QStringList{path + QStringLiteral("　パスが見つかりません"),
+                           QStringLiteral("ファイル") + path + QStringLiteral("がありません")}));
     ExpectShownFigureUntouched();
 }
 
@@ -214,7 +217,8 @@ TEST_F(FigureFileTest, AMissingFileShowsOnlyTheFileMissingMessage)
     ScriptedMessageBoxes boxes;
     const QString path = env.PathOf("gone.dat");
     EXPECT_FALSE(ReadFigureFile(path));
-    EXPECT_EQ(boxes.Texts(), QStringList{QStringLiteral("ファイル") + path + QStringLiteral("がありません")});
+    EXPECT_EQ(boxes.Texts(),
+              QStringList{QStringLiteral("ファイル") + path + QStringLiteral("がありません")});
 }
 
 TEST_F(FigureFileTest, AMegabyteWireLineIsReadWithoutTrouble)
@@ -229,14 +233,18 @@ TEST_F(FigureFileTest, AMegabyteWireLineIsReadWithoutTrouble)
 TEST_F(FigureFileTest, FortyFiveVerticesWrite91LinesAndReadBack)
 {
     ScriptedMessageBoxes boxes;
-    for (int i = 0; i < MAXCHOUTEN; ++i) gChouten[i] = {i * 0.1f + 0.123456789f, -i * 1.5f, i * 1e-6f};
+    for (int i = 0; i < MAXCHOUTEN; ++i)
+        gChouten[i] = {i * 0.1f + 0.123456789f, -i * 1.5f, i * 1e-6f};
     gChoutenCount = MAXCHOUTEN;
     gWire = QStringLiteral("A-B-C");
     const auto written = gChouten;
     ASSERT_TRUE(WriteFigureFile(env.PathOf("big.usd")));
     const QByteArray bytes = env.ReadFile("big.usd");
-    EXPECT_TRUE(bytes.endsWith("m\r\n" + (NumberText(written[44].x) + ',' + NumberText(written[44].y) +
-                                          ',' + NumberText(written[44].z)).toLatin1() + "\r\n"));
+    EXPECT_TRUE(bytes.endsWith("m\r\n" +
+                               (NumberText(written[44].x) + ',' + NumberText(written[44].y) + ',' +
+                                NumberText(written[44].z))
+                                   .toLatin1() +
+                               "\r\n"));
     const QList<QByteArray> lines = bytes.split('\n');
     EXPECT_EQ(lines.size(), 92); // 91 lines and the empty piece after the last line end
     EXPECT_EQ(lines[89], "m\r");
@@ -281,8 +289,8 @@ TEST_F(FigureFileTest, AFlatFigureTurnedAboutXReadsBackAsSolid)
 
 struct SaveFailure {
     const char* name;
-    const char* file;      // in the test folder
-    bool oldFile;          // the file exists before the save, holding "old\r\n"
+    const char* file; // in the test folder
+    bool oldFile; // the file exists before the save, holding "old\r\n"
     FileErrorKind injected; // None: the file system's own failure
     const char* message;
 };
@@ -313,12 +321,14 @@ TEST_P(FailedSave, ReportsItsNumberAndLeavesTheOldFileOrNone)
 // replaced the old file or left a new one.
 INSTANTIATE_TEST_SUITE_P(
     Table, FailedSave,
-    ::testing::Values(
-        SaveFailure{"full_disk_keeps_the_old_file", "keep.usd", true, FileErrorKind::DiskFull, " 61書き込みエラーです"},
-        SaveFailure{"device_error_keeps_the_old_file", "keep.usd", true, FileErrorKind::DeviceIO, " 57書き込みエラーです"},
-        SaveFailure{"permission_denied_leaves_no_file", "x.usd", false, FileErrorKind::PermissionDenied,
-                    " 70書き込みエラーです"},
-        SaveFailure{"missing_folder_leaves_no_file", "none/x.usd", false, FileErrorKind::None, " 76書き込みエラーです"}),
+    ::testing::Values(SaveFailure{"full_disk_keeps_the_old_file", "keep.usd", true,
+                                  FileErrorKind::DiskFull, " 61書き込みエラーです"},
+                      SaveFailure{"device_error_keeps_the_old_file", "keep.usd", true,
+                                  FileErrorKind::DeviceIO, " 57書き込みエラーです"},
+                      SaveFailure{"permission_denied_leaves_no_file", "x.usd", false,
+                                  FileErrorKind::PermissionDenied, " 70書き込みエラーです"},
+                      SaveFailure{"missing_folder_leaves_no_file", "none/x.usd", false,
+                                  FileErrorKind::None, " 76書き込みエラーです"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FigureFileTest, AReadOnlyFolderTakesNoNewFileButItsWritableFileIsSaved)
@@ -330,7 +340,8 @@ TEST_F(FigureFileTest, AReadOnlyFolderTakesNoNewFileButItsWritableFileIsSaved)
         ScriptedMessageBoxes boxes;
         SetMode(env.PathOf("locked.usd"), 0400);
         SetMode(env.Folder(), 0500);
-        ASSERT_NE(::access(QFile::encodeName(env.Folder()).constData(), W_OK), 0) << "the folder is writable";
+        ASSERT_NE(::access(QFile::encodeName(env.Folder()).constData(), W_OK), 0)
+            << "the folder is writable";
         EXPECT_FALSE(WriteFigureFile(env.PathOf("x.usd")));
         EXPECT_FALSE(QFile::exists(env.PathOf("x.usd")));
         EXPECT_FALSE(WriteFigureFile(env.PathOf("locked.usd")));
@@ -352,7 +363,8 @@ TEST_F(FigureFileTest, AFigureOutsideSinglePrecisionIsNotSaved)
     gChouten[0].x = std::numeric_limits<float>::infinity();
     env.WriteFile("keep.usd", "old\r\n");
     EXPECT_FALSE(WriteFigureFile(env.PathOf("keep.usd")));
-    EXPECT_EQ(boxes.Texts(), QStringList{QStringLiteral("座標が大きすぎるか数値ではないため、保存できません。")});
+    EXPECT_EQ(boxes.Texts(),
+              QStringList{QStringLiteral("座標が大きすぎるか数値ではないため、保存できません。")});
     EXPECT_EQ(env.ReadFile("keep.usd"), QByteArray("old\r\n"));
 }
 

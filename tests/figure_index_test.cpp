@@ -1,5 +1,6 @@
-#include "model/figure.h"
 #include "model/figure_index.h"
+
+#include "model/figure.h"
 #include "support/fake_message_box.h"
 #include "support/logic_env.h"
 
@@ -70,8 +71,8 @@ TEST(FigureIndex, AMissingIndexShowsTheFileMissingMessage)
     LogicEnv env;
     ScriptedMessageBoxes boxes;
     EXPECT_TRUE(LoadTitles().isEmpty());
-    EXPECT_EQ(boxes.Texts(),
-              QStringList{QStringLiteral("ファイル") + env.PathOf("index.dat") + QStringLiteral("がありません")});
+    EXPECT_EQ(boxes.Texts(), QStringList{QStringLiteral("ファイル") + env.PathOf("index.dat") +
+                                         QStringLiteral("がありません")});
 }
 
 TEST(FigureIndex, EntriesBeforeABadRecordStay)

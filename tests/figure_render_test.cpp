@@ -1,18 +1,18 @@
+#include "display/figure_render.h"
+
 #include "display/axes.h"
 #include "display/display_state.h"
-#include "display/figure_render.h"
 #include "display/formula_panel.h"
 #include "display/palette.h"
 #include "model/figure.h"
-#include "widgets/picture_area.h"
 #include "support/pixels.h"
 #include "support/test_env.h"
+#include "widgets/picture_area.h"
 
 #include <QDir>
+#include <gtest/gtest.h>
 
 #include <limits>
-
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -30,7 +30,10 @@ protected:
     const QImage& Img() const { return env.cood->image(); }
     // Plane point to pixel in 2D.
     static QPoint P(float x, float y) { return QPoint(int(16 * x + 160), int(160 - 16 * y)); }
-    bool BlackAt(float x, float y) const { return IsColour(Img(), P(x, y).x(), P(x, y).y(), kBlack); }
+    bool BlackAt(float x, float y) const
+    {
+        return IsColour(Img(), P(x, y).x(), P(x, y).y(), kBlack);
+    }
 
     TestEnv env;
     bool discs = false;
@@ -38,14 +41,15 @@ protected:
 
 TEST_F(RenderTest, WireTextsFollowTheirModes)
 {
-    struct Case { const char* wire; bool ab, bc, bd, cd; };
+    struct Case {
+        const char* wire;
+        bool ab, bc, bd, cd;
+    };
     // A (0,0)  B (4,0)  C (4,4)  D (0,4); midpoints tell which lines exist.
     const Case cases[] = {
         {"A-B-C-A", true, true, true, false}, // C-A runs through the middle
-        {"ABC", false, false, false, false},
-        {"A-BC", true, true, false, false},
-        {"A-B@C-D", true, false, false, true},
-        {"A-B C-D", true, false, true, false},
+        {"ABC", false, false, false, false},   {"A-BC", true, true, false, false},
+        {"A-B@C-D", true, false, false, true}, {"A-B C-D", true, false, true, false},
         {"A-B,C-D", true, false, true, false},
     };
     for (const Case& c : cases) {
@@ -138,12 +142,17 @@ TEST_F(RenderTest, HugeCoordinatesAreClipped)
     gChouten[2].x = std::numeric_limits<float>::infinity();
     DrawFigure();
     EXPECT_TRUE(IsColour(Img(), 160, 160, PaletteColor(1))); // B's disc; A and C are far away
-    EXPECT_TRUE(BlackAt(1, 1));                              // the line from B towards A
+    EXPECT_TRUE(BlackAt(1, 1)); // the line from B towards A
 }
 
 TEST_F(RenderTest, ALineToAVertexBeyondSinglePrecisionPixelsRunsToTheEdge)
 {
-    struct Case { const char* name; int dim; Zahyo far; QPoint firstBeyond, edge; };
+    struct Case {
+        const char* name;
+        int dim;
+        Zahyo far;
+        QPoint firstBeyond, edge;
+    };
     // From A at the origin (pixel 160, 160); firstBeyond is a pixel of the line past A, edge
     // where it leaves the area.
     const Case cases[] = {
@@ -184,14 +193,16 @@ TEST_F(RenderTest, ACubeInSpaceDrawsItsOwnEdgesAndDiscs)
     gDim = 3;
     discs = true;
     DrawAxes();
-    SetFigure({{0, 0, 0}, {3, 0, 0}, {3, 3, 0}, {0, 3, 0}, {0, 0, 3}, {3, 0, 3}, {3, 3, 3}, {0, 3, 3}},
-              "A-B-C-D-A-E-F-G-H-E@B-F@C-G@D-H");
+    SetFigure(
+        {{0, 0, 0}, {3, 0, 0}, {3, 3, 0}, {0, 3, 0}, {0, 0, 3}, {3, 0, 3}, {3, 3, 3}, {0, 3, 3}},
+        "A-B-C-D-A-E-F-G-H-E@B-F@C-G@D-H");
     const QImage axes = Img();
     DrawFigure();
     // Away from the axes: the front edge B-C at x = 3, the back edge G-H at y = 3, z = 3
     // (projected to y = 2.52), and the disc of G at (1.8, 2.52).
     EXPECT_TRUE(BlackAt(3, 1.5f));
-    EXPECT_TRUE(IsColour(Img(), 160 + 8, 160 - 40, kBlack) || IsColour(Img(), 160 + 8, 160 - 41, kBlack));
+    EXPECT_TRUE(IsColour(Img(), 160 + 8, 160 - 40, kBlack) ||
+                IsColour(Img(), 160 + 8, 160 - 41, kBlack));
     EXPECT_TRUE(IsColour(Img(), 189, 120, PaletteColor(6)));
     EXPECT_EQ(axes.pixel(208, 136), PaletteColor(15));
     // Inside the front face nothing is drawn.

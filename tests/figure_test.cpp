@@ -1,4 +1,5 @@
 #include "model/figure.h"
+
 #include "support/logic_env.h"
 
 #include <gtest/gtest.h>

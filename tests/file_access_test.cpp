@@ -1,4 +1,5 @@
 #include "model/file_access.h"
+
 #include "platform/file_error.h"
 #include "platform/text_file.h"
 #include "support/fake_message_box.h"
@@ -27,7 +28,7 @@ struct Row {
     const char* name;
     Cause cause;
     FileErrorKind kind; // for Cause::Injected
-    const char* text;   // the message; "PATH" stands for the path checked
+    const char* text; // the message; "PATH" stands for the path checked
     const char* title;
     MsgIcon icon;
 };
@@ -54,7 +55,8 @@ TEST_P(CheckFileAccessFailures, ShowTheirMessageAndFail)
     }
     EXPECT_EQ(CheckFileAccess(path), -1);
     ASSERT_EQ(boxes.Boxes().size(), 1u);
-    EXPECT_EQ(boxes.Boxes()[0].text, QString::fromUtf8(row.text).replace(QStringLiteral("PATH"), path));
+    EXPECT_EQ(boxes.Boxes()[0].text,
+              QString::fromUtf8(row.text).replace(QStringLiteral("PATH"), path));
     EXPECT_EQ(boxes.Boxes()[0].title, QString::fromUtf8(row.title));
     EXPECT_EQ(boxes.Boxes()[0].buttons, MsgButtons::OK);
     EXPECT_EQ(boxes.Boxes()[0].icon, row.icon);
@@ -62,22 +64,22 @@ TEST_P(CheckFileAccessFailures, ShowTheirMessageAndFail)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, CheckFileAccessFailures,
-    ::testing::Values(
-        Row{"missing_folder", Cause::MissingFolder, FileErrorKind::None, "PATH　パスが見つかりません", "確認",
-            MsgIcon::Exclamation},
-        Row{"device", Cause::Injected, FileErrorKind::DeviceMissing, "PATH　ドライブ名が不正です", "Tessaro",
-            MsgIcon::None},
-        Row{"name", Cause::Injected, FileErrorKind::InvalidName, "PATH　ファイル名が無効です。", "Tessaro",
-            MsgIcon::None},
-        Row{"permission", Cause::Injected, FileErrorKind::PermissionDenied, "CODE: 70　エラーが発生しました",
-            "Tessaro", MsgIcon::None},
-        Row{"io", Cause::Injected, FileErrorKind::DeviceIO, "CODE: 57　エラーが発生しました", "Tessaro",
-            MsgIcon::None},
-        Row{"folder_given_as_the_file", Cause::Folder, FileErrorKind::None, "CODE: 75　エラーが発生しました",
-            "Tessaro", MsgIcon::None},
-        Row{"device_file", Cause::DeviceFile, FileErrorKind::None, "CODE: 75　エラーが発生しました", "Tessaro",
-            MsgIcon::None},
-        Row{"pipe", Cause::Pipe, FileErrorKind::None, "CODE: 75　エラーが発生しました", "Tessaro", MsgIcon::None}),
+    ::testing::Values(Row{"missing_folder", Cause::MissingFolder, FileErrorKind::None,
+                          "PATH　パスが見つかりません", "確認", MsgIcon::Exclamation},
+                      Row{"device", Cause::Injected, FileErrorKind::DeviceMissing,
+                          "PATH　ドライブ名が不正です", "Tessaro", MsgIcon::None},
+                      Row{"name", Cause::Injected, FileErrorKind::InvalidName,
+                          "PATH　ファイル名が無効です。", "Tessaro", MsgIcon::None},
+                      Row{"permission", Cause::Injected, FileErrorKind::PermissionDenied,
+                          "CODE: 70　エラーが発生しました", "Tessaro", MsgIcon::None},
+                      Row{"io", Cause::Injected, FileErrorKind::DeviceIO,
+                          "CODE: 57　エラーが発生しました", "Tessaro", MsgIcon::None},
+                      Row{"folder_given_as_the_file", Cause::Folder, FileErrorKind::None,
+                          "CODE: 75　エラーが発生しました", "Tessaro", MsgIcon::None},
+                      Row{"device_file", Cause::DeviceFile, FileErrorKind::None,
+                          "CODE: 75　エラーが発生しました", "Tessaro", MsgIcon::None},
+                      Row{"pipe", Cause::Pipe, FileErrorKind::None,
+                          "CODE: 75　エラーが発生しました", "Tessaro", MsgIcon::None}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CheckFileAccess, DriveNotReadyRetriesUntilTheDiskIsThereOrCancelled)
@@ -91,7 +93,8 @@ TEST(CheckFileAccess, DriveNotReadyRetriesUntilTheDiskIsThereOrCancelled)
         InjectFileFailure(path, {FileErrorKind::MediumNotReady, FileErrorKind::MediumNotReady});
         EXPECT_EQ(CheckFileAccess(path), 1);
         ASSERT_EQ(boxes.Boxes().size(), 2u);
-        EXPECT_EQ(boxes.Boxes()[0].text, QStringLiteral("ディスクを入れてから［ＯＫ］ボタンを押してください"));
+        EXPECT_EQ(boxes.Boxes()[0].text,
+                  QStringLiteral("ディスクを入れてから［ＯＫ］ボタンを押してください"));
         EXPECT_EQ(boxes.Boxes()[0].title, QStringLiteral("指示"));
         EXPECT_EQ(boxes.Boxes()[0].buttons, MsgButtons::OKCancel);
         EXPECT_EQ(boxes.Boxes()[0].icon, MsgIcon::Exclamation);

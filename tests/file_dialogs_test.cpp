@@ -2,7 +2,6 @@
 #include "model/figure.h"
 #include "model/figure_file.h"
 #include "platform/file_error.h"
-#include "widgets/modal.h"
 #include "platform/program_folder.h"
 #include "support/fake_message_box.h"
 #include "support/test_env.h"
@@ -12,6 +11,7 @@
 #include "ui/dialogs/frmLoad.h"
 #include "ui/dialogs/frmSave.h"
 #include "ui/main/frmMain.h"
+#include "widgets/modal.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -20,7 +20,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QTest>
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -51,8 +50,12 @@ TEST(FileNames, SortAsAFileManagerDoes)
         QStringList sorted;
     };
     for (const Row& r :
-         {Row{"numbers_by_value", {"fig10.usd", "fig2.usd", "fig1.usd"}, {"fig1.usd", "fig2.usd", "fig10.usd"}},
-          Row{"case_aside", {"b.usd", "C.usd", "a.usd", "B2.usd"}, {"a.usd", "b.usd", "B2.usd", "C.usd"}},
+         {Row{"numbers_by_value",
+              {"fig10.usd", "fig2.usd", "fig1.usd"},
+              {"fig1.usd", "fig2.usd", "fig10.usd"}},
+          Row{"case_aside",
+              {"b.usd", "C.usd", "a.usd", "B2.usd"},
+              {"a.usd", "b.usd", "B2.usd", "C.usd"}},
           Row{"equal_but_for_case", {"a.usd", "A.usd"}, {"A.usd", "a.usd"}},
           Row{"equal_but_for_case_reversed", {"A.usd", "a.usd"}, {"A.usd", "a.usd"}},
           Row{"leading_zeros", {"x010.usd", "x9.usd"}, {"x9.usd", "x010.usd"}},
@@ -163,7 +166,9 @@ TEST_F(FileDialogTest, SavingOntoAnExistingFileAsks)
     w.cmdSave_Click();
     EXPECT_EQ(env.ReadFile("old.usd"), QByteArray("old\r\n"));
     ASSERT_EQ(boxes.Boxes().size(), 2u);
-    EXPECT_EQ(boxes.Boxes()[0].text, env.PathOf("old.usd") + QStringLiteral("\n同名のファイルがあります。\n上書きしてもいいですか"));
+    EXPECT_EQ(boxes.Boxes()[0].text,
+              env.PathOf("old.usd") +
+                  QStringLiteral("\n同名のファイルがあります。\n上書きしてもいいですか"));
     EXPECT_EQ(boxes.Boxes()[0].title, QStringLiteral("確認"));
     EXPECT_EQ(boxes.Boxes()[0].buttons, MsgButtons::YesNoCancel);
     EXPECT_EQ(boxes.Boxes()[0].icon, MsgIcon::None);
@@ -180,8 +185,9 @@ TEST_F(FileDialogTest, AFailedExistenceCheckWritesNothing)
     ScriptedMessageBoxes boxes;
     InjectFileFailure(env.PathOf("x.usd"), {FileErrorKind::InvalidName});
     EXPECT_EQ(SaveFigure(env.Folder(), "x"), 0);
-    EXPECT_EQ(boxes.Texts(), (QStringList{env.PathOf("x.usd") + QStringLiteral("　ファイル名が無効です。"),
-                                          QStringLiteral("書き込みエラーです")}));
+    EXPECT_EQ(boxes.Texts(),
+              (QStringList{env.PathOf("x.usd") + QStringLiteral("　ファイル名が無効です。"),
+                           QStringLiteral("書き込みエラーです")}));
     EXPECT_FALSE(QFile::exists(env.PathOf("x.usd")));
 }
 
@@ -300,7 +306,9 @@ TEST_F(FileDialogTest, TheDriveRetryLoop)
     InjectFileFailure(root, {FileErrorKind::MediumNotReady, FileErrorKind::MediumNotReady});
     d.Browser()->Drive1_Change(root);
     ASSERT_EQ(boxes.Boxes().size(), 2u);
-    EXPECT_EQ(boxes.Boxes()[0].text, QStringLiteral("ドライブにディスクが入っていないか\nまたはディスクのフォーマットが異常です。"));
+    EXPECT_EQ(boxes.Boxes()[0].text,
+              QStringLiteral(
+                  "ドライブにディスクが入っていないか\nまたはディスクのフォーマットが異常です。"));
     EXPECT_EQ(boxes.Boxes()[0].buttons, MsgButtons::RetryCancel);
     EXPECT_EQ(boxes.Boxes()[0].icon, MsgIcon::Exclamation);
     EXPECT_EQ(Child<QLabel>(d, "lblPath")->text(), root);
@@ -317,14 +325,16 @@ TEST_F(FileDialogTest, ClickingAFileShowsItsDateTimeAndSize)
     env.WriteFile("t.usd", "A\r\n");
     QFile f(env.PathOf("t.usd"));
     ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(f.setFileTime(QDateTime(QDate(2025, 12, 1), QTime(13, 4, 5)), QFileDevice::FileModificationTime));
+    ASSERT_TRUE(f.setFileTime(QDateTime(QDate(2025, 12, 1), QTime(13, 4, 5)),
+                              QFileDevice::FileModificationTime));
     f.close();
     frmLoad d;
     d.Browser()->File1_Click("t.usd");
     EXPECT_EQ(Child<QLabel>(d, "lblFileSpec")->text(), QStringLiteral("25/12/01 13:04:05  3ﾊﾞｲﾄ"));
     ScriptedMessageBoxes boxes;
     d.Browser()->File1_Click("gone.usd");
-    EXPECT_EQ(boxes.Texts(), QStringList{QStringLiteral("ファイル") + env.PathOf("gone.usd") + QStringLiteral("がありません")});
+    EXPECT_EQ(boxes.Texts(), QStringList{QStringLiteral("ファイル") + env.PathOf("gone.usd") +
+                                         QStringLiteral("がありません")});
     EXPECT_EQ(Child<QLineEdit>(d, "txtFileName")->text(), QStringLiteral("gone.usd"));
     EXPECT_EQ(Child<QLabel>(d, "lblFileSpec")->text(), QStringLiteral("25/12/01 13:04:05  3ﾊﾞｲﾄ"));
 }
@@ -359,7 +369,8 @@ TEST(FileBrowser, FilesAndFoldersListAsAFileManagerShowsThem)
         EXPECT_EQ(shown, (QStringList{"alpha.usd", "fig2.usd", "fig10.usd", "Zeta.usd"})) << save;
         auto* dirs = Child<QListWidget>(*d, "Dir1");
         QStringList subs;
-        for (int i = dirs->count() - 3; i < dirs->count(); ++i) subs << dirs->item(i)->text().trimmed();
+        for (int i = dirs->count() - 3; i < dirs->count(); ++i)
+            subs << dirs->item(i)->text().trimmed();
         EXPECT_EQ(subs, (QStringList{"Sub1", "sub2", "Sub10"})) << save;
     }
 }

@@ -1,7 +1,8 @@
 #include "display/formula_panel.h"
-#include "widgets/picture_area.h"
+
 #include "support/pixels.h"
 #include "support/test_env.h"
+#include "widgets/picture_area.h"
 
 #include <gtest/gtest.h>
 
@@ -61,7 +62,9 @@ TEST(FormulaPanel, ReportLinesStandOneUnderTheOtherAndLongOnesAreCut)
     PrintLine(QStringLiteral("回転移動( 0, 0, 1)  30°あいうえおかきくけこさしすせそ"));
     EXPECT_GT(CountColour(env.shiki->image(), kWhite, QRect(0, h, 40, h)), 0);
     EXPECT_EQ(env.shiki->CurrentY(), 2 * h);
-    EXPECT_EQ(FormulaPanelText(), QStringLiteral("平行移動( 1, 0, 0)\n回転移動( 0, 0, 1)  30°あいうえおかきくけこさしすせそ"));
+    EXPECT_EQ(FormulaPanelText(),
+              QStringLiteral(
+                  "平行移動( 1, 0, 0)\n回転移動( 0, 0, 1)  30°あいうえおかきくけこさしすせそ"));
     EXPECT_EQ(env.shiki->accessibleDescription(), FormulaPanelText());
     ClearFormulaPanel();
     EXPECT_EQ(FirstTextRow(env.shiki->image()), -1);

@@ -1,14 +1,15 @@
+#include "ui/dialogs/frmEdit.h"
+
 #include "display/display_state.h"
 #include "display/palette.h"
 #include "model/figure.h"
-#include "widgets/modal.h"
-#include "widgets/picture_area.h"
 #include "support/fake_message_box.h"
 #include "support/pixels.h"
 #include "support/test_env.h"
 #include "support/widgets.h"
-#include "ui/dialogs/frmEdit.h"
 #include "ui/main/frmMain.h"
+#include "widgets/modal.h"
+#include "widgets/picture_area.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -16,7 +17,6 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QTest>
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -31,10 +31,7 @@ QStringList Entries(QWidget& d)
 
 class EditTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        SetFigure({{0, 0}, {1, 0}, {1, 1}, {0, 1}}, "A-B-C-D-A");
-    }
+    void SetUp() override { SetFigure({{0, 0}, {1, 0}, {1, 1}, {0, 1}}, "A-B-C-D-A"); }
     TestEnv env;
 };
 
@@ -46,7 +43,8 @@ TEST_F(EditTest, OpensOnTheCurrentFigureWithNothingSelected)
     EXPECT_EQ(d.size(), QSize(374, 346));
     EXPECT_EQ(Child<QPushButton>(d, "cmdOK")->text(), QStringLiteral("OK"));
     EXPECT_EQ(Child<QLineEdit>(d, "txtWire")->geometry(), QRect(8, 176, 353, 33));
-    EXPECT_EQ(Entries(d), (QStringList{"A( 0, 0, 0)", "B( 1, 0, 0)", "C( 1, 1, 0)", "D( 0, 1, 0)"}));
+    EXPECT_EQ(Entries(d),
+              (QStringList{"A( 0, 0, 0)", "B( 1, 0, 0)", "C( 1, 1, 0)", "D( 0, 1, 0)"}));
     EXPECT_TRUE(Child<QListWidget>(d, "lstChouten")->selectedItems().isEmpty());
     EXPECT_EQ(Child<QLineEdit>(d, "TextX")->text(), QString());
     EXPECT_EQ(Child<QLineEdit>(d, "txtWire")->text(), QStringLiteral("A-B-C-D-A"));
@@ -185,8 +183,8 @@ TEST_F(EditTest, InsertAndDeleteAtC)
         Child<QListWidget>(d, "lstChouten")->setCurrentRow(2);
         d.cmdInsert_Click();
         EXPECT_EQ(gChoutenCount, 6);
-        EXPECT_EQ(Entries(d), (QStringList{"A( 1, 1, 0)", "B( 2, 2, 0)", "C( 0, 0, 0)", "D( 3, 3, 0)",
-                                           "E( 4, 4, 0)", "F( 5, 5, 0)"}));
+        EXPECT_EQ(Entries(d), (QStringList{"A( 1, 1, 0)", "B( 2, 2, 0)", "C( 0, 0, 0)",
+                                           "D( 3, 3, 0)", "E( 4, 4, 0)", "F( 5, 5, 0)"}));
         EXPECT_EQ(Child<QLineEdit>(d, "txtWire")->text(), QStringLiteral("A-B-C-D-EF"));
         EXPECT_EQ(Child<QListWidget>(d, "lstChouten")->currentRow(), 2);
         d.cmdCancel_Click();
@@ -196,7 +194,8 @@ TEST_F(EditTest, InsertAndDeleteAtC)
     Child<QListWidget>(d, "lstChouten")->setCurrentRow(2);
     d.cmdDelete_Click();
     EXPECT_EQ(gChoutenCount, 4);
-    EXPECT_EQ(Entries(d), (QStringList{"A( 1, 1, 0)", "B( 2, 2, 0)", "C( 4, 4, 0)", "D( 5, 5, 0)"}));
+    EXPECT_EQ(Entries(d),
+              (QStringList{"A( 1, 1, 0)", "B( 2, 2, 0)", "C( 4, 4, 0)", "D( 5, 5, 0)"}));
     EXPECT_EQ(gChouten[4].x, 0);
     EXPECT_EQ(Child<QListWidget>(d, "lstChouten")->currentRow(), 1);
     EXPECT_EQ(Child<QLabel>(d, "lblChouten")->text(), QStringLiteral("B"));

@@ -1,13 +1,13 @@
-#include "widgets/modal.h"
+#include "ui/dialogs/frmHelp.h"
+
+#include "support/fake_message_box.h"
 #include "support/test_env.h"
 #include "support/widgets.h"
-#include "ui/dialogs/frmHelp.h"
 #include "ui/main/frmMain.h"
-#include "support/fake_message_box.h"
+#include "widgets/modal.h"
 
 #include <QPlainTextEdit>
 #include <QTest>
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -29,7 +29,8 @@ TEST(Help, EveryLineEndsWithCrLfAlsoTheLastOne)
     env.WriteSjis("usage.txt", "一行目\n二行目");
     frmHelp d;
     EXPECT_EQ(d.HelpText(), QStringLiteral("一行目\r\n二行目\r\n"));
-    EXPECT_EQ(Child<QPlainTextEdit>(d, "txtHelp")->toPlainText(), QStringLiteral("一行目\n二行目\n"));
+    EXPECT_EQ(Child<QPlainTextEdit>(d, "txtHelp")->toPlainText(),
+              QStringLiteral("一行目\n二行目\n"));
 }
 
 TEST(Help, AStrayByteShowsAsAReplacementCharacter)
@@ -44,7 +45,8 @@ TEST(Help, AStrayByteShowsAsAReplacementCharacter)
 TEST(Help, TheTextOfBytesInMemory)
 {
     EXPECT_EQ(HelpTextOf(""), QString());
-    EXPECT_EQ(HelpTextOf("a\r\n\x81\nb"), QStringLiteral("a\r\n") + QChar(QChar::ReplacementCharacter) +
+    EXPECT_EQ(HelpTextOf("a\r\n\x81\nb"), QStringLiteral("a\r\n") +
+                                              QChar(QChar::ReplacementCharacter) +
                                               QStringLiteral("\r\nb\r\n"));
 }
 
@@ -63,9 +65,11 @@ TEST(Help, TheViewerKeepsItsTextBetweenOpenings)
     });
     w.cmdHelp_Click();
     SetModalDriver([](QDialog& d) {
-        EXPECT_TRUE(static_cast<frmHelp&>(d).HelpText().startsWith(QStringLiteral("【学習の仕方】")));
+        EXPECT_TRUE(
+            static_cast<frmHelp&>(d).HelpText().startsWith(QStringLiteral("【学習の仕方】")));
         Click(d, "cmdEditCW");
-        EXPECT_TRUE(static_cast<frmHelp&>(d).HelpText().startsWith(QStringLiteral("【図形の編集】")));
+        EXPECT_TRUE(
+            static_cast<frmHelp&>(d).HelpText().startsWith(QStringLiteral("【図形の編集】")));
         Click(d, "cmdReturn");
     });
     w.cmdHelp_Click();

@@ -1,19 +1,20 @@
+#include "ui/main/frmMain.h"
+
 #include "display/display_state.h"
 #include "display/formula_panel.h"
 #include "display/projection.h"
 #include "geometry/transform.h"
 #include "model/figure.h"
-#include "number/number_text.h"
 #include "model/figure_index.h"
-#include "widgets/clickable_image.h"
-#include "widgets/event_pump.h"
-#include "widgets/modal.h"
-#include "widgets/picture_area.h"
+#include "number/number_text.h"
 #include "support/fake_message_box.h"
 #include "support/pixels.h"
 #include "support/test_env.h"
 #include "support/widgets.h"
-#include "ui/main/frmMain.h"
+#include "widgets/clickable_image.h"
+#include "widgets/event_pump.h"
+#include "widgets/modal.h"
+#include "widgets/picture_area.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -25,7 +26,6 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -74,18 +74,24 @@ TEST(frmMain, ControlsStandWhereTheLayoutPutsThem)
     for (const Geometry& g : kControls) {
         QWidget* c = Child<QWidget>(w, g.name);
         ASSERT_NE(c, nullptr);
-        EXPECT_EQ(c->geometry(), QRect(g.left / 15, g.top / 15, g.width / 15, g.height / 15)) << g.name;
+        EXPECT_EQ(c->geometry(), QRect(g.left / 15, g.top / 15, g.width / 15, g.height / 15))
+            << g.name;
     }
-    const struct { const char* name; const char* caption; } captions[] = {
-        {"cmdIdou", "平行移動"}, {"cmdRotate", "回転移動"}, {"cmdTaisho", "対称移動"},
+    const struct {
+        const char* name;
+        const char* caption;
+    } captions[] = {
+        {"cmdIdou", "平行移動"},  {"cmdRotate", "回転移動"},  {"cmdTaisho", "対称移動"},
         {"cmdScale", "拡大縮小"}, {"cmdFukugou", "連続変形"}, {"cmdSenClear", "消去"},
-        {"cmdReset", "ﾘｾｯﾄ"}, {"cmdHelp", "使い方"}, {"cmdEnd", "終 了"}, {"cmdDispAll", "表示"},
-        {"cmdChouten", "編集"}, {"cmdLoad", "LOAD"}, {"cmdSave", "SAVE"},
+        {"cmdReset", "ﾘｾｯﾄ"},     {"cmdHelp", "使い方"},      {"cmdEnd", "終 了"},
+        {"cmdDispAll", "表示"},   {"cmdChouten", "編集"},     {"cmdLoad", "LOAD"},
+        {"cmdSave", "SAVE"},
     };
     for (const auto& c : captions)
         EXPECT_EQ(Child<QPushButton>(w, c.name)->text(), QString::fromUtf8(c.caption)) << c.name;
     EXPECT_EQ(Child<QLabel>(w, "lblZukei")->text(), QStringLiteral("図形ファイル"));
-    EXPECT_EQ(Child<QLabel>(w, "lblZukei")->palette().color(QPalette::Window), QColor(192, 255, 192));
+    EXPECT_EQ(Child<QLabel>(w, "lblZukei")->palette().color(QPalette::Window),
+              QColor(192, 255, 192));
     EXPECT_EQ(Child<QGroupBox>(w, "Frame1")->title(), QStringLiteral("表示モード"));
     EXPECT_EQ(Child<QRadioButton>(w, "opt2D")->text(), QStringLiteral("２次元表示"));
     for (const char* img : {"imgIdou", "imgSenClear"})
@@ -94,7 +100,8 @@ TEST(frmMain, ControlsStandWhereTheLayoutPutsThem)
     // beside the other buttons are fitted to their box.
     for (const char* img : {"imgIdou", "imgRotate", "Image2", "imgScale", "imgTaisho"})
         EXPECT_FALSE(Child<QLabel>(w, img)->hasScaledContents()) << img;
-    for (const char* img : {"imgSenClear", "imgAllClear", "imgHelp", "imgEnd", "imgDispAll", "imgZahyo", "Image1", "Image3"})
+    for (const char* img : {"imgSenClear", "imgAllClear", "imgHelp", "imgEnd", "imgDispAll",
+                            "imgZahyo", "Image1", "Image3"})
         EXPECT_TRUE(Child<QLabel>(w, img)->hasScaledContents()) << img;
 }
 
@@ -245,7 +252,8 @@ TEST(frmMain, AFailedReadLeavesThePictureAndThePanelAsTheyWere)
         EXPECT_EQ(FormulaPanelText(), QStringLiteral("平行移動( 1, 0, 0)"));
         for (int i = 0; i < gChoutenCount; ++i)
             EXPECT_EQ(FormatXYZ(gChouten[i].x, gChouten[i].y, gChouten[i].z),
-                      FormatXYZ(figure[i].x, figure[i].y, figure[i].z)) << i;
+                      FormatXYZ(figure[i].x, figure[i].y, figure[i].z))
+                << i;
     };
     {
         SCOPED_TRACE("LOAD");
@@ -256,14 +264,16 @@ TEST(frmMain, AFailedReadLeavesThePictureAndThePanelAsTheyWere)
         });
         w.cmdLoad_Click();
         SetModalDriver(nullptr);
-        EXPECT_EQ(boxes.Texts(), QStringList{env.PathOf("bad.usd") + QStringLiteral("のデータ構造が異常です。")});
+        EXPECT_EQ(boxes.Texts(),
+                  QStringList{env.PathOf("bad.usd") + QStringLiteral("のデータ構造が異常です。")});
         expectUnchanged();
     }
     {
         SCOPED_TRACE("list entry");
         ScriptedMessageBoxes boxes;
         Child<QListWidget>(w, "lstZukei")->setCurrentRow(1);
-        EXPECT_EQ(boxes.Texts(), QStringList{env.PathOf("letterf.dat") + QStringLiteral("のデータ構造が異常です。")});
+        EXPECT_EQ(boxes.Texts(), QStringList{env.PathOf("letterf.dat") +
+                                             QStringLiteral("のデータ構造が異常です。")});
         expectUnchanged();
     }
 }
@@ -373,11 +383,15 @@ namespace {
 
 TEST(Application, StandardButtonsSpeakJapanese)
 {
-    EXPECT_TRUE(QCoreApplication::translate("QPlatformTheme", "&Yes").contains(QStringLiteral("はい")))
+    EXPECT_TRUE(
+        QCoreApplication::translate("QPlatformTheme", "&Yes").contains(QStringLiteral("はい")))
         << QCoreApplication::translate("QPlatformTheme", "&Yes").toStdString();
-    EXPECT_TRUE(QCoreApplication::translate("QPlatformTheme", "Cancel").contains(QStringLiteral("キャンセル")));
-    EXPECT_EQ(QFont::substitute(QStringLiteral("ＭＳ 明朝")).toLower(), QStringLiteral("ipamincho"));
-    EXPECT_EQ(QFont::substitute(QStringLiteral("ＭＳ ゴシック")).toLower(), QStringLiteral("ipagothic"));
+    EXPECT_TRUE(QCoreApplication::translate("QPlatformTheme", "Cancel")
+                    .contains(QStringLiteral("キャンセル")));
+    EXPECT_EQ(QFont::substitute(QStringLiteral("ＭＳ 明朝")).toLower(),
+              QStringLiteral("ipamincho"));
+    EXPECT_EQ(QFont::substitute(QStringLiteral("ＭＳ ゴシック")).toLower(),
+              QStringLiteral("ipagothic"));
 }
 
 } // namespace

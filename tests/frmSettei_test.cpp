@@ -1,9 +1,10 @@
+#include "ui/dialogs/frmSettei.h"
+
 #include "display/formula_panel.h"
 #include "geometry/composite.h"
-#include "number/number_text.h"
 #include "geometry/transform.h"
 #include "model/figure.h"
-#include "widgets/modal.h"
+#include "number/number_text.h"
 #include "support/fake_message_box.h"
 #include "support/test_env.h"
 #include "support/widgets.h"
@@ -13,13 +14,12 @@
 #include "ui/dialogs/frmRotate.h"
 #include "ui/dialogs/frmSave.h"
 #include "ui/dialogs/frmScale.h"
-#include "ui/dialogs/frmSettei.h"
 #include "ui/dialogs/frmTaisho.h"
 #include "ui/main/frmMain.h"
+#include "widgets/modal.h"
 
 #include <QLabel>
 #include <QTest>
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -52,7 +52,8 @@ TEST_F(SetteiTest, OpensWithTheSharedValues)
     frmSettei d;
     EXPECT_EQ(d.windowTitle(), QStringLiteral("定数設定"));
     EXPECT_EQ(d.size(), QSize(483, 359));
-    for (const char* b : {"Text7", "Text8", "Text9"}) EXPECT_EQ(Child<QLineEdit>(d, b)->text(), QStringLiteral(" .8"));
+    for (const char* b : {"Text7", "Text8", "Text9"})
+        EXPECT_EQ(Child<QLineEdit>(d, b)->text(), QStringLiteral(" .8"));
     EXPECT_EQ(Child<QLineEdit>(d, "txtCMD")->text(), QStringLiteral("TRx"));
     EXPECT_EQ(Child<QLineEdit>(d, "txtNrepeat")->text(), QStringLiteral(" 3"));
     EXPECT_EQ(Child<QLineEdit>(d, "txtRAngle")->text(), QStringLiteral(" 30"));
@@ -69,7 +70,8 @@ TEST_F(SetteiTest, OpensWithTheSharedValues)
 // alignment when it is a label, its background when it has one.
 TEST_F(SetteiTest, EveryControlStandsWhereItsLayoutPutsIt)
 {
-    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignTop, centred = Qt::AlignHCenter | Qt::AlignTop;
+    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignTop,
+                        centred = Qt::AlignHCenter | Qt::AlignTop;
     const QColor none, magenta(255, 0, 255);
     const struct {
         const char* name;
@@ -121,9 +123,7 @@ TEST_F(SetteiTest, EveryControlStandsWhereItsLayoutPutsIt)
         QWidget* c = Child<QWidget>(d, r.name);
         const QRect& t = r.twips;
         EXPECT_EQ(c->geometry(), QRect(t.x() / 15, t.y() / 15, t.width() / 15, t.height() / 15));
-        if (auto* l = qobject_cast<QLabel*>(c)) {
-            EXPECT_EQ(l->alignment(), r.alignment);
-        }
+        if (auto* l = qobject_cast<QLabel*>(c)) { EXPECT_EQ(l->alignment(), r.alignment); }
         if (r.background.isValid()) {
             EXPECT_TRUE(c->autoFillBackground());
             EXPECT_EQ(c->palette().color(QPalette::Window), r.background);
@@ -238,9 +238,10 @@ TEST_F(SetteiTest, ACountThatRunsNoPassPrintsNoSummary)
         QString panel;
     };
     const QString title = FormulaPanelText();
-    for (const Row& r : {Row{"zero", "0", "1", title}, Row{"negative", "-2", "1", title},
-                         Row{"zero_after_blanks", "　０", "1", title},
-                         Row{"one_pass_failed", "1", "0", title + QStringLiteral("\n対称移動( 0, 0, 0)")}}) {
+    for (const Row& r :
+         {Row{"zero", "0", "1", title}, Row{"negative", "-2", "1", title},
+          Row{"zero_after_blanks", "　０", "1", title},
+          Row{"one_pass_failed", "1", "0", title + QStringLiteral("\n対称移動( 0, 0, 0)")}}) {
         ScriptedMessageBoxes boxes;
         SetModalDriver([&r](QDialog& d) {
             SetText(d, "txtCMD", "I");

@@ -1,17 +1,18 @@
+#include "ui/main/history.h"
+
 #include "display/formula_panel.h"
 #include "model/figure.h"
-#include "widgets/clickable_image.h"
-#include "widgets/modal.h"
-#include "widgets/picture_area.h"
 #include "support/fake_message_box.h"
 #include "support/test_env.h"
 #include "support/widgets.h"
-#include "ui/main/history_window.h"
 #include "ui/main/frmMain.h"
-#include "ui/main/history.h"
+#include "ui/main/history_window.h"
 #include "ui/main/main_actions.h"
 #include "ui/main/pace.h"
 #include "ui/main/zoom.h"
+#include "widgets/clickable_image.h"
+#include "widgets/modal.h"
+#include "widgets/picture_area.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -25,7 +26,6 @@
 #include <QTest>
 #include <QUndoStack>
 #include <QUndoView>
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -49,9 +49,10 @@ TEST(HistoryWindow, ShowsEveryRowAndAClickReturnsThere)
     Child<ClickableImage>(w, "imgIdou")->Click();
     const QImage once = Cood(w);
     ThreeEntries(w);
-    EXPECT_EQ(HistoryRows(w.History()),
-              (QStringList{QStringLiteral("平行移動( 1, 0, 0) ×1"), QStringLiteral("平行移動( 1, 0, 0) ×1"),
-                           QStringLiteral("平行移動( 1, 0, 0) ×1"), QStringLiteral("読み込み 立方体")}));
+    EXPECT_EQ(HistoryRows(w.History()), (QStringList{QStringLiteral("平行移動( 1, 0, 0) ×1"),
+                                                     QStringLiteral("平行移動( 1, 0, 0) ×1"),
+                                                     QStringLiteral("平行移動( 1, 0, 0) ×1"),
+                                                     QStringLiteral("読み込み 立方体")}));
     w.ShowHistoryWindow();
     HistoryWindow* h = w.OpenedHistoryWindow();
     ASSERT_NE(h, nullptr);
@@ -77,7 +78,8 @@ TEST(HistoryWindow, FollowsTheZoom)
     EXPECT_EQ(w.OpenedHistoryWindow()->size(), QSize(260, 320));
     SetZoom(200, false);
     EXPECT_EQ(w.OpenedHistoryWindow()->size(), QSize(520, 640));
-    EXPECT_EQ(Child<QWidget>(*w.OpenedHistoryWindow(), "cmdCopy")->geometry(), QRect(272, 560, 232, 58));
+    EXPECT_EQ(Child<QWidget>(*w.OpenedHistoryWindow(), "cmdCopy")->geometry(),
+              QRect(272, 560, 232, 58));
     SetZoom(100, false);
     EXPECT_EQ(w.OpenedHistoryWindow()->size(), QSize(260, 320));
 }
@@ -91,13 +93,14 @@ TEST(HistoryWindow, GoesBesideTheMainWindowOnTheSideWithRoom)
         QRect content;
         QPoint place;
     };
-    for (const Row& r : {Row{"room_on_the_right", QRect(0, 0, 640, 376), QPoint(640, 0)},
-                         Row{"room_on_the_left_only", QRect(1300, 100, 600, 376), QPoint(1040, 100)},
-                         Row{"right_preferred", QRect(600, 50, 640, 376), QPoint(1240, 50)},
-                         Row{"no_room_more_on_the_right", QRect(100, 0, 1600, 940), QPoint(1660, 0)},
-                         Row{"no_room_more_on_the_left", QRect(220, 0, 1600, 940), QPoint(0, 0)},
-                         Row{"kept_above_the_screen_bottom", QRect(0, 900, 640, 100), QPoint(640, 760)},
-                         Row{"kept_below_the_screen_top", QRect(0, -40, 640, 376), QPoint(640, 0)}})
+    for (const Row& r :
+         {Row{"room_on_the_right", QRect(0, 0, 640, 376), QPoint(640, 0)},
+          Row{"room_on_the_left_only", QRect(1300, 100, 600, 376), QPoint(1040, 100)},
+          Row{"right_preferred", QRect(600, 50, 640, 376), QPoint(1240, 50)},
+          Row{"no_room_more_on_the_right", QRect(100, 0, 1600, 940), QPoint(1660, 0)},
+          Row{"no_room_more_on_the_left", QRect(220, 0, 1600, 940), QPoint(0, 0)},
+          Row{"kept_above_the_screen_bottom", QRect(0, 900, 640, 100), QPoint(640, 760)},
+          Row{"kept_below_the_screen_top", QRect(0, -40, 640, 376), QPoint(640, 0)}})
         EXPECT_EQ(BesidePlace(r.content, size, screen), r.place) << r.name;
 }
 
@@ -113,14 +116,10 @@ TEST(HistoryWindow, OpensBesideTheMainWindowAndFollowsItsZoomUntilMoved)
     EXPECT_EQ(h->pos(), BesidePlace(w.frameGeometry(), h->size(), screen));
     // On a screen with room for both (the run on a full-HD screen), side by side.
     const bool room = screen.width() >= w.width() * 125 / 100 + h->width() * 125 / 100 + 20;
-    if (room) {
-        EXPECT_EQ(h->pos(), QPoint(w.frameGeometry().right() + 1, 30));
-    }
+    if (room) { EXPECT_EQ(h->pos(), QPoint(w.frameGeometry().right() + 1, 30)); }
     w.ZoomIn();
     EXPECT_EQ(h->pos(), BesidePlace(w.frameGeometry(), h->frameGeometry().size(), screen));
-    if (room) {
-        EXPECT_FALSE(h->frameGeometry().intersects(w.frameGeometry()));
-    }
+    if (room) { EXPECT_FALSE(h->frameGeometry().intersects(w.frameGeometry())); }
     h->move(h->pos() + QPoint(5, 5)); // the pupil puts it elsewhere
     const QPoint moved = h->pos();
     w.ResetZoom();
@@ -132,7 +131,8 @@ TEST(HistoryWindow, EscAndCtrlWCloseIt)
     TestEnv env(true);
     frmMain w;
     w.Start();
-    for (const QKeySequence& key : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+    for (const QKeySequence& key :
+         {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
         w.ShowHistoryWindow();
         HistoryWindow* h = w.OpenedHistoryWindow();
         ShowActive(*h);
@@ -170,7 +170,8 @@ TEST(HistoryWindow, ReplayRedoesEveryRowToWhereItWasAndEscStopsIt)
     EXPECT_EQ(FormulaPanelText(), panel);
     EXPECT_EQ(w.History().index(), 3);
 
-    QCoreApplication::postEvent(&w, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    QCoreApplication::postEvent(&w,
+                                new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
     EXPECT_EQ(ReplayHistory(w.History()), 0);
     EXPECT_EQ(Cood(w), start);
     EXPECT_EQ(w.History().index(), 0);
@@ -264,7 +265,8 @@ TEST(HistoryActions, TheContextMenuHoldsUndoHistoryPrintAndThePace)
     EXPECT_EQ(w.Actions().Find("actHistory")->shortcut(), QKeySequence(QStringLiteral("Ctrl+H")));
     QStringList paces;
     for (QAction* a : w.Actions().PaceMenu()->actions()) paces << a->text();
-    EXPECT_EQ(paces, (QStringList{QStringLiteral("速い"), QStringLiteral("ふつう"), QStringLiteral("ゆっくり")}));
+    EXPECT_EQ(paces, (QStringList{QStringLiteral("速い"), QStringLiteral("ふつう"),
+                                  QStringLiteral("ゆっくり")}));
     EXPECT_TRUE(w.Actions().Find("actPaceFast")->isChecked());
     w.Actions().Find("actPaceSlow")->trigger();
     EXPECT_EQ(CurrentPace(), Pace::Slow);

@@ -1,4 +1,5 @@
 #include "display/correspondence.h"
+#include "display/display_areas.h"
 #include "display/display_state.h"
 #include "display/figure_render.h"
 #include "display/formula_panel.h"
@@ -8,21 +9,19 @@
 #include "geometry/curriculum.h"
 #include "geometry/transform.h"
 #include "model/figure.h"
-#include "widgets/picture_area.h"
 #include "support/pixels.h"
 #include "support/test_env.h"
-#include "display/display_areas.h"
-#include "widgets/clickable_image.h"
 #include "support/widgets.h"
 #include "ui/main/frmMain.h"
 #include "ui/main/main_actions.h"
 #include "ui/main/main_routines.h"
 #include "ui/main/start_up.h"
+#include "widgets/clickable_image.h"
+#include "widgets/picture_area.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QSettings>
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -72,9 +71,10 @@ TEST_F(LessonAids, ATranslationIsJoinedByADashedSegmentUnderTheFigure)
     // vertices' own pixels.
     for (int x = 176; x <= 240; ++x) {
         SCOPED_TRACE(x);
-        const QRgb want = x == 176 || x == 240          ? kBlack
-                          : x < 180 || x > 236          ? kWhite
-                          : (x - 180) % 6 < 4 ? kGreen : kWhite;
+        const QRgb want = x == 176 || x == 240 ? kBlack
+                          : x < 180 || x > 236 ? kWhite
+                          : (x - 180) % 6 < 4  ? kGreen
+                                               : kWhite;
         EXPECT_TRUE(IsColour(Img(), x, 144, want));
         EXPECT_TRUE(IsColour(Img(), x, 143, kWhite));
         EXPECT_TRUE(IsColour(Img(), x, 145, kWhite));
@@ -161,7 +161,7 @@ TEST_F(LessonAids, AScalingFromACentreIsJoinedAlongItsRay)
         const char* name;
         float k;
         int from, to; // the ray's ends on row 144
-        int start;    // where its dashes start
+        int start; // where its dashes start
     } cases[] = {{"factor 2: the centre to the image", 2, 176, 240, 176},
                  {"factor -1: from the vertex through the centre", -1, 144, 208, 208}};
     for (const Case& c : cases) {
@@ -180,10 +180,12 @@ TEST_F(LessonAids, AScalingFromACentreIsJoinedAlongItsRay)
         for (int x = c.from; x <= c.to; ++x) {
             SCOPED_TRACE(x);
             if (x == 208 || (x >= 172 && x <= 180) || x == (c.k > 0 ? 240 : 144)) continue;
-            const bool dash = x >= c.from + 4 && x <= c.to - 4 && (std::abs(x - c.start) - 4) % 6 < 4;
+            const bool dash =
+                x >= c.from + 4 && x <= c.to - 4 && (std::abs(x - c.start) - 4) % 6 < 4;
             EXPECT_EQ(IsColour(Img(), x, 144, kGreen), dash);
         }
-        EXPECT_EQ(CountColour(Img(), kGreen), CountColour(Img(), kGreen, QRect(c.from, 144, c.to - c.from + 1, 1)));
+        EXPECT_EQ(CountColour(Img(), kGreen),
+                  CountColour(Img(), kGreen, QRect(c.from, 144, c.to - c.from + 1, 1)));
     }
 }
 
@@ -393,8 +395,10 @@ TEST(LessonAidEntries, AreCheckableOffAtFirstAndRemembered)
             EXPECT_FALSE(a->isChecked());
             EXPECT_TRUE(w.Actions().ContextMenu()->actions().contains(a));
         }
-        EXPECT_EQ(w.Actions().Find("actJoinPoints")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+L")));
-        EXPECT_EQ(w.Actions().Find("actShowPeriod")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+N")));
+        EXPECT_EQ(w.Actions().Find("actJoinPoints")->shortcut(),
+                  QKeySequence(QStringLiteral("Ctrl+Shift+L")));
+        EXPECT_EQ(w.Actions().Find("actShowPeriod")->shortcut(),
+                  QKeySequence(QStringLiteral("Ctrl+Shift+N")));
         EXPECT_EQ(lessonAids, LessonOptions{});
         w.Actions().Find("actJoinPoints")->trigger();
         w.Actions().Find("actShowPeriod")->trigger();

@@ -1,16 +1,16 @@
-#include "widgets/event_pump.h"
-#include "widgets/modal.h"
+#include "ui/main/main_actions.h"
+
 #include "support/fake_message_box.h"
 #include "support/test_env.h"
 #include "support/widgets.h"
 #include "ui/main/frmMain.h"
-#include "ui/main/main_actions.h"
+#include "widgets/event_pump.h"
+#include "widgets/modal.h"
 
 #include <QAction>
 #include <QDialog>
 #include <QMenu>
 #include <QTest>
-
 #include <gtest/gtest.h>
 
 namespace {

@@ -4,9 +4,6 @@
 #include "geometry/curriculum.h"
 #include "geometry/transform.h"
 #include "model/figure.h"
-#include "widgets/event_pump.h"
-#include "widgets/modal.h"
-#include "widgets/picture_area.h"
 #include "support/fake_message_box.h"
 #include "support/pixels.h"
 #include "support/test_env.h"
@@ -14,6 +11,9 @@
 #include "ui/dialogs/move_dialog.h"
 #include "ui/main/frmMain.h"
 #include "ui/main/main_actions.h"
+#include "widgets/event_pump.h"
+#include "widgets/modal.h"
+#include "widgets/picture_area.h"
 
 #include <QAction>
 #include <QApplication>
@@ -23,7 +23,6 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QUndoStack>
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -52,7 +51,8 @@ protected:
     // A left click on the coordinate area at the pixel of its picture.
     void ClickArea(int x, int y)
     {
-        QTest::mouseClick(Child<PictureArea>(w, "pctCood"), Qt::LeftButton, {}, QPoint(1 + x, 1 + y));
+        QTest::mouseClick(Child<PictureArea>(w, "pctCood"), Qt::LeftButton, {},
+                          QPoint(1 + x, 1 + y));
     }
     const QImage& Picture() { return Child<PictureArea>(w, "pctCood")->image(); }
 
@@ -76,31 +76,60 @@ struct DialogRow {
     const char* title;
     const char* menuText;
     const char* key;
-    std::vector<const char*> boxes;    // object names, in order
+    std::vector<const char*> boxes; // object names, in order
     std::vector<const char*> captions; // accessible names, in order
-    QStringList startTexts;            // the start values with the number-to-text rule
+    QStringList startTexts; // the start values with the number-to-text rule
 };
 
 void PrintTo(const DialogRow& row, std::ostream* os) { *os << row.name; }
 
 const DialogRow kDialogs[] = {
-    {"vector", "actMoveByVector", "VectorDialog", "ベクトルで平行移動", "ベクトルで平行移動…",
-     "Ctrl+Shift+T", {"txtVectorX", "txtVectorY", "txtVectorZ", "txtCount"},
-     {"x 方向", "y 方向", "z 方向", "回数"}, {"1", "0", "0", "1"}},
-    {"centre_rotation", "actTurnAboutCentre", "CentreRotationDialog", "点を中心に回転",
-     "点を中心に回転…", "Ctrl+Shift+R",
-     {"txtCentreX", "txtCentreY", "txtCentreZ", "txtAxisX", "txtAxisY", "txtAxisZ", "txtAngle", "txtCount"},
+    {"vector",
+     "actMoveByVector",
+     "VectorDialog",
+     "ベクトルで平行移動",
+     "ベクトルで平行移動…",
+     "Ctrl+Shift+T",
+     {"txtVectorX", "txtVectorY", "txtVectorZ", "txtCount"},
+     {"x 方向", "y 方向", "z 方向", "回数"},
+     {"1", "0", "0", "1"}},
+    {"centre_rotation",
+     "actTurnAboutCentre",
+     "CentreRotationDialog",
+     "点を中心に回転",
+     "点を中心に回転…",
+     "Ctrl+Shift+R",
+     {"txtCentreX", "txtCentreY", "txtCentreZ", "txtAxisX", "txtAxisY", "txtAxisZ", "txtAngle",
+      "txtCount"},
      {"中心 x", "中心 y", "中心 z", "軸 x", "軸 y", "軸 z", "角度（度）", "回数"},
      {"0", "0", "0", "0", "0", "1", "90", "1"}},
-    {"line_reflection", "actReflectInLine", "LineReflectionDialog", "直線について対称",
-     "直線について対称…", "Ctrl+Shift+M", {"txtPoint1X", "txtPoint1Y", "txtPoint2X", "txtPoint2Y"},
-     {"点1 x", "点1 y", "点2 x", "点2 y"}, {"0", "0", "1", "1"}},
-    {"point_reflection", "actReflectInPoint", "PointReflectionDialog", "点について対称",
-     "点について対称…", "Ctrl+Shift+P", {"txtCentreX", "txtCentreY", "txtCentreZ"},
-     {"中心 x", "中心 y", "中心 z"}, {"0", "0", "0"}},
-    {"dilation", "actScaleFromCentre", "DilationDialog", "点を中心に拡大縮小", "点を中心に拡大縮小…",
-     "Ctrl+Shift+D", {"txtCentreX", "txtCentreY", "txtCentreZ", "txtFactor", "txtCount"},
-     {"中心 x", "中心 y", "中心 z", "倍率", "回数"}, {"0", "0", "0", "2", "1"}},
+    {"line_reflection",
+     "actReflectInLine",
+     "LineReflectionDialog",
+     "直線について対称",
+     "直線について対称…",
+     "Ctrl+Shift+M",
+     {"txtPoint1X", "txtPoint1Y", "txtPoint2X", "txtPoint2Y"},
+     {"点1 x", "点1 y", "点2 x", "点2 y"},
+     {"0", "0", "1", "1"}},
+    {"point_reflection",
+     "actReflectInPoint",
+     "PointReflectionDialog",
+     "点について対称",
+     "点について対称…",
+     "Ctrl+Shift+P",
+     {"txtCentreX", "txtCentreY", "txtCentreZ"},
+     {"中心 x", "中心 y", "中心 z"},
+     {"0", "0", "0"}},
+    {"dilation",
+     "actScaleFromCentre",
+     "DilationDialog",
+     "点を中心に拡大縮小",
+     "点を中心に拡大縮小…",
+     "Ctrl+Shift+D",
+     {"txtCentreX", "txtCentreY", "txtCentreZ", "txtFactor", "txtCount"},
+     {"中心 x", "中心 y", "中心 z", "倍率", "回数"},
+     {"0", "0", "0", "2", "1"}},
 };
 
 class EachMoveDialog : public MoveDialogTest, public ::testing::WithParamInterface<DialogRow> {};
@@ -212,7 +241,8 @@ TEST_F(MoveDialogTest, TheMarkersGoWithTheFigureAndIntoTheDisplayList)
     for (int t = 0; t < 160; ++t) onDiagonal += IsColour(img, 160 + t, 160 - t, kMarkerColour);
     EXPECT_GT(onDiagonal, 40);
     EXPECT_LT(onDiagonal, 150);
-    EXPECT_GT(CountColour(img, kMarkerColour, QRect(10, 277, 30, 20)), 0); // the bottom edge, near x = 24
+    EXPECT_GT(CountColour(img, kMarkerColour, QRect(10, 277, 30, 20)),
+              0); // the bottom edge, near x = 24
     EXPECT_GT(CountColour(img, kMarkerColour, QRect(300, 0, 20, 20)), 0);
     // What copies, exports and the worksheet replay holds it too.
     const QImage replay = Child<PictureArea>(w, "pctCood")->List().Render(1.0);
@@ -290,14 +320,16 @@ struct RefusalRow {
 
 void PrintTo(const RefusalRow& row, std::ostream* os) { *os << row.name; }
 
-class MoveDialogRefusals : public MoveDialogTest, public ::testing::WithParamInterface<RefusalRow> {};
+class MoveDialogRefusals : public MoveDialogTest,
+                           public ::testing::WithParamInterface<RefusalRow> {};
 
 TEST_P(MoveDialogRefusals, ShowTheMessageAndKeepTheDialogOpenChangingNothing)
 {
     const RefusalRow& r = GetParam();
     ScriptedMessageBoxes boxes;
     const Zahyo before = gChouten[0];
-    const float lineX2 = lessonMoves.lineX2, turnAngle = lessonMoves.turnAngle, factor = lessonMoves.dilationFactor, idouX = gIdouX;
+    const float lineX2 = lessonMoves.lineX2, turnAngle = lessonMoves.turnAngle,
+                factor = lessonMoves.dilationFactor, idouX = gIdouX;
     bool stayedOpen = false;
     Open(r.action, [&](QDialog& d) {
         for (auto [box, text] : r.texts) SetText(d, box, QString::fromUtf8(text));
@@ -321,14 +353,24 @@ TEST_P(MoveDialogRefusals, ShowTheMessageAndKeepTheDialogOpenChangingNothing)
 INSTANTIATE_TEST_SUITE_P(
     Table, MoveDialogRefusals,
     ::testing::Values(
-        RefusalRow{"zero_vector", "actMoveByVector", {{"txtVectorX", "0"}}, "移動量が x=0,y=0,z=0 です。"},
+        RefusalRow{
+            "zero_vector", "actMoveByVector", {{"txtVectorX", "0"}}, "移動量が x=0,y=0,z=0 です。"},
         RefusalRow{"zero_angle", "actTurnAboutCentre", {{"txtAngle", "0"}}, "回転角が０です。"},
-        RefusalRow{"letters_for_the_angle", "actTurnAboutCentre", {{"txtAngle", "abc"}}, "回転角が０です。"},
-        RefusalRow{"zero_axis", "actTurnAboutCentre", {{"txtAxisZ", "0"}}, "軸ベクトルが不正です。"},
-        RefusalRow{"equal_points", "actReflectInLine", {{"txtPoint2X", "0"}, {"txtPoint2Y", "０"}},
+        RefusalRow{"letters_for_the_angle",
+                   "actTurnAboutCentre",
+                   {{"txtAngle", "abc"}},
+                   "回転角が０です。"},
+        RefusalRow{
+            "zero_axis", "actTurnAboutCentre", {{"txtAxisZ", "0"}}, "軸ベクトルが不正です。"},
+        RefusalRow{"equal_points",
+                   "actReflectInLine",
+                   {{"txtPoint2X", "0"}, {"txtPoint2Y", "０"}},
                    "直線の2点が同じです。"},
         RefusalRow{"zero_factor", "actScaleFromCentre", {{"txtFactor", "0"}}, "倍率が０です。"},
-        RefusalRow{"factor_one", "actScaleFromCentre", {{"txtFactor", "1"}}, "拡大率が x=1,y=1,z=1 です。"}),
+        RefusalRow{"factor_one",
+                   "actScaleFromCentre",
+                   {{"txtFactor", "1"}},
+                   "拡大率が x=1,y=1,z=1 です。"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MoveDialogTest, AClickPutsTheNearestHalfIntoTheFocusedPointAndMovesOn)

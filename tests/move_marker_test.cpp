@@ -1,8 +1,9 @@
-#include "display/display_state.h"
 #include "display/move_marker.h"
-#include "widgets/picture_area.h"
+
+#include "display/display_state.h"
 #include "support/pixels.h"
 #include "support/test_env.h"
+#include "widgets/picture_area.h"
 
 #include <gtest/gtest.h>
 
@@ -17,8 +18,10 @@ TEST(MoveMarker, TheCentreIsACrossOfNinePixelsWithADisc)
     const QImage& img = env.cood->image();
     EXPECT_EQ(CountColour(img, kMarkerColour, QRect(140, 128, 9, 1)), 9);
     EXPECT_EQ(CountColour(img, kMarkerColour, QRect(144, 124, 1, 9)), 9);
-    EXPECT_EQ(CountColour(img, kMarkerColour, QRect(143, 127, 3, 3)), 5 + 4 * IsColour(img, 143, 127, kMarkerColour));
-    EXPECT_EQ(CountColour(img, kMarkerColour), CountColour(img, kMarkerColour, QRect(140, 124, 9, 9)));
+    EXPECT_EQ(CountColour(img, kMarkerColour, QRect(143, 127, 3, 3)),
+              5 + 4 * IsColour(img, 143, 127, kMarkerColour));
+    EXPECT_EQ(CountColour(img, kMarkerColour),
+              CountColour(img, kMarkerColour, QRect(140, 124, 9, 9)));
 }
 
 TEST(MoveMarker, TheCentreIsProjectedIn3D)

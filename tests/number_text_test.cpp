@@ -24,17 +24,15 @@ TEST_P(NumberTextRule, WritesTheRulesText)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, NumberTextRule,
-    ::testing::Values(TextRow{"zero", 0.0f, " 0"}, TextRow{"one", 1.0f, " 1"},
-                      TextRow{"thirty", 30.0f, " 30"}, TextRow{"minus_two_and_a_half", -2.5f, "-2.5"},
-                      TextRow{"point_eight", 0.8f, " .8"}, TextRow{"minus_half", -0.5f, "-.5"},
-                      TextRow{"cos30", 0.8660254f, " .8660254"},
-                      TextRow{"tiny_negative", -8.742278e-08f, "-8.742278E-08"},
-                      TextRow{"large", 1.5e8f, " 1.5E+08"},
-                      TextRow{"seven_digit_whole", 1234567.0f, " 1234567"},
-                      TextRow{"ten_million", 1.0e7f, " 1E+07"},
-                      TextRow{"negative_zero", -0.0f, " 0"},
-                      TextRow{"small_plain", 0.001f, " .001"},
-                      TextRow{"largest_single", std::numeric_limits<float>::max(), " 3.402823E+38"}),
+    ::testing::Values(
+        TextRow{"zero", 0.0f, " 0"}, TextRow{"one", 1.0f, " 1"}, TextRow{"thirty", 30.0f, " 30"},
+        TextRow{"minus_two_and_a_half", -2.5f, "-2.5"}, TextRow{"point_eight", 0.8f, " .8"},
+        TextRow{"minus_half", -0.5f, "-.5"}, TextRow{"cos30", 0.8660254f, " .8660254"},
+        TextRow{"tiny_negative", -8.742278e-08f, "-8.742278E-08"},
+        TextRow{"large", 1.5e8f, " 1.5E+08"}, TextRow{"seven_digit_whole", 1234567.0f, " 1234567"},
+        TextRow{"ten_million", 1.0e7f, " 1E+07"}, TextRow{"negative_zero", -0.0f, " 0"},
+        TextRow{"small_plain", 0.001f, " .001"},
+        TextRow{"largest_single", std::numeric_limits<float>::max(), " 3.402823E+38"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class SchoolText : public ::testing::TestWithParam<TextRow> {};
@@ -46,19 +44,17 @@ TEST_P(SchoolText, WritesTheNumberAsAPupilDoes)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, SchoolText,
-    ::testing::Values(TextRow{"zero", 0.0f, "0"}, TextRow{"negative_zero", -0.0f, "0"},
-                      TextRow{"trace_below_zero", -2.384186e-07f, "0"},
-                      TextRow{"trace_above_zero", 4.371139e-08f, "0"},
-                      TextRow{"almost_one", 0.9999999f, "1"},
-                      TextRow{"almost_minus_one", -0.9999999f, "-1"},
-                      TextRow{"minus_two_and_a_half", -2.5f, "-2.5"},
-                      TextRow{"point_nine", 0.9f, "0.9"}, TextRow{"minus_half", -0.5f, "-0.5"},
-                      TextRow{"cos30", 0.8660254f, "0.866"},
-                      TextRow{"four_places", 1.23456f, "1.2346"},
-                      TextRow{"small_negative_kept", -0.00051f, "-0.0005"},
-                      TextRow{"large_without_exponent", 1.5e8f, "150000000"},
-                      TextRow{"thirty", 30.0f, "30"},
-                      TextRow{"not_a_number", std::numeric_limits<float>::quiet_NaN(), "NaN"}),
+    ::testing::Values(
+        TextRow{"zero", 0.0f, "0"}, TextRow{"negative_zero", -0.0f, "0"},
+        TextRow{"trace_below_zero", -2.384186e-07f, "0"},
+        TextRow{"trace_above_zero", 4.371139e-08f, "0"}, TextRow{"almost_one", 0.9999999f, "1"},
+        TextRow{"almost_minus_one", -0.9999999f, "-1"},
+        TextRow{"minus_two_and_a_half", -2.5f, "-2.5"}, TextRow{"point_nine", 0.9f, "0.9"},
+        TextRow{"minus_half", -0.5f, "-0.5"}, TextRow{"cos30", 0.8660254f, "0.866"},
+        TextRow{"four_places", 1.23456f, "1.2346"},
+        TextRow{"small_negative_kept", -0.00051f, "-0.0005"},
+        TextRow{"large_without_exponent", 1.5e8f, "150000000"}, TextRow{"thirty", 30.0f, "30"},
+        TextRow{"not_a_number", std::numeric_limits<float>::quiet_NaN(), "NaN"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(NumberText, SchoolTriplesHaveABlankAfterEachComma)
@@ -119,8 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadRow{"bare_sign", "-", 0}, ReadRow{"dangling_exponent", "3e", 3},
                       ReadRow{"plus_sign", "+4", 4}, ReadRow{"full_width_digits", "１２", 12},
                       ReadRow{"full_width_point", "２．５", 2.5},
-                      ReadRow{"full_width_minus", "－３", -3},
-                      ReadRow{"minus_sign", "−３", -3},
+                      ReadRow{"full_width_minus", "－３", -3}, ReadRow{"minus_sign", "−３", -3},
                       ReadRow{"prolonged_mark_as_sign", "ー３", -3},
                       ReadRow{"half_width_prolonged_mark_as_sign", "ｰ2.5", -2.5},
                       ReadRow{"prolonged_mark_after_blanks", "　ー．５", -0.5},
@@ -193,8 +188,8 @@ TEST(ParseCoordinate, AcceptsTheWritersFormsOnly)
     EXPECT_EQ(v, std::numeric_limits<float>::max());
     EXPECT_TRUE(ParseCoordinate(u"-3.4028235E+38", v));
     EXPECT_EQ(v, -std::numeric_limits<float>::max());
-    for (const char16_t* bad : {u"", u"abc", u"1e39", u"3.4028236E+38", u"inf", u"nan", u"1 2", u"3x", u"-",
-                                u"1e", u"2E+", u"5d-"})
+    for (const char16_t* bad : {u"", u"abc", u"1e39", u"3.4028236E+38", u"inf", u"nan", u"1 2",
+                                u"3x", u"-", u"1e", u"2E+", u"5d-"})
         EXPECT_FALSE(ParseCoordinate(bad, v)) << QString::fromUtf16(bad).toStdString();
 }
 

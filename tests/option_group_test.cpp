@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QRadioButton>
 #include <QWidget>
-
 #include <gtest/gtest.h>
 
 namespace {

@@ -1,9 +1,9 @@
 #include "widgets/picture_area.h"
+
 #include "support/pixels.h"
 
 #include <QCoreApplication>
 #include <QEvent>
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -145,5 +145,6 @@ TEST(PictureArea, TheScreenFollowsManyDrawingsInFewRepaints)
     counter.paints = 0;
     QCoreApplication::processEvents();
     EXPECT_EQ(counter.paints, 1);
-    EXPECT_EQ(a.grab().toImage().copy(1, 1, 98, 98), a.image().convertToFormat(a.grab().toImage().format()).copy(0, 0, 98, 98));
+    EXPECT_EQ(a.grab().toImage().copy(1, 1, 98, 98),
+              a.image().convertToFormat(a.grab().toImage().format()).copy(0, 0, 98, 98));
 }

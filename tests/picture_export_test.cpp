@@ -1,10 +1,9 @@
+#include "widgets/picture_export.h"
+
 #include "display/display_areas.h"
 #include "display/formula_panel.h"
 #include "model/figure_index.h"
 #include "platform/file_error.h"
-#include "widgets/modal.h"
-#include "widgets/picture_area.h"
-#include "widgets/picture_export.h"
 #include "support/fake_message_box.h"
 #include "support/pdf.h"
 #include "support/test_env.h"
@@ -12,22 +11,23 @@
 #include "ui/main/frmMain.h"
 #include "ui/main/picture_output.h"
 #include "ui/main/zoom.h"
+#include "widgets/modal.h"
+#include "widgets/picture_area.h"
 
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
-#include <QLineEdit>
-#include <QScreen>
-#include <QSettings>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -97,7 +97,8 @@ TEST(PictureExport, ThePdfPageIsThePictureAtNinetySixPixelsAnInch)
     DrawnFigure f;
     const QByteArray pdf = PicturePdf(f.cood->List(), QStringLiteral("Tessaro"));
     const QRegularExpressionMatch box =
-        QRegularExpression(QStringLiteral("/MediaBox \\[0 0 ([0-9.]+) ([0-9.]+)\\]")).match(QString::fromLatin1(pdf));
+        QRegularExpression(QStringLiteral("/MediaBox \\[0 0 ([0-9.]+) ([0-9.]+)\\]"))
+            .match(QString::fromLatin1(pdf));
     ASSERT_TRUE(box.hasMatch());
     const double width = box.captured(1).toDouble(), height = box.captured(2).toDouble();
     EXPECT_NEAR(width, 321 * 72.0 / 96.0, 0.5);
@@ -278,7 +279,8 @@ TEST(PictureExport, AtAZoomThePngsAreAtThatSize)
     SetZoom(200, false);
     CopyPicture();
     QImage copied;
-    ASSERT_TRUE(copied.loadFromData(QGuiApplication::clipboard()->mimeData()->data(QStringLiteral("image/png")), "PNG"));
+    ASSERT_TRUE(copied.loadFromData(
+        QGuiApplication::clipboard()->mimeData()->data(QStringLiteral("image/png")), "PNG"));
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("zu.png"));
     const bool written = WritePicture(path);
@@ -302,8 +304,10 @@ TEST(PictureExport, TheVectorsStandOnWhite)
     EXPECT_TRUE(svg.contains("fill=\"#ffffff\""));
     EXPECT_FALSE(svg.contains(("fill=\"" + blue + "\"").toLatin1()));
     // In the PDF, the first colour filled is white.
-    const QRegularExpressionMatch fill = QRegularExpression(QStringLiteral("([0-9.]+) ([0-9.]+) ([0-9.]+) scn"))
-                                             .match(QString::fromLatin1(PdfContent(PicturePdf(f.shiki->List(), QStringLiteral("Tessaro")))));
+    const QRegularExpressionMatch fill =
+        QRegularExpression(QStringLiteral("([0-9.]+) ([0-9.]+) ([0-9.]+) scn"))
+            .match(QString::fromLatin1(
+                PdfContent(PicturePdf(f.shiki->List(), QStringLiteral("Tessaro")))));
     ASSERT_TRUE(fill.hasMatch());
     EXPECT_EQ(fill.captured(0), QStringLiteral("1 1 1 scn"));
 }
@@ -334,7 +338,8 @@ TEST(PictureExport, TheChosenTypeGivesANameWithoutSuffixItsSuffix)
     }
     QSettings().remove(QStringLiteral("export/folder"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
-              (QStringList{QStringLiteral("zu0.png"), QStringLiteral("zu1.svg"), QStringLiteral("zu2.pdf")}));
+              (QStringList{QStringLiteral("zu0.png"), QStringLiteral("zu1.svg"),
+                           QStringLiteral("zu2.pdf")}));
     QFile svg(dir.filePath(QStringLiteral("zu1.svg")));
     ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
     EXPECT_TRUE(svg.readAll().startsWith("<?xml"));

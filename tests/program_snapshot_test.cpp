@@ -1,12 +1,12 @@
+#include "ui/main/program_snapshot.h"
+
 #include "display/display_state.h"
 #include "display/formula_panel.h"
 #include "model/figure.h"
-#include "widgets/picture_area.h"
 #include "support/test_env.h"
-#include "ui/main/program_snapshot.h"
+#include "widgets/picture_area.h"
 
 #include <QString>
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -65,7 +65,8 @@ TEST_P(SnapshotNotices, EachChangeAndRestoresWhatWasBefore)
     env.CreateAreas();
     shownRow = -1;
     shownTitle.clear();
-    SetSnapshotView({[] { return shownRow; }, [] { return shownTitle; }, [](const ProgramSnapshot& s) {
+    SetSnapshotView({[] { return shownRow; }, [] { return shownTitle; },
+                     [](const ProgramSnapshot& s) {
                          shownRow = s.listRow;
                          shownTitle = s.title;
                      }});

@@ -2,23 +2,22 @@
 #include "display/figure_render.h"
 #include "display/formula_panel.h"
 #include "geometry/composite.h"
-#include "number/number_text.h"
 #include "geometry/transform.h"
 #include "model/figure.h"
 #include "model/figure_file.h"
-#include "widgets/modal.h"
-#include "widgets/picture_area.h"
+#include "number/number_text.h"
 #include "support/fake_message_box.h"
 #include "support/ordinary_user.h"
 #include "support/test_env.h"
 #include "support/widgets.h"
 #include "ui/dialogs/frmEdit.h"
 #include "ui/main/frmMain.h"
+#include "widgets/modal.h"
+#include "widgets/picture_area.h"
 
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -91,7 +90,8 @@ TEST_F(HostileInput, NanAndInfReadAsZero)
     for (const char* text : {"nan", "inf", "-inf", "NaN"}) {
         ScriptedMessageBoxes boxes;
         Translate(QString::fromLatin1(text), "1");
-        EXPECT_EQ(boxes.Texts(), QStringList{QStringLiteral("移動量が x=0,y=0,z=0 です。")}) << text;
+        EXPECT_EQ(boxes.Texts(), QStringList{QStringLiteral("移動量が x=0,y=0,z=0 です。")})
+            << text;
     }
     EXPECT_EQ(gChouten[0].x, 1);
 }
@@ -137,8 +137,10 @@ TEST_F(HostileInput, ScalingByTenAHundredTimesLeavesAWorkingProgram)
     w.cmdRotate_Click();
     EXPECT_TRUE(FormulaPanelText().startsWith(QStringLiteral("回転移動( 0, 0, 1)  1E+30°")));
     env.WriteFile("keep.usd", "old\r\n");
-    EXPECT_EQ(Save("keep.usd", {MsgAnswer::Yes}), QStringList({env.PathOf("keep.usd") + "\n同名のファイルがあります。\n上書きしてもいいですか",
-                                             QStringLiteral("座標が大きすぎるか数値ではないため、保存できません。")}));
+    EXPECT_EQ(Save("keep.usd", {MsgAnswer::Yes}),
+              QStringList(
+                  {env.PathOf("keep.usd") + "\n同名のファイルがあります。\n上書きしてもいいですか",
+                   QStringLiteral("座標が大きすぎるか数値ではないため、保存できません。")}));
     EXPECT_EQ(env.ReadFile("keep.usd"), QByteArray("old\r\n"));
 
     frmEdit editor;
@@ -161,7 +163,8 @@ TEST_F(HostileInput, ARotationOfAHugeAngleStaysFinite)
         Click(d, "cmdOK");
     });
     w.cmdRotate_Click();
-    for (int i = 0; i < 3; ++i) EXPECT_TRUE(std::isfinite(gChouten[i].x) && std::isfinite(gChouten[i].y));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(std::isfinite(gChouten[i].x) && std::isfinite(gChouten[i].y));
 }
 
 TEST_F(HostileInput, ANameTooLongIsAnInvalidName)
@@ -188,21 +191,27 @@ TEST_F(HostileInput, AReadOnlyFileOrFolderKeepsItsContent)
     env.WriteFile("mine.usd", "old old old old\r\n");
     RunAsOrdinaryUser(env.Folder(), [&] {
         SetMode(env.PathOf("ro.usd"), 0400);
-        const QString overwrite = QStringLiteral("\n同名のファイルがあります。\n上書きしてもいいですか");
+        const QString overwrite =
+            QStringLiteral("\n同名のファイルがあります。\n上書きしてもいいですか");
         EXPECT_EQ(Save("ro.usd", {MsgAnswer::Yes}),
-                  QStringList({env.PathOf("ro.usd") + overwrite, QStringLiteral(" 70書き込みエラーです")}));
+                  QStringList(
+                      {env.PathOf("ro.usd") + overwrite, QStringLiteral(" 70書き込みエラーです")}));
         EXPECT_EQ(env.ReadFile("ro.usd"), QByteArray("old\r\n"));
 
         SetMode(env.Folder(), 0500);
-        ASSERT_NE(::access(QFile::encodeName(env.Folder()).constData(), W_OK), 0) << "the folder is writable";
+        ASSERT_NE(::access(QFile::encodeName(env.Folder()).constData(), W_OK), 0)
+            << "the folder is writable";
         EXPECT_EQ(Save("ro.usd", {MsgAnswer::Yes}),
-                  QStringList({env.PathOf("ro.usd") + overwrite, QStringLiteral(" 70書き込みエラーです")}));
+                  QStringList(
+                      {env.PathOf("ro.usd") + overwrite, QStringLiteral(" 70書き込みエラーです")}));
         EXPECT_EQ(env.ReadFile("ro.usd"), QByteArray("old\r\n"));
         EXPECT_EQ(Save("new.usd"), QStringList{QStringLiteral(" 70書き込みエラーです")});
         EXPECT_FALSE(QFile::exists(env.PathOf("new.usd")));
         // A writable file in the read-only folder is rewritten in place.
-        EXPECT_EQ(Save("mine.usd", {MsgAnswer::Yes}), QStringList{env.PathOf("mine.usd") + overwrite});
-        EXPECT_EQ(env.ReadFile("mine.usd"), QByteArray("A-B-C-A\r\nA\r\n 1, 2, 0\r\nB\r\n 3, 2, 0\r\nC\r\n 1, 4, 0\r\n"));
+        EXPECT_EQ(Save("mine.usd", {MsgAnswer::Yes}),
+                  QStringList{env.PathOf("mine.usd") + overwrite});
+        EXPECT_EQ(env.ReadFile("mine.usd"),
+                  QByteArray("A-B-C-A\r\nA\r\n 1, 2, 0\r\nB\r\n 3, 2, 0\r\nC\r\n 1, 4, 0\r\n"));
         SetMode(env.Folder(), 0700);
     });
 }
@@ -220,8 +229,7 @@ TEST_F(HostileInput, AFullDiskKeepsTheOldFile)
     old.close();
     QFile filler(disk + "/filler");
     ASSERT_TRUE(filler.open(QIODevice::Unbuffered | QIODevice::WriteOnly));
-    while (filler.write(QByteArray(1024, 'x')) == 1024) {
-    }
+    while (filler.write(QByteArray(1024, 'x')) == 1024) {}
     filler.close();
     for (int i = 0; i < MAXCHOUTEN; ++i) gChouten[i] = {1.234567f * i, -7.654321f * i, 0.1234567f};
     gChoutenCount = MAXCHOUTEN;

@@ -1,14 +1,14 @@
 #include "display/figure_render.h"
 #include "display/formula_panel.h"
 #include "model/figure.h"
-#include "widgets/picture_area.h"
-#include "widgets/event_pump.h"
-#include "widgets/modal.h"
 #include "support/fake_message_box.h"
 #include "support/test_env.h"
 #include "support/widgets.h"
 #include "ui/main/frmMain.h"
 #include "ui/main/pace.h"
+#include "widgets/event_pump.h"
+#include "widgets/modal.h"
+#include "widgets/picture_area.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -17,7 +17,6 @@
 #include <QSettings>
 #include <QTimer>
 #include <QUndoStack>
-
 #include <gtest/gtest.h>
 
 namespace {

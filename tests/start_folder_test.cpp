@@ -1,12 +1,13 @@
+#include "ui/dialogs/start_folder.h"
+
 #include "model/figure.h"
-#include "widgets/modal.h"
 #include "support/fake_message_box.h"
 #include "support/test_env.h"
 #include "support/widgets.h"
 #include "ui/dialogs/frmLoad.h"
 #include "ui/dialogs/frmSave.h"
-#include "ui/dialogs/start_folder.h"
 #include "ui/main/frmMain.h"
+#include "widgets/modal.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,7 +15,6 @@
 #include <QListWidget>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -22,9 +22,9 @@ namespace {
 struct StartCase {
     const char* name;
     bool programWritable;
-    const char* documents;  // under the temporary home; "" for no documents folder at all
-    const char* prepare;    // a file made under the home first, or ""
-    const char* expected;   // "program", or the start folder under the home
+    const char* documents; // under the temporary home; "" for no documents folder at all
+    const char* prepare; // a file made under the home first, or ""
+    const char* expected; // "program", or the start folder under the home
 };
 void PrintTo(const StartCase& row, std::ostream* os) { *os << row.name; }
 
@@ -41,10 +41,11 @@ TEST_P(DialogStartFolderRule, ChoosesAndCreates)
     }
     const QString documents = *c.documents ? home.filePath(c.documents) : QString();
     QStringList asked;
-    const QString start = DialogStartFolderFor(program.path(), documents, [&](const QString& folder) {
-        asked << folder;
-        return c.programWritable;
-    });
+    const QString start =
+        DialogStartFolderFor(program.path(), documents, [&](const QString& folder) {
+            asked << folder;
+            return c.programWritable;
+        });
     EXPECT_EQ(asked, QStringList{program.path()});
     const QString expected = QString::fromLatin1(c.expected) == QLatin1String("program")
                                  ? program.path()
@@ -58,15 +59,17 @@ TEST_P(DialogStartFolderRule, ChoosesAndCreates)
 
 INSTANTIATE_TEST_SUITE_P(
     StartFolder, DialogStartFolderRule,
-    ::testing::Values(
-        StartCase{"writable_program_folder", true, "Documents", "", "program"},
-        StartCase{"read_only_program_folder", false, "Documents", "", "Documents/Tessaro"},
-        StartCase{"documents_folder_missing", false, "no/such/Documents", "", "no/such/Documents/Tessaro"},
-        StartCase{"figure_folder_already_there", false, "Documents", "Documents/Tessaro/mine.usd",
-                  "Documents/Tessaro"},
-        StartCase{"documents_is_a_file", false, "Documents", "Documents", "program"},
-        StartCase{"figure_folder_name_is_a_file", false, "Documents", "Documents/Tessaro", "program"},
-        StartCase{"no_documents_folder_known", false, "", "", "program"}),
+    ::testing::Values(StartCase{"writable_program_folder", true, "Documents", "", "program"},
+                      StartCase{"read_only_program_folder", false, "Documents", "",
+                                "Documents/Tessaro"},
+                      StartCase{"documents_folder_missing", false, "no/such/Documents", "",
+                                "no/such/Documents/Tessaro"},
+                      StartCase{"figure_folder_already_there", false, "Documents",
+                                "Documents/Tessaro/mine.usd", "Documents/Tessaro"},
+                      StartCase{"documents_is_a_file", false, "Documents", "Documents", "program"},
+                      StartCase{"figure_folder_name_is_a_file", false, "Documents",
+                                "Documents/Tessaro", "program"},
+                      StartCase{"no_documents_folder_known", false, "", "", "program"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A system-wide install: the program folder is not writable, the user's home is a fresh one.

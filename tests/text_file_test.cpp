@@ -1,9 +1,9 @@
 #include "platform/text_file.h"
+
 #include "support/logic_env.h"
 #include "support/ordinary_user.h"
 
 #include <QFile>
-
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -143,7 +143,8 @@ TEST(TextFile, AReadOnlyFolderLetsItsWritableFileBeRewrittenButTakesNoNewFile)
     RunAsOrdinaryUser(env.Folder(), [&] {
         SetMode(env.PathOf("locked.txt"), 0400);
         SetMode(env.Folder(), 0500);
-        ASSERT_NE(::access(QFile::encodeName(env.Folder()).constData(), W_OK), 0) << "the folder is writable";
+        ASSERT_NE(::access(QFile::encodeName(env.Folder()).constData(), W_OK), 0)
+            << "the folder is writable";
 
         EXPECT_TRUE(WriteTextLines(env.PathOf("mine.txt"), {QStringLiteral("三角形"), "x"}).ok());
         EXPECT_EQ(env.ReadFile("mine.txt"), QByteArray("\x8e\x4f\x8a\x70\x8c\x60\r\nx\r\n"));

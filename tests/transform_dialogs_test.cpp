@@ -1,11 +1,8 @@
 #include "display/figure_render.h"
 #include "display/formula_panel.h"
-#include "number/number_text.h"
 #include "geometry/transform.h"
 #include "model/figure.h"
-#include "widgets/clickable_image.h"
-#include "widgets/modal.h"
-#include "widgets/picture_area.h"
+#include "number/number_text.h"
 #include "support/fake_message_box.h"
 #include "support/pixels.h"
 #include "support/test_env.h"
@@ -15,6 +12,9 @@
 #include "ui/dialogs/frmScale.h"
 #include "ui/dialogs/frmTaisho.h"
 #include "ui/main/frmMain.h"
+#include "widgets/clickable_image.h"
+#include "widgets/modal.h"
+#include "widgets/picture_area.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -22,7 +22,6 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QTest>
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -56,7 +55,8 @@ void ExpectLayout(QWidget& d, std::initializer_list<Geometry> rows)
     for (const Geometry& g : rows) {
         QWidget* c = Child<QWidget>(d, g.name);
         ASSERT_NE(c, nullptr);
-        EXPECT_EQ(c->geometry(), QRect(g.left / 15, g.top / 15, g.width / 15, g.height / 15)) << g.name;
+        EXPECT_EQ(c->geometry(), QRect(g.left / 15, g.top / 15, g.width / 15, g.height / 15))
+            << g.name;
     }
 }
 
@@ -78,11 +78,16 @@ TEST_F(DialogTest, TranslationDialogLayout)
     EXPECT_EQ(d.size(), QSize(237, 241));
     EXPECT_EQ(d.pos(), QPoint(0, 66));
     EXPECT_FALSE(d.windowFlags() & Qt::WindowCloseButtonHint);
-    ExpectLayout(d, {{"optXjiku", 360, 120, 1335, 375}, {"optYjiku", 360, 720, 1335, 375},
-                     {"optZjiku", 360, 1320, 1335, 375}, {"Label1", 240, 1920, 735, 255},
-                     {"txtKyori", 240, 2160, 1335, 405}, {"Label6", 240, 2760, 615, 255},
-                     {"txtICount", 240, 3000, 1335, 405}, {"cmdCancel", 2040, 600, 1335, 615},
-                     {"cmdSettei", 2040, 1440, 1335, 615}, {"cmdOK", 2040, 2400, 1335, 615}});
+    ExpectLayout(d, {{"optXjiku", 360, 120, 1335, 375},
+                     {"optYjiku", 360, 720, 1335, 375},
+                     {"optZjiku", 360, 1320, 1335, 375},
+                     {"Label1", 240, 1920, 735, 255},
+                     {"txtKyori", 240, 2160, 1335, 405},
+                     {"Label6", 240, 2760, 615, 255},
+                     {"txtICount", 240, 3000, 1335, 405},
+                     {"cmdCancel", 2040, 600, 1335, 615},
+                     {"cmdSettei", 2040, 1440, 1335, 615},
+                     {"cmdOK", 2040, 2400, 1335, 615}});
     EXPECT_EQ(Child<QLineEdit>(d, "txtKyori")->text(), QStringLiteral("1"));
     EXPECT_EQ(Child<QLineEdit>(d, "txtICount")->text(), QStringLiteral("1"));
     EXPECT_TRUE(Child<QRadioButton>(d, "optXjiku")->isChecked());
@@ -130,19 +135,21 @@ TEST_F(DialogTest, TranslationAlongZMovesOnlyZ)
     });
     w.cmdIdou_Click();
     EXPECT_EQ(FormatXYZ(gIdouX, gIdouY, gIdouZ), QStringLiteral("( 0, 0, 2.5)"));
-    EXPECT_EQ(FormatXYZ(gChouten[0].x, gChouten[0].y, gChouten[0].z), QStringLiteral("( 1, 2, 2.5)"));
+    EXPECT_EQ(FormatXYZ(gChouten[0].x, gChouten[0].y, gChouten[0].z),
+              QStringLiteral("( 1, 2, 2.5)"));
     EXPECT_EQ(FormulaPanelText(), QStringLiteral("平行移動( 0, 0, 2.5)"));
 }
 
 struct CountRow {
     const char* text;
     float stored; // kept unrounded
-    int steps;    // rounded when used, halves to the even neighbour
+    int steps; // rounded when used, halves to the even neighbour
 };
 
 TEST_F(DialogTest, TranslationAndRotationCountsAreRoundedWhenUsed)
 {
-    const CountRow rows[] = {{"3.5", 3.5f, 4}, {"2.5", 2.5f, 2}, {"2.6", 2.6f, 3}, {"1.4", 1.4f, 1}};
+    const CountRow rows[] = {
+        {"3.5", 3.5f, 4}, {"2.5", 2.5f, 2}, {"2.6", 2.6f, 3}, {"1.4", 1.4f, 1}};
     int drawings = 0;
     SetDrawObserver([&] { ++drawings; });
     for (const CountRow& r : rows) {
@@ -251,7 +258,8 @@ TEST_F(DialogTest, RotationSetThenTheIconAppliesIt)
 TEST_F(DialogTest, RotationXAxisStoresTheUnitVector)
 {
     Drive([](QDialog& d) {
-        ExpectLayout(d, {{"txtValueX", 1800, 120, 1335, 405}, {"txtAngle", 240, 2280, 1335, 405},
+        ExpectLayout(d, {{"txtValueX", 1800, 120, 1335, 405},
+                         {"txtAngle", 240, 2280, 1335, 405},
                          {"cmdOK", 1800, 2880, 1335, 615}});
         Child<QRadioButton>(d, "optXjiku")->click();
         Click(d, "cmdOK");
@@ -271,10 +279,11 @@ struct ReflectRow {
 TEST_F(DialogTest, ReflectionChoicesOnAFlatAndASolidFigure)
 {
     // Flat, the z half-turn and the origin look alike; only a z other than 0 tells them apart.
-    const ReflectRow rows[] = {{"optXjiku", 0, 1, -2, 0, "( 1, 0, 0)"},   {"optYjiku", 0, -1, 2, 0, "( 0, 1, 0)"},
-                               {"optZjiku", 0, -1, -2, 0, "( 0, 0, 1)"},  {"optGenten", 0, -1, -2, 0, "( 0, 0, 1)"},
-                               {"optXjiku", 3, 1, -2, -3, "( 1, 0, 0)"},  {"optYjiku", 3, -1, 2, -3, "( 0, 1, 0)"},
-                               {"optZjiku", 3, -1, -2, 3, "( 0, 0, 1)"},  {"optGenten", 3, -1, -2, -3, "( 0, 0, 1)"}};
+    const ReflectRow rows[] = {
+        {"optXjiku", 0, 1, -2, 0, "( 1, 0, 0)"},  {"optYjiku", 0, -1, 2, 0, "( 0, 1, 0)"},
+        {"optZjiku", 0, -1, -2, 0, "( 0, 0, 1)"}, {"optGenten", 0, -1, -2, 0, "( 0, 0, 1)"},
+        {"optXjiku", 3, 1, -2, -3, "( 1, 0, 0)"}, {"optYjiku", 3, -1, 2, -3, "( 0, 1, 0)"},
+        {"optZjiku", 3, -1, -2, 3, "( 0, 0, 1)"}, {"optGenten", 3, -1, -2, -3, "( 0, 0, 1)"}};
     for (const ReflectRow& r : rows) {
         SCOPED_TRACE(std::string(r.option) + (r.z0 != 0 ? " solid" : " flat"));
         SetFigure({{1, 2, r.z0}, {3, 2}, {1, 4}}, "A-B-C-A");
@@ -293,7 +302,9 @@ TEST_F(DialogTest, ReflectionChoicesOnAFlatAndASolidFigure)
 
 TEST_F(DialogTest, OriginWithSetStoresNothing)
 {
-    gTaishoX = 0; gTaishoY = 1; gTaishoZ = 0;
+    gTaishoX = 0;
+    gTaishoY = 1;
+    gTaishoZ = 0;
     Drive([](QDialog& d) {
         Child<QRadioButton>(d, "optGenten")->click();
         Click(d, "cmdSettei");
@@ -418,10 +429,10 @@ TEST_F(DialogTest, TabEntersEachOptionGroupAtItsChosenOption)
         QWidget* window;
         QStringList chosenAtStart;
     };
-    for (const Row& r : {Row{"translation", &idou, {"optXjiku"}},
-                         Row{"rotation", &rotate, {"optZjiku"}},
-                         Row{"reflection", &taisho, {"optXjiku"}},
-                         Row{"main_window", &w, {"opt3D", "optMaruOn", "optNameOff", "optNotClear"}}}) {
+    for (const Row& r :
+         {Row{"translation", &idou, {"optXjiku"}}, Row{"rotation", &rotate, {"optZjiku"}},
+          Row{"reflection", &taisho, {"optXjiku"}},
+          Row{"main_window", &w, {"opt3D", "optMaruOn", "optNameOff", "optNotClear"}}}) {
         ShowActive(*r.window);
         EXPECT_EQ(ChosenOptions(*r.window), r.chosenAtStart) << r.name;
         EXPECT_EQ(OptionsReachedByTab(*r.window), r.chosenAtStart) << r.name;
@@ -450,7 +461,8 @@ TEST(OptionGroups, TabFindsTheChoiceThatUndoPutBack)
     w.Undo();
     ASSERT_TRUE(Child<QRadioButton>(w, "opt2D")->isChecked());
     Child<QPushButton>(w, "cmdEnd")->setFocus();
-    EXPECT_EQ(OptionsReachedByTab(w), (QStringList{"opt2D", "optMaruOn", "optNameOff", "optNotClear"}));
+    EXPECT_EQ(OptionsReachedByTab(w),
+              (QStringList{"opt2D", "optMaruOn", "optNameOff", "optNotClear"}));
 }
 
 // An arrow key moves the choice within the group, as a click does; Tab leaves the group.

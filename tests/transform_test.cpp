@@ -1,6 +1,7 @@
-#include "number/number_text.h"
 #include "geometry/transform.h"
+
 #include "model/figure.h"
+#include "number/number_text.h"
 #include "support/fake_message_box.h"
 #include "support/logic_env.h"
 
@@ -37,10 +38,14 @@ TEST(Transform, TranslationAddsTheVector)
 {
     LogicEnv env;
     SetFigure({{2, 3, 0}}, "A");
-    gIdouX = 1; gIdouY = 0; gIdouZ = 0;
+    gIdouX = 1;
+    gIdouY = 0;
+    gIdouZ = 0;
     ASSERT_TRUE(TranslateFigure());
     ExpectVertex(0, 3, 3, 0);
-    gIdouX = 0; gIdouY = 0; gIdouZ = 0.000001f;
+    gIdouX = 0;
+    gIdouY = 0;
+    gIdouZ = 0.000001f;
     ASSERT_TRUE(TranslateFigure());
     ExpectVertex(0, 3, 3, 0.000001f, 0);
 }
@@ -60,7 +65,9 @@ TEST_P(Scaling, FactorsOfZeroLeaveTheirCoordinate)
     LogicEnv env;
     SetFigure({{1, 2, 3}}, "A");
     const ScaleRow& r = GetParam();
-    gScaleX = r.sx; gScaleY = r.sy; gScaleZ = r.sz;
+    gScaleX = r.sx;
+    gScaleY = r.sy;
+    gScaleZ = r.sz;
     ASSERT_TRUE(ScaleFigure());
     ExpectVertex(0, r.x, r.y, r.z, 0);
 }
@@ -95,7 +102,8 @@ INSTANTIATE_TEST_SUITE_P(
     Table, Rotation,
     ::testing::Values(RotRow{"quarter_about_z", 90, 0, 0, 1, 1, 0, 0, 0, 1, 0},
                       RotRow{"quarter_about_long_z", 90, 0, 0, 5, 1, 0, 0, 0, 1, 0},
-                      RotRow{"clockwise_about_minus_z", 30, 0, 0, -1, 1, 0, 0, 0.8660254f, -0.5f, 0},
+                      RotRow{"clockwise_about_minus_z", 30, 0, 0, -1, 1, 0, 0, 0.8660254f, -0.5f,
+                             0},
                       RotRow{"minus_quarter_about_x", -90, 1, 0, 0, 0, 1, 0, 0, 0, -1},
                       RotRow{"full_turn", 360, 0, 1, 0, 1, 2, 3, 1, 2, 3}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -133,7 +141,8 @@ TEST_P(RotationTrace, TwelveStepsOfThirtyDegreesAboutAnObliqueAxis)
 INSTANTIATE_TEST_SUITE_P(
     Table, RotationTrace,
     ::testing::Values(
-        TraceRow{"about_3_4_0_from_1_0_0", 3, 4, 0, 1, 0, 0, "( .9999998,-7.450581E-09,-5.960464E-08)"},
+        TraceRow{"about_3_4_0_from_1_0_0", 3, 4, 0, 1, 0, 0,
+                 "( .9999998,-7.450581E-09,-5.960464E-08)"},
         TraceRow{"about_3_4_0_from_1_2_3", 3, 4, 0, 1, 2, 3, "( 1, 2, 3)"},
         TraceRow{"about_0_1_1_from_1_2_0", 0, 1, 1, 1, 2, 0, "( 1, 2, 2.980232E-07)"},
         TraceRow{"about_0_1_1_from_1_2_3", 0, 1, 1, 1, 2, 3, "( .9999993, 1.999999, 2.999999)"},
@@ -155,7 +164,9 @@ TEST(Reflection, HalfTurnsAreExactWhereTheGeneralRotationRounds)
     ExpectVertex(0, -1, -2, -3, 0);
 
     SetFigure({{1, 2, 3}, {0, 1, 0}}, "A");
-    gTaishoX = 1; gTaishoY = 0; gTaishoZ = 0;
+    gTaishoX = 1;
+    gTaishoY = 0;
+    gTaishoZ = 0;
     ASSERT_TRUE(ReflectFigure());
     ExpectVertex(0, 1, -2, -3);
     EXPECT_NE(gChouten[0].y, -2.0f);

@@ -1,18 +1,18 @@
 #include "display/display_state.h"
-#include "display/picture_snapshot.h"
 #include "display/formula_panel.h"
+#include "display/picture_snapshot.h"
 #include "geometry/transform.h"
 #include "model/figure.h"
-#include "widgets/clickable_image.h"
-#include "widgets/event_pump.h"
-#include "widgets/modal.h"
-#include "widgets/picture_area.h"
 #include "support/fake_message_box.h"
 #include "support/test_env.h"
 #include "support/widgets.h"
 #include "ui/dialogs/frmLoad.h"
 #include "ui/main/figure_command.h"
 #include "ui/main/frmMain.h"
+#include "widgets/clickable_image.h"
+#include "widgets/event_pump.h"
+#include "widgets/modal.h"
+#include "widgets/picture_area.h"
 
 #include <QDialog>
 #include <QFile>
@@ -20,7 +20,6 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QUndoStack>
-
 #include <gtest/gtest.h>
 
 #include <array>
@@ -102,25 +101,33 @@ struct CommandCase {
 const CommandCase kCommands[] = {
     {"TranslationWithItsCount",
      [](frmMain& w, ScriptedMessageBoxes&, TestEnv&) {
-         SetModalDriver([](QDialog& d) { Type(d, {{"txtKyori", "2"}, {"txtICount", "3"}}, "cmdOK"); });
+         SetModalDriver([](QDialog& d) {
+             Type(d, {{"txtKyori", "2"}, {"txtICount", "3"}}, "cmdOK");
+         });
          Click(w, "cmdIdou");
      },
      "平行移動( 2, 0, 0) ×3"},
     {"RotationWithItsCount",
      [](frmMain& w, ScriptedMessageBoxes&, TestEnv&) {
-         SetModalDriver([](QDialog& d) { Type(d, {{"txtAngle", "30"}, {"txtRCount", "12"}}, "cmdOK"); });
+         SetModalDriver([](QDialog& d) {
+             Type(d, {{"txtAngle", "30"}, {"txtRCount", "12"}}, "cmdOK");
+         });
          Click(w, "cmdRotate");
      },
      "回転移動( 0, 0, 1)  30° ×12"},
     {"ScalingIconRepeat",
      [](frmMain& w, ScriptedMessageBoxes&, TestEnv&) {
-         SetModalDriver([](QDialog& d) { Type(d, {{"txtBairitsu", "0.5"}, {"txtScount", "2"}}, "cmdSettei"); });
+         SetModalDriver([](QDialog& d) {
+             Type(d, {{"txtBairitsu", "0.5"}, {"txtScount", "2"}}, "cmdSettei");
+         });
          Click(w, "cmdScale");
          Child<ClickableImage>(w, "imgScale")->Click();
      },
      "拡大縮小( .5, .5, .5) ×2"},
     {"TranslationIcon",
-     [](frmMain& w, ScriptedMessageBoxes&, TestEnv&) { Child<ClickableImage>(w, "imgIdou")->Click(); },
+     [](frmMain& w, ScriptedMessageBoxes&, TestEnv&) {
+         Child<ClickableImage>(w, "imgIdou")->Click();
+     },
      "平行移動( 1, 0, 0) ×1"},
     {"Reflection",
      [](frmMain& w, ScriptedMessageBoxes&, TestEnv&) {
@@ -130,18 +137,19 @@ const CommandCase kCommands[] = {
      "対称移動( 1, 0, 0)"},
     {"CompositeRun",
      [](frmMain& w, ScriptedMessageBoxes&, TestEnv&) {
-         SetModalDriver([](QDialog& d) { Type(d, {{"txtCMD", "TR"}, {"txtNrepeat", "4"}}, "cmdOK"); });
+         SetModalDriver([](QDialog& d) {
+             Type(d, {{"txtCMD", "TR"}, {"txtNrepeat", "4"}}, "cmdOK");
+         });
          Click(w, "cmdFukugou");
      },
      "連続変形 TR ×4"},
     {"FigureChosenInTheList",
-     [](frmMain& w, ScriptedMessageBoxes&, TestEnv&) { Child<QListWidget>(w, "lstZukei")->setCurrentRow(6); },
+     [](frmMain& w, ScriptedMessageBoxes&, TestEnv&) {
+         Child<QListWidget>(w, "lstZukei")->setCurrentRow(6);
+     },
      "読み込み 立方体"},
-    {"Redraw",
-     [](frmMain& w, ScriptedMessageBoxes&, TestEnv&) { Click(w, "cmdDispAll"); },
-     "表示"},
-    {"ListHeading",
-     [](frmMain& w, ScriptedMessageBoxes&, TestEnv&) { w.lblZukei_Click(); },
+    {"Redraw", [](frmMain& w, ScriptedMessageBoxes&, TestEnv&) { Click(w, "cmdDispAll"); }, "表示"},
+    {"ListHeading", [](frmMain& w, ScriptedMessageBoxes&, TestEnv&) { w.lblZukei_Click(); },
      "表示"},
     {"LoadAFile",
      [](frmMain& w, ScriptedMessageBoxes&, TestEnv& env) {
@@ -306,7 +314,9 @@ TEST(Undo, ALongRunIsUndoneAndRedoneExactly)
     w.Start();
     Child<QListWidget>(w, "lstZukei")->setCurrentRow(1); // the letter F
     const Observed before = Observe(w);
-    SetModalDriver([](QDialog& d) { Type(d, {{"txtCMD", "TRSI"}, {"txtNrepeat", "400"}}, "cmdOK"); });
+    SetModalDriver([](QDialog& d) {
+        Type(d, {{"txtCMD", "TRSI"}, {"txtNrepeat", "400"}}, "cmdOK");
+    });
     Click(w, "cmdFukugou");
     SetModalDriver(nullptr);
     const PictureArea* cood = Child<PictureArea>(w, "pctCood");

@@ -1,17 +1,18 @@
+#include "ui/main/worksheet.h"
+
 #include "geometry/transform.h"
 #include "model/figure.h"
 #include "number/number_text.h"
-#include "widgets/clickable_image.h"
-#include "widgets/modal.h"
-#include "widgets/picture_area.h"
 #include "support/pdf.h"
 #include "support/test_env.h"
 #include "support/widgets.h"
 #include "ui/dialogs/frmLoad.h"
 #include "ui/main/frmMain.h"
 #include "ui/main/print_worksheet.h"
-#include "ui/main/worksheet.h"
 #include "ui/main/worksheet_page.h"
+#include "widgets/clickable_image.h"
+#include "widgets/modal.h"
+#include "widgets/picture_area.h"
 
 #include <QDialog>
 #include <QDir>
@@ -23,7 +24,6 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QUndoStack>
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -172,9 +172,7 @@ TEST(Worksheet, ThePageShowsTitlePictureRowsAndTable)
     for (const auto& t : L.texts) {
         texts << t.text;
         EXPECT_TRUE(whole.contains(t.rect)) << t.text.toStdString();
-        if (!t.text.isEmpty()) {
-            EXPECT_TRUE(Inked(page, t.rect)) << t.text.toStdString();
-        }
+        if (!t.text.isEmpty()) { EXPECT_TRUE(Inked(page, t.rect)) << t.text.toStdString(); }
     }
     EXPECT_EQ(texts.first(), QStringLiteral("旗"));
     EXPECT_TRUE(texts.contains(QStringLiteral("平行移動( 1, 0, 0) ×1")));
@@ -195,7 +193,8 @@ TEST(Worksheet, ThePageShowsTitlePictureRowsAndTable)
             }
     EXPECT_GT(checked, 50);
     // Where the area is white, well inside, the page is white too.
-    EXPECT_FALSE(Inked(page, QRectF(L.picture.topLeft() + QPointF(300 * k, 10 * k), QSizeF(10 * k, 10 * k))));
+    EXPECT_FALSE(Inked(
+        page, QRectF(L.picture.topLeft() + QPointF(300 * k, 10 * k), QSizeF(10 * k, 10 * k))));
 }
 
 TEST(Worksheet, ALongHistoryStillFitsOnePage)
@@ -203,7 +202,8 @@ TEST(Worksheet, ALongHistoryStillFitsOnePage)
     Worksheet s;
     s.title = QStringLiteral("長い");
     for (int i = 0; i < 300; ++i) s.rows << QStringLiteral("平行移動( 1, 0, 0) ×%1").arg(i);
-    for (int i = 0; i < MAXCHOUTEN; ++i) s.vertices.push_back({QString(VertexLetter(i)), FormatXYZ(1, 2, 3), FormatXYZ(-1, -2, -3)});
+    for (int i = 0; i < MAXCHOUTEN; ++i)
+        s.vertices.push_back({QString(VertexLetter(i)), FormatXYZ(1, 2, 3), FormatXYZ(-1, -2, -3)});
     const QRectF page(0, 0, 794, 1123);
     const WorksheetLayout L = LayOutWorksheet(s, page, QSize(321, 297));
     QStringList texts;
@@ -213,7 +213,8 @@ TEST(Worksheet, ALongHistoryStillFitsOnePage)
     }
     EXPECT_TRUE(texts.contains(QStringLiteral("平行移動( 1, 0, 0) ×299")));
     EXPECT_TRUE(texts.contains(QString(VertexLetter(MAXCHOUTEN - 1))));
-    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const QString& t) { return t.contains(QStringLiteral("省略")); }));
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(),
+                            [](const QString& t) { return t.contains(QStringLiteral("省略")); }));
 }
 
 TEST(Worksheet, PrintsOnePageOfPdf)
@@ -234,13 +235,17 @@ TEST(Worksheet, PrintsOnePageOfPdf)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray bytes = f.readAll();
     EXPECT_TRUE(bytes.startsWith("%PDF"));
-    EXPECT_EQ(QString::fromLatin1(bytes).count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))), 1);
+    EXPECT_EQ(
+        QString::fromLatin1(bytes).count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))),
+        1);
     // The picture's frame spans the page's width at the picture's proportions, as the page has room.
     const QRegularExpression rect(QStringLiteral("([-0-9.]+) ([-0-9.]+) ([-0-9.]+) ([-0-9.]+) re"));
     bool framed = false;
-    for (const QRegularExpressionMatch& m : rect.globalMatch(QString::fromLatin1(PdfContent(bytes)))) {
+    for (const QRegularExpressionMatch& m :
+         rect.globalMatch(QString::fromLatin1(PdfContent(bytes)))) {
         const double width = m.captured(3).toDouble(), height = m.captured(4).toDouble();
-        if (std::abs(width - pageWidth) < 1 && std::abs(height - width * 297 / 321) < 1) framed = true;
+        if (std::abs(width - pageWidth) < 1 && std::abs(height - width * 297 / 321) < 1)
+            framed = true;
     }
     EXPECT_TRUE(framed);
 }
@@ -255,8 +260,8 @@ struct EditedCase {
     const char* name;
     std::function<void(QDialog&)> edit;
     std::size_t rows;
-    int changed;        // the row that only one side has
-    bool read, now;     // which sides it has
+    int changed; // the row that only one side has
+    bool read, now; // which sides it has
 };
 const EditedCase kEdited[] = {
     {"a_vertex_added",
@@ -311,7 +316,9 @@ TEST(Worksheet, RowsAreLeftOutOnlyWhenTheyDoNotFitAndAreCounted)
         Worksheet s;
         s.title = QStringLiteral("長い");
         for (int i = 0; i < k; ++i) s.rows << QStringLiteral("平行移動( 1, 0, 0) ×%1").arg(i);
-        for (int i = 0; i < 6; ++i) s.vertices.push_back({QString(VertexLetter(i)), FormatXYZ(1, 2, 3), FormatXYZ(1, 2, 3)});
+        for (int i = 0; i < 6; ++i)
+            s.vertices.push_back(
+                {QString(VertexLetter(i)), FormatXYZ(1, 2, 3), FormatXYZ(1, 2, 3)});
         const WorksheetLayout L = LayOutWorksheet(s, page, QSize(321, 297));
         int left = 0;
         QStringList shown;
@@ -327,9 +334,7 @@ TEST(Worksheet, RowsAreLeftOutOnlyWhenTheyDoNotFitAndAreCounted)
         if (left > 0) {
             EXPECT_EQ(shown.first(), s.rows[left]);
             // The first history that does not fit shows as many lines as the last one that did.
-            if (!omittedBefore) {
-                EXPECT_EQ(shown.size() + 1, linesWithout);
-            }
+            if (!omittedBefore) { EXPECT_EQ(shown.size() + 1, linesWithout); }
             omittedBefore = true;
         } else {
             EXPECT_FALSE(omittedBefore);
@@ -361,7 +366,8 @@ TEST(Worksheet, EveryVertexOfTheLargestFigureHasItsRow)
     frmMain w;
     w.Start();
     QString text = QStringLiteral("A-B\n");
-    for (int i = 0; i < MAXCHOUTEN; ++i) text += QStringLiteral("%1\n%2, 1, 0\n").arg(VertexLetter(i)).arg(i % 10);
+    for (int i = 0; i < MAXCHOUTEN; ++i)
+        text += QStringLiteral("%1\n%2, 1, 0\n").arg(VertexLetter(i)).arg(i % 10);
     env.WriteSjis("many.usd", text);
     const QString path = env.PathOf("many.usd");
     SetModalDriver([path](QDialog& d) {

@@ -1,5 +1,6 @@
-#include "widgets/twips.h"
 #include "widgets/zoom_style.h"
+
+#include "widgets/twips.h"
 
 #include <QApplication>
 #include <QImage>
@@ -7,7 +8,6 @@
 #include <QScrollBar>
 #include <QStyleFactory>
 #include <QStyleOptionSlider>
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -54,14 +54,19 @@ TEST_F(ZoomStyleTest, IndicatorsAndScrollBarsGrowWithTheZoomAndStayAsTheyAreAt10
         QStyle::PM_IndicatorWidth,          QStyle::PM_IndicatorHeight,
         QStyle::PM_ScrollBarExtent,         QStyle::PM_ScrollBarSliderMin,
         QStyle::PM_RadioButtonLabelSpacing, QStyle::PM_CheckBoxLabelSpacing};
-    for (QStyle::PixelMetric m : grown) EXPECT_EQ(zoomed->pixelMetric(m), plain->pixelMetric(m)) << m;
+    for (QStyle::PixelMetric m : grown)
+        EXPECT_EQ(zoomed->pixelMetric(m), plain->pixelMetric(m)) << m;
     SetTwipsZoom(200);
-    for (QStyle::PixelMetric m : grown) EXPECT_EQ(zoomed->pixelMetric(m), 2 * plain->pixelMetric(m)) << m;
+    for (QStyle::PixelMetric m : grown)
+        EXPECT_EQ(zoomed->pixelMetric(m), 2 * plain->pixelMetric(m)) << m;
     SetTwipsZoom(150);
-    EXPECT_EQ(zoomed->pixelMetric(QStyle::PM_ScrollBarExtent), plain->pixelMetric(QStyle::PM_ScrollBarExtent) * 3 / 2);
+    EXPECT_EQ(zoomed->pixelMetric(QStyle::PM_ScrollBarExtent),
+              plain->pixelMetric(QStyle::PM_ScrollBarExtent) * 3 / 2);
     // Other sizes keep the style's own.
-    EXPECT_EQ(zoomed->pixelMetric(QStyle::PM_DefaultFrameWidth), plain->pixelMetric(QStyle::PM_DefaultFrameWidth));
-    EXPECT_EQ(zoomed->pixelMetric(QStyle::PM_ButtonMargin), plain->pixelMetric(QStyle::PM_ButtonMargin));
+    EXPECT_EQ(zoomed->pixelMetric(QStyle::PM_DefaultFrameWidth),
+              plain->pixelMetric(QStyle::PM_DefaultFrameWidth));
+    EXPECT_EQ(zoomed->pixelMetric(QStyle::PM_ButtonMargin),
+              plain->pixelMetric(QStyle::PM_ButtonMargin));
 }
 
 TEST_F(ZoomStyleTest, AChosenOptionIsDrawnAsBeforeAt100AndLargerWhenZoomed)
@@ -99,7 +104,8 @@ TEST_F(ZoomStyleTest, AScrollBarsArrowsGrowWithItsExtentAndAreAsBeforeAt100)
         o.minimum = 0;
         o.maximum = 100;
         o.rect = bar.rect();
-        const QRect up = bar.style()->subControlRect(QStyle::CC_ScrollBar, &o, QStyle::SC_ScrollBarSubLine, &bar);
+        const QRect up = bar.style()->subControlRect(QStyle::CC_ScrollBar, &o,
+                                                     QStyle::SC_ScrollBarSubLine, &bar);
         return ArrowInk(Shot(bar), up);
     };
     const int at100 = arrowInk();

@@ -1,23 +1,23 @@
-#include "widgets/modal.h"
-#include "widgets/picture_area.h"
-#include "widgets/twips.h"
+#include "ui/main/zoom.h"
+
 #include "support/pixels.h"
 #include "support/test_env.h"
 #include "support/widgets.h"
 #include "ui/main/frmMain.h"
 #include "ui/main/main_actions.h"
-#include "ui/main/zoom.h"
+#include "widgets/modal.h"
+#include "widgets/picture_area.h"
+#include "widgets/twips.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QScreen>
 #include <QDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSettings>
 #include <QTest>
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -30,10 +30,11 @@ struct StepCase {
     int from, direction, to;
 };
 const StepCase kSteps[] = {
-    {"in_from_100", 100, 1, 125},  {"in_from_250", 250, 1, 300}, {"in_at_the_top", 300, 1, 300},
-    {"out_from_150", 150, -1, 125}, {"out_at_the_bottom", 100, -1, 100},
-    {"out_from_125_to_the_bottom", 125, -1, 100}, {"out_from_the_top", 300, -1, 250},
-    {"in_between_steps", 170, 1, 200}, {"out_between_steps", 170, -1, 150},
+    {"in_from_100", 100, 1, 125},        {"in_from_250", 250, 1, 300},
+    {"in_at_the_top", 300, 1, 300},      {"out_from_150", 150, -1, 125},
+    {"out_at_the_bottom", 100, -1, 100}, {"out_from_125_to_the_bottom", 125, -1, 100},
+    {"out_from_the_top", 300, -1, 250},  {"in_between_steps", 170, 1, 200},
+    {"out_between_steps", 170, -1, 150},
 };
 
 class ZoomStepTable : public ::testing::TestWithParam<StepCase> {};
@@ -175,9 +176,7 @@ TEST_F(Zoomed, ZoomingInStopsAtTheLargestStepThatFitsTheScreen)
     const QRect screen = w.screen()->availableGeometry();
     const int largest = LargestZoomOnScreen(w);
     EXPECT_EQ(largest, LargestZoomFitting(QSize(9600, 5640), screen.size()));
-    if (screen.size() == QSize(1920, 1080)) {
-        EXPECT_EQ(largest, 250);
-    }
+    if (screen.size() == QSize(1920, 1080)) { EXPECT_EQ(largest, 250); }
     for (int i = 0; i < 8; ++i) QTest::keyClick(&w, Qt::Key_Plus, Qt::ControlModifier);
     EXPECT_EQ(CurrentZoom(), largest);
     EXPECT_LE(w.height(), screen.height());
@@ -239,8 +238,8 @@ TEST_F(Zoomed, InFullScreenDialogsOpenOverTheCentredContent)
         const char* name;
         void (frmMain::*open)();
     } dialogs[] = {
-        {"frmIdou", &frmMain::cmdIdou_Click},     {"frmRotate", &frmMain::cmdRotate_Click},
-        {"frmTaisho", &frmMain::cmdTaisho_Click}, {"frmScale", &frmMain::cmdScale_Click},
+        {"frmIdou", &frmMain::cmdIdou_Click},      {"frmRotate", &frmMain::cmdRotate_Click},
+        {"frmTaisho", &frmMain::cmdTaisho_Click},  {"frmScale", &frmMain::cmdScale_Click},
         {"frmSettei", &frmMain::cmdFukugou_Click}, {"frmEdit", &frmMain::cmdChouten_Click},
         {"frmHelp", &frmMain::cmdHelp_Click},
     };
@@ -276,7 +275,8 @@ TEST_F(Zoomed, AWindowBuiltAtAZoomHasItsFontsAndPicturesAtThatZoom)
     StartZoom(200);
     frmMain w;
     EXPECT_EQ(Child<QRadioButton>(w, "opt2D")->font().pixelSize(), 20);
-    EXPECT_EQ(Child<QLabel>(w, "imgIdou")->pixmap().deviceIndependentSize().toSize(), QSize(64, 64));
+    EXPECT_EQ(Child<QLabel>(w, "imgIdou")->pixmap().deviceIndependentSize().toSize(),
+              QSize(64, 64));
     EXPECT_EQ(w.size(), QSize(1280, 752));
 }
 
@@ -289,10 +289,10 @@ TEST_F(Zoomed, AZoomedDialogIsKeptOnTheScreen)
         const char* name;
         void (frmMain::*open)();
     } dialogs[] = {
-        {"frmIdou", &frmMain::cmdIdou_Click},   {"frmRotate", &frmMain::cmdRotate_Click},
-        {"frmTaisho", &frmMain::cmdTaisho_Click}, {"frmScale", &frmMain::cmdScale_Click},
+        {"frmIdou", &frmMain::cmdIdou_Click},      {"frmRotate", &frmMain::cmdRotate_Click},
+        {"frmTaisho", &frmMain::cmdTaisho_Click},  {"frmScale", &frmMain::cmdScale_Click},
         {"frmSettei", &frmMain::cmdFukugou_Click}, {"frmEdit", &frmMain::cmdChouten_Click},
-        {"frmLoad", &frmMain::cmdLoad_Click},   {"frmSave", &frmMain::cmdSave_Click},
+        {"frmLoad", &frmMain::cmdLoad_Click},      {"frmSave", &frmMain::cmdSave_Click},
         {"frmHelp", &frmMain::cmdHelp_Click},
     };
     for (const auto& dialog : dialogs) {

@@ -54,8 +54,10 @@ bool Clip(QPointF& p, QPointF& q, const QRectF& r)
     if (!Finite(p) || !Finite(q)) return false;
     const double dx = q.x() - p.x(), dy = q.y() - p.y();
     double t0 = 0, t1 = 1;
-    const double edges[4][2] = {{-dx, p.x() - r.left()}, {dx, r.right() - p.x()},
-                                {-dy, p.y() - r.top()}, {dy, r.bottom() - p.y()}};
+    const double edges[4][2] = {{-dx, p.x() - r.left()},
+                                {dx, r.right() - p.x()},
+                                {-dy, p.y() - r.top()},
+                                {dy, r.bottom() - p.y()}};
     for (const auto& e : edges) {
         if (e[0] == 0) {
             if (e[1] < 0) return false;
@@ -118,10 +120,11 @@ std::vector<QPointF> ArcPoints(const Zahyo& from, const Motion& m)
     if (!(r > 0) || !std::isfinite(r) || !std::isfinite(m.angle)) return {};
     const double start = std::atan2(from.y - cy, from.x - cx);
     // A turn of a whole revolution or more shows as the full circle.
-    const double sweep = std::fabs(m.angle) >= 360 ? std::copysign(2 * kPi, m.angle)
-                                                   : m.angle * kPi / 180;
+    const double sweep =
+        std::fabs(m.angle) >= 360 ? std::copysign(2 * kPi, m.angle) : m.angle * kPi / 180;
     const double pixels = std::fabs(sweep) * r * 16.0;
-    const int chords = static_cast<int>(std::clamp(std::ceil(pixels / kChord), 1.0, double(kMaxChords)));
+    const int chords =
+        static_cast<int>(std::clamp(std::ceil(pixels / kChord), 1.0, double(kMaxChords)));
     std::vector<QPointF> points;
     points.reserve(chords + 1);
     for (int k = 0; k <= chords; ++k) {

@@ -57,7 +57,8 @@ void DrawFigure()
             return !KeepWindowAnswering();
         });
         if (gShowNames) {
-            const QString mark = lessonAids.primeNames && MovedSinceRead() ? QStringLiteral("′") : QString();
+            const QString mark =
+                lessonAids.primeNames && MovedSinceRead() ? QStringLiteral("′") : QString();
             a->SetForeColor(PaletteColor(9));
             for (int i = 0; i < count; ++i) {
                 float X = 0, Y = 0;

@@ -19,7 +19,8 @@ void Remember(const QString& text)
     for (const QString& part : text.split(QStringLiteral("\r\n"))) {
         if (!part.isEmpty()) Printed().append(part);
     }
-    if (PictureArea* a = ShikiArea()) a->setAccessibleDescription(Printed().join(QLatin1Char('\n')));
+    if (PictureArea* a = ShikiArea())
+        a->setAccessibleDescription(Printed().join(QLatin1Char('\n')));
 }
 
 } // namespace
@@ -70,5 +71,6 @@ QStringList FormulaPanelLines() { return Printed(); }
 void RestoreFormulaPanelLines(const QStringList& lines)
 {
     Printed() = lines;
-    if (PictureArea* a = ShikiArea()) a->setAccessibleDescription(Printed().join(QLatin1Char('\n')));
+    if (PictureArea* a = ShikiArea())
+        a->setAccessibleDescription(Printed().join(QLatin1Char('\n')));
 }

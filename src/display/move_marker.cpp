@@ -17,10 +17,13 @@ constexpr int kDashed = 1;
 class KeepDrawingState {
 public:
     explicit KeepDrawingState(PictureArea& a)
-        : a_(a), x_(a.CurrentX()), y_(a.CurrentY()), style_(a.LineStyle()), solid_(a.FillSolid()),
+        : a_(a),
+          x_(a.CurrentX()),
+          y_(a.CurrentY()),
+          style_(a.LineStyle()),
+          solid_(a.FillSolid()),
           fill_(a.FillColor())
-    {
-    }
+    {}
     ~KeepDrawingState()
     {
         a_.SetPosition(x_, y_);

@@ -9,7 +9,8 @@ namespace {
 QByteArray Hash(const QImage& image)
 {
     QCryptographicHash h(QCryptographicHash::Sha1);
-    h.addData(QByteArrayView(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes()));
+    h.addData(
+        QByteArrayView(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes()));
     return h.result();
 }
 

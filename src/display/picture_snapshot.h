@@ -12,9 +12,9 @@
 struct PictureSnapshot {
     static constexpr std::size_t kKeepListLimit = 2048;
 
-    SavedPicture picture;  // its list emptied when the pixels are kept instead
-    QByteArray pixels;     // PNG, when the list was too long to keep
-    QByteArray imageHash;  // of the 100 % image, to tell whether a command changed it
+    SavedPicture picture; // its list emptied when the pixels are kept instead
+    QByteArray pixels; // PNG, when the list was too long to keep
+    QByteArray imageHash; // of the 100 % image, to tell whether a command changed it
     bool valid = false;
 
     // The same pixels and drawing state, however they are kept.

@@ -9,8 +9,8 @@ bool PointsCoincide(const Zahyo& p, const Zahyo& q, float tolerance)
            std::fabs(p.z - q.z) <= tolerance;
 }
 
-bool VerticesCoincide(const std::array<Zahyo, MAXCHOUTEN>& a, const std::array<Zahyo, MAXCHOUTEN>& b,
-                      int count, float tolerance)
+bool VerticesCoincide(const std::array<Zahyo, MAXCHOUTEN>& a,
+                      const std::array<Zahyo, MAXCHOUTEN>& b, int count, float tolerance)
 {
     const int n = std::clamp(count, 0, MAXCHOUTEN);
     for (int i = 0; i < n; ++i)

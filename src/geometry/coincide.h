@@ -12,5 +12,6 @@ bool PointsCoincide(const Zahyo& p, const Zahyo& q, float tolerance = kCoincideT
 
 // True when the first count vertices of a and b pairwise lie within the tolerance (A on A, B on
 // B, …). A count outside 0 to MAXCHOUTEN is cut to that range; a NaN coordinate never coincides.
-bool VerticesCoincide(const std::array<Zahyo, MAXCHOUTEN>& a, const std::array<Zahyo, MAXCHOUTEN>& b,
-                      int count, float tolerance = kCoincideTolerance);
+bool VerticesCoincide(const std::array<Zahyo, MAXCHOUTEN>& a,
+                      const std::array<Zahyo, MAXCHOUTEN>& b, int count,
+                      float tolerance = kCoincideTolerance);

@@ -22,10 +22,14 @@ int RunComposite(const std::function<void()>& drawPass, const std::function<bool
     for (int pass = 1; pass <= passes; ++pass) {
         for (const QChar c : cmd) {
             switch (c.unicode()) {
-            case u'T': case u't': ok = TranslateFigure(); break;
-            case u'R': case u'r': ok = RotateAboutAxis(gRotateAngle, gRotateX, gRotateY, gRotateZ); break;
-            case u'S': case u's': ok = ScaleFigure(); break;
-            case u'I': case u'i': ok = ReflectFigure(); break;
+            case u'T':
+            case u't': ok = TranslateFigure(); break;
+            case u'R':
+            case u'r': ok = RotateAboutAxis(gRotateAngle, gRotateX, gRotateY, gRotateZ); break;
+            case u'S':
+            case u's': ok = ScaleFigure(); break;
+            case u'I':
+            case u'i': ok = ReflectFigure(); break;
             default: break;
             }
         }

@@ -30,18 +30,19 @@ bool AcceptFinite(std::initializer_list<float> values)
 void Shift(Zahyo& v, float cx, float cy, float cz, int sign)
 {
     if (sign < 0) {
-        v.x = v.x - cx; v.y = v.y - cy; v.z = v.z - cz;
+        v.x = v.x - cx;
+        v.y = v.y - cy;
+        v.z = v.z - cz;
     } else {
-        v.x = v.x + cx; v.y = v.y + cy; v.z = v.z + cz;
+        v.x = v.x + cx;
+        v.y = v.y + cy;
+        v.z = v.z + cz;
     }
 }
 
 } // namespace
 
-void StartCurriculumParameters()
-{
-    lessonMoves = LessonMoveValues{};
-}
+void StartCurriculumParameters() { lessonMoves = LessonMoveValues{}; }
 
 bool AcceptVector(float a, float b, float c)
 {
@@ -86,7 +87,8 @@ bool TranslateByVector(float a, float b, float c)
 
 bool RotateAboutCentre(float cx, float cy, float cz, float angle, float ax, float ay, float az)
 {
-    if (!AcceptFinite({cx, cy, cz, angle, ax, ay, az}) || !BuildRotM(angle, ax, ay, az)) return false;
+    if (!AcceptFinite({cx, cy, cz, angle, ax, ay, az}) || !BuildRotM(angle, ax, ay, az))
+        return false;
     const int n = InUse();
     for (int i = 0; i < n; ++i) {
         Shift(gChouten[i], cx, cy, cz, -1);
@@ -108,7 +110,7 @@ bool ReflectInLine(float x1, float y1, float x2, float y2)
     dy /= m;
     const double l2 = dx * dx + dy * dy;
     const double c2 = (dx * dx - dy * dy) / l2; // cos of twice the line's angle
-    const double s2 = 2 * dx * dy / l2;         // sin of twice the line's angle
+    const double s2 = 2 * dx * dy / l2; // sin of twice the line's angle
     const int n = InUse();
     for (int i = 0; i < n; ++i) {
         // Each coordinate rounded once to single precision, so reflecting twice gives the point
@@ -129,7 +131,9 @@ bool ReflectInPoint(float cx, float cy, float cz)
     for (int i = 0; i < n; ++i) {
         Zahyo& v = gChouten[i];
         Shift(v, cx, cy, cz, -1);
-        v.x = -v.x; v.y = -v.y; v.z = -v.z;
+        v.x = -v.x;
+        v.y = -v.y;
+        v.z = -v.z;
         Shift(v, cx, cy, cz, +1);
     }
     return true;
@@ -142,7 +146,9 @@ bool ScaleFromCentre(float cx, float cy, float cz, float k)
     for (int i = 0; i < n; ++i) {
         Zahyo& v = gChouten[i];
         Shift(v, cx, cy, cz, -1);
-        v.x = v.x * k; v.y = v.y * k; v.z = v.z * k;
+        v.x = v.x * k;
+        v.y = v.y * k;
+        v.z = v.z * k;
         Shift(v, cx, cy, cz, +1);
     }
     return true;

@@ -16,25 +16,31 @@ QString PlanePoint(float x, float y)
 
 QString CentreRotationReport()
 {
-    QString line = QStringLiteral("回転移動") + Centre(lessonMoves.turnCentreX, lessonMoves.turnCentreY, lessonMoves.turnCentreZ);
+    QString line =
+        QStringLiteral("回転移動") +
+        Centre(lessonMoves.turnCentreX, lessonMoves.turnCentreY, lessonMoves.turnCentreZ);
     if (lessonMoves.turnAxisX != 0 || lessonMoves.turnAxisY != 0 || lessonMoves.turnAxisZ != 1)
-        line += QStringLiteral(" 軸") + FormatXYZ(lessonMoves.turnAxisX, lessonMoves.turnAxisY, lessonMoves.turnAxisZ);
+        line += QStringLiteral(" 軸") +
+                FormatXYZ(lessonMoves.turnAxisX, lessonMoves.turnAxisY, lessonMoves.turnAxisZ);
     return line + QLatin1Char(' ') + NumberText(lessonMoves.turnAngle) + QStringLiteral("°");
 }
 
 QString LineReflectionReport()
 {
-    return QStringLiteral("対称移動 直線") + PlanePoint(lessonMoves.lineX1, lessonMoves.lineY1) + QLatin1Char('-') +
-           PlanePoint(lessonMoves.lineX2, lessonMoves.lineY2);
+    return QStringLiteral("対称移動 直線") + PlanePoint(lessonMoves.lineX1, lessonMoves.lineY1) +
+           QLatin1Char('-') + PlanePoint(lessonMoves.lineX2, lessonMoves.lineY2);
 }
 
 QString PointReflectionReport()
 {
-    return QStringLiteral("点対称移動") + Centre(lessonMoves.mirrorCentreX, lessonMoves.mirrorCentreY, lessonMoves.mirrorCentreZ);
+    return QStringLiteral("点対称移動") +
+           Centre(lessonMoves.mirrorCentreX, lessonMoves.mirrorCentreY, lessonMoves.mirrorCentreZ);
 }
 
 QString DilationReport()
 {
-    return QStringLiteral("拡大縮小") + Centre(lessonMoves.dilationCentreX, lessonMoves.dilationCentreY, lessonMoves.dilationCentreZ) +
+    return QStringLiteral("拡大縮小") +
+           Centre(lessonMoves.dilationCentreX, lessonMoves.dilationCentreY,
+                  lessonMoves.dilationCentreZ) +
            QStringLiteral(" 倍率") + NumberText(lessonMoves.dilationFactor);
 }

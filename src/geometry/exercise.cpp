@@ -51,10 +51,30 @@ ExerciseMove RandomMirror()
     m.type = ExerciseMove::Type::Mirror;
     const float k = static_cast<float>(ChooseBetween(-6, 6));
     switch (ChooseBetween(0, 3)) {
-    case 0: m.a = k; m.b = 0; m.c = k; m.d = 1; break;
-    case 1: m.a = 0; m.b = k; m.c = 1; m.d = k; break;
-    case 2: m.a = 0; m.b = k; m.c = 1; m.d = k + 1; break;
-    default: m.a = 0; m.b = k; m.c = 1; m.d = k - 1; break;
+    case 0:
+        m.a = k;
+        m.b = 0;
+        m.c = k;
+        m.d = 1;
+        break;
+    case 1:
+        m.a = 0;
+        m.b = k;
+        m.c = 1;
+        m.d = k;
+        break;
+    case 2:
+        m.a = 0;
+        m.b = k;
+        m.c = 1;
+        m.d = k + 1;
+        break;
+    default:
+        m.a = 0;
+        m.b = k;
+        m.c = 1;
+        m.d = k - 1;
+        break;
     }
     return m;
 }
@@ -93,8 +113,8 @@ bool OnSomeVertex(const Zahyo& p, const std::array<Zahyo, MAXCHOUTEN>& vertices,
 }
 
 // The target shows: some vertex of it lies on no vertex of the figure.
-bool Visible(const std::array<Zahyo, MAXCHOUTEN>& target, const std::array<Zahyo, MAXCHOUTEN>& figure,
-             int count)
+bool Visible(const std::array<Zahyo, MAXCHOUTEN>& target,
+             const std::array<Zahyo, MAXCHOUTEN>& figure, int count)
 {
     for (int i = 0; i < count; ++i)
         if (!OnSomeVertex(target[i], figure, count)) return true;
@@ -173,8 +193,7 @@ bool ChooseExercise(ExerciseKind kind, const std::function<bool(const Zahyo&)>& 
 bool ApplyExerciseMove(const ExerciseMove& m)
 {
     switch (m.type) {
-    case ExerciseMove::Type::Vector:
-        break;
+    case ExerciseMove::Type::Vector: break;
     case ExerciseMove::Type::Turn:
         lessonMoves.turnCentreX = m.a;
         lessonMoves.turnCentreY = m.b;

@@ -19,9 +19,10 @@ enum class ExerciseKind { Translation, Rotation, Reflection, Mixed };
 struct ExerciseMove {
     enum class Type : std::uint8_t { Vector, Turn, Mirror };
     Type type = Type::Vector;
-    float a = 0, b = 0; // Vector: (a, b, 0); Turn: the centre (a, b, 0); Mirror: the line's first point
+    float a = 0,
+          b = 0; // Vector: (a, b, 0); Turn: the centre (a, b, 0); Mirror: the line's first point
     float c = 0, d = 0; // Mirror: the line's second point
-    float angle = 0;    // Turn: degrees, counter-clockwise
+    float angle = 0; // Turn: degrees, counter-clockwise
 
     bool operator==(const ExerciseMove&) const = default;
 };
@@ -35,8 +36,8 @@ struct Exercise {
     std::array<Zahyo, MAXCHOUTEN> target{};
     int16_t count = 0;
     QString wire;
-    int steps = 0;            // commands applied since the start
-    bool solved = false;      // the figure has reached the target
+    int steps = 0; // commands applied since the start
+    bool solved = false; // the figure has reached the target
     bool answerShown = false; // 答えを見る was used: no success is announced
 
     // The vertices bit for bit, as the snapshots compare the figure.

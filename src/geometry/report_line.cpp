@@ -1,7 +1,7 @@
 #include "geometry/report_line.h"
 
-#include "number/number_text.h"
 #include "geometry/transform.h"
+#include "number/number_text.h"
 
 QString TranslationReport()
 {
@@ -10,8 +10,8 @@ QString TranslationReport()
 
 QString RotationReport()
 {
-    return QStringLiteral("回転移動") + FormatXYZ(gRotateX, gRotateY, gRotateZ) +
-           QLatin1Char(' ') + NumberText(gRotateAngle) + QStringLiteral("°");
+    return QStringLiteral("回転移動") + FormatXYZ(gRotateX, gRotateY, gRotateZ) + QLatin1Char(' ') +
+           NumberText(gRotateAngle) + QStringLiteral("°");
 }
 
 QString ScalingReport()

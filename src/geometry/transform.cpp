@@ -22,11 +22,17 @@ int InUse() { return std::clamp<int>(gChoutenCount, 0, MAXCHOUTEN); }
 
 void StartTransformParameters()
 {
-    gIdouX = 1; gIdouY = 0; gIdouZ = 0;
-    gRotateX = 0; gRotateY = 0; gRotateZ = 1;
+    gIdouX = 1;
+    gIdouY = 0;
+    gIdouZ = 0;
+    gRotateX = 0;
+    gRotateY = 0;
+    gRotateZ = 1;
     gRotateAngle = 30;
     gScaleX = gScaleY = gScaleZ = 0.8f;
-    gTaishoX = 1; gTaishoY = 0; gTaishoZ = 0;
+    gTaishoX = 1;
+    gTaishoY = 0;
+    gTaishoZ = 0;
     gIdouCount = 0;
     gRotateCount = 0;
     gScaleCount = 0;
@@ -68,9 +74,12 @@ bool TranslateFigure()
 {
     if (!AcceptTranslation(gIdouX, gIdouY, gIdouZ)) return false;
     const int n = InUse();
-    if (gIdouX != 0) for (int i = 0; i < n; ++i) gChouten[i].x += gIdouX;
-    if (gIdouY != 0) for (int i = 0; i < n; ++i) gChouten[i].y += gIdouY;
-    if (gIdouZ != 0) for (int i = 0; i < n; ++i) gChouten[i].z += gIdouZ;
+    if (gIdouX != 0)
+        for (int i = 0; i < n; ++i) gChouten[i].x += gIdouX;
+    if (gIdouY != 0)
+        for (int i = 0; i < n; ++i) gChouten[i].y += gIdouY;
+    if (gIdouZ != 0)
+        for (int i = 0; i < n; ++i) gChouten[i].z += gIdouZ;
     return true;
 }
 
@@ -78,9 +87,12 @@ bool ScaleFigure()
 {
     if (!AcceptScaling(gScaleX, gScaleY, gScaleZ)) return false;
     const int n = InUse();
-    if (gScaleX != 0) for (int i = 0; i < n; ++i) gChouten[i].x *= gScaleX;
-    if (gScaleY != 0) for (int i = 0; i < n; ++i) gChouten[i].y *= gScaleY;
-    if (gScaleZ != 0) for (int i = 0; i < n; ++i) gChouten[i].z *= gScaleZ;
+    if (gScaleX != 0)
+        for (int i = 0; i < n; ++i) gChouten[i].x *= gScaleX;
+    if (gScaleY != 0)
+        for (int i = 0; i < n; ++i) gChouten[i].y *= gScaleY;
+    if (gScaleZ != 0)
+        for (int i = 0; i < n; ++i) gChouten[i].z *= gScaleZ;
     return true;
 }
 
@@ -122,17 +134,26 @@ bool ReflectFigure() { return RotateAboutAxis(180, gTaishoX, gTaishoY, gTaishoZ)
 
 void HalfTurnX()
 {
-    for (int i = 0; i < InUse(); ++i) { gChouten[i].y = -gChouten[i].y; gChouten[i].z = -gChouten[i].z; }
+    for (int i = 0; i < InUse(); ++i) {
+        gChouten[i].y = -gChouten[i].y;
+        gChouten[i].z = -gChouten[i].z;
+    }
 }
 
 void HalfTurnY()
 {
-    for (int i = 0; i < InUse(); ++i) { gChouten[i].x = -gChouten[i].x; gChouten[i].z = -gChouten[i].z; }
+    for (int i = 0; i < InUse(); ++i) {
+        gChouten[i].x = -gChouten[i].x;
+        gChouten[i].z = -gChouten[i].z;
+    }
 }
 
 void HalfTurnZ()
 {
-    for (int i = 0; i < InUse(); ++i) { gChouten[i].x = -gChouten[i].x; gChouten[i].y = -gChouten[i].y; }
+    for (int i = 0; i < InUse(); ++i) {
+        gChouten[i].x = -gChouten[i].x;
+        gChouten[i].y = -gChouten[i].y;
+    }
 }
 
 void PointReflect()

@@ -1,8 +1,8 @@
 #include "model/figure_file.h"
 
-#include "number/number_text.h"
 #include "model/figure.h"
 #include "model/file_access.h"
+#include "number/number_text.h"
 #include "platform/message_box.h"
 #include "platform/text_file.h"
 
@@ -48,8 +48,8 @@ bool ParseFigure(const QList<QByteArrayView>& lines, QString& wire,
 
 void ShowDamagedFigureFile(const QString& path)
 {
-    ShowMessage(path + QStringLiteral("のデータ構造が異常です。"), QStringLiteral("確認"), MsgButtons::OK,
-                MsgIcon::Stop);
+    ShowMessage(path + QStringLiteral("のデータ構造が異常です。"), QStringLiteral("確認"),
+                MsgButtons::OK, MsgIcon::Stop);
 }
 
 bool FigureIsFinite()
@@ -65,7 +65,8 @@ bool FigureIsFinite()
 
 QString DamagedNumberMessage(const QString& action)
 {
-    return QStringLiteral("座標が大きすぎるか数値ではないため、") + action + QStringLiteral("できません。");
+    return QStringLiteral("座標が大きすぎるか数値ではないため、") + action +
+           QStringLiteral("できません。");
 }
 
 void SetDisplayModeSelector(DisplayModeSelector selector) { Selector() = std::move(selector); }
@@ -105,7 +106,8 @@ bool ReadFigureBytes(const QString& path, const QByteArray& data)
     if (Selector()) Selector()(flat ? 2 : 3);
     // A later SAVE writes only what was read: the learner hears of the loss once, here.
     if (moreVertices)
-        ShowMessage(QStringLiteral("頂点が 45 個を超えているため、46 個目からは読み込みませんでした。"));
+        ShowMessage(
+            QStringLiteral("頂点が 45 個を超えているため、46 個目からは読み込みませんでした。"));
     return true;
 }
 

@@ -59,7 +59,8 @@ void LoadFigureIndex(const std::function<void(const QString& title)>& addTitle)
     if (!e.ok() || !ReadFigureIndexBytes(data, addTitle)) ShowFileMissing(path);
 }
 
-bool ReadFigureIndexBytes(const QByteArray& data, const std::function<void(const QString& title)>& addTitle)
+bool ReadFigureIndexBytes(const QByteArray& data,
+                          const std::function<void(const QString& title)>& addTitle)
 {
     int i = 0;
     LineDecoder decoder;

@@ -17,7 +17,8 @@ extern std::array<QString, MAXZUKEI> gZukeiFile;
 void LoadFigureIndex(const std::function<void(const QString& title)>& addTitle);
 // The same over the index's bytes, without a message: false when a line is not valid Shift-JIS
 // (the records before it are kept).
-bool ReadFigureIndexBytes(const QByteArray& data, const std::function<void(const QString& title)>& addTitle);
+bool ReadFigureIndexBytes(const QByteArray& data,
+                          const std::function<void(const QString& title)>& addTitle);
 
 // Splits one record into its two fields: blanks before a field are skipped, a field may be
 // quoted and then contain commas. Missing fields are empty.

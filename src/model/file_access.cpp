@@ -10,18 +10,16 @@ int CheckFileAccess(const QString& path)
     for (;;) {
         const FileError e = ProbeReadable(path);
         switch (e.kind) {
-        case FileErrorKind::None:
-            return 1;
-        case FileErrorKind::FileMissing:
-            return 0;
+        case FileErrorKind::None: return 1;
+        case FileErrorKind::FileMissing: return 0;
         case FileErrorKind::FolderMissing:
             ShowMessage(path + QStringLiteral("　パスが見つかりません"), kConfirm, MsgButtons::OK,
                         MsgIcon::Exclamation);
             return -1;
         case FileErrorKind::MediumNotReady:
             if (ShowMessage(QStringLiteral("ディスクを入れてから［ＯＫ］ボタンを押してください"),
-                            QStringLiteral("指示"), MsgButtons::OKCancel, MsgIcon::Exclamation) ==
-                MsgAnswer::OK)
+                            QStringLiteral("指示"), MsgButtons::OKCancel,
+                            MsgIcon::Exclamation) == MsgAnswer::OK)
                 continue;
             return -1;
         case FileErrorKind::DeviceMissing:

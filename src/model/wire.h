@@ -9,14 +9,17 @@ enum class WireStep { Line, Move };
 // Walks the wire text by its grammar (capital letters refer to vertices 0 to 25, every other
 // character becomes the mode, "@" at the start) and calls step(kind, vertex) for each reference
 // in mode "-" or "@"; step returns false to stop the walk there.
-template <class Step> void WalkWire(const QString& wire, Step&& step)
+template <class Step>
+void WalkWire(const QString& wire, Step&& step)
 {
     char16_t mode = u'@';
     for (const QChar c : wire) {
         const char16_t u = c.unicode();
         if (u >= u'A' && u <= u'Z') {
             if (mode == u'-' || mode == u'@') {
-                if (!step(mode == u'-' ? WireStep::Line : WireStep::Move, static_cast<int>(u - u'A'))) return;
+                if (!step(mode == u'-' ? WireStep::Line : WireStep::Move,
+                          static_cast<int>(u - u'A')))
+                    return;
             }
         } else {
             mode = u;

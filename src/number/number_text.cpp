@@ -24,11 +24,19 @@ qsizetype NumberPrefixLength(QStringView s, std::string& ascii)
         ++i;
     }
     int digits = 0;
-    while (i < s.size() && IsDigit(s[i])) { ascii += char(s[i].unicode()); ++i; ++digits; }
+    while (i < s.size() && IsDigit(s[i])) {
+        ascii += char(s[i].unicode());
+        ++i;
+        ++digits;
+    }
     if (i < s.size() && s[i] == QLatin1Char('.')) {
         ascii += '.';
         ++i;
-        while (i < s.size() && IsDigit(s[i])) { ascii += char(s[i].unicode()); ++i; ++digits; }
+        while (i < s.size() && IsDigit(s[i])) {
+            ascii += char(s[i].unicode());
+            ++i;
+            ++digits;
+        }
     }
     if (digits == 0) return 0;
     if (i < s.size() && (s[i] == QLatin1Char('E') || s[i] == QLatin1Char('e') ||
@@ -40,7 +48,11 @@ qsizetype NumberPrefixLength(QStringView s, std::string& ascii)
             ++j;
         }
         int expDigits = 0;
-        while (j < s.size() && IsDigit(s[j])) { exp += char(s[j].unicode()); ++j; ++expDigits; }
+        while (j < s.size() && IsDigit(s[j])) {
+            exp += char(s[j].unicode());
+            ++j;
+            ++expDigits;
+        }
         if (expDigits > 0) {
             ascii += exp;
             i = j;
@@ -59,10 +71,8 @@ QString AsciiForms(QStringView text)
         const char16_t u = c.unicode();
         if (u == 0x3000 || (u >= 0xFF01 && u <= 0xFF5E))
             out += QString(c).normalized(QString::NormalizationForm_KC);
-        else if (u == 0x2212)
-            out += QLatin1Char('-');
-        else
-            out += c;
+        else if (u == 0x2212) out += QLatin1Char('-');
+        else out += c;
     }
     return out;
 }
@@ -115,8 +125,8 @@ QString NumberText(int v)
 
 QString FormatXYZ(float x, float y, float z)
 {
-    return QLatin1Char('(') + NumberText(x) + QLatin1Char(',') + NumberText(y) +
-           QLatin1Char(',') + NumberText(z) + QLatin1Char(')');
+    return QLatin1Char('(') + NumberText(x) + QLatin1Char(',') + NumberText(y) + QLatin1Char(',') +
+           NumberText(z) + QLatin1Char(')');
 }
 
 QString FormatNumber(float v)

@@ -21,7 +21,10 @@ QHash<QString, std::deque<FileErrorKind>>& Injected()
 
 FileError MakeFileError(FileErrorKind kind)
 {
-    struct Row { FileErrorKind kind; int number; };
+    struct Row {
+        FileErrorKind kind;
+        int number;
+    };
     static const Row rows[] = {
         {FileErrorKind::None, 0},           {FileErrorKind::FileMissing, 53},
         {FileErrorKind::FolderMissing, 76}, {FileErrorKind::MediumNotReady, 71},

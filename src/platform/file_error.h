@@ -8,17 +8,17 @@
 // number that messages show.
 enum class FileErrorKind {
     None,
-    FileMissing,      // 53
-    FolderMissing,    // 76
-    MediumNotReady,   // 71
-    DeviceMissing,    // 68
-    InvalidName,      // 52
-    DiskFull,         // 61
+    FileMissing, // 53
+    FolderMissing, // 76
+    MediumNotReady, // 71
+    DeviceMissing, // 68
+    InvalidName, // 52
+    DiskFull, // 61
     PermissionDenied, // 70
-    AccessError,      // 75
-    DeviceIO,         // 57
-    BadData,          // 62: the bytes are not text in the Japanese Windows code page
-    Other             // 1000 + errno
+    AccessError, // 75
+    DeviceIO, // 57
+    BadData, // 62: the bytes are not text in the Japanese Windows code page
+    Other // 1000 + errno
 };
 
 struct FileError {

@@ -48,7 +48,8 @@ constexpr int kLeadBytes = 31 + 29;
 // One character decoded by the converter, or kNoChar; a converter that met a bad byte is opened anew.
 char16_t DecodeOne(std::optional<QStringDecoder>& decoder, const QByteArray& bytes)
 {
-    if (!decoder || decoder->hasError()) decoder.emplace(kCodePage, QStringDecoder::Flag::Stateless);
+    if (!decoder || decoder->hasError())
+        decoder.emplace(kCodePage, QStringDecoder::Flag::Stateless);
     const QString s = decoder->decode(bytes);
     return decoder->isValid() && !decoder->hasError() && s.size() == 1 ? s[0].unicode() : kNoChar;
 }
@@ -60,7 +61,8 @@ const std::array<char16_t, 256>& SingleBytes()
     static const std::array<char16_t, 256> table = [] {
         std::array<char16_t, 256> t{};
         std::optional<QStringDecoder> decoder;
-        for (int b = 0; b < 256; ++b) t[b] = DecodeOne(decoder, QByteArray(1, static_cast<char>(b)));
+        for (int b = 0; b < 256; ++b)
+            t[b] = DecodeOne(decoder, QByteArray(1, static_cast<char>(b)));
         return t;
     }();
     return table;
@@ -75,7 +77,8 @@ const std::vector<char16_t>& Pairs()
             if (!IsLeadByte(static_cast<unsigned char>(b))) continue;
             for (int trail = 0; trail < 256; ++trail) {
                 const char bytes[2] = {static_cast<char>(b), static_cast<char>(trail)};
-                t[LeadIndex(static_cast<unsigned char>(b)) * 256 + trail] = DecodeOne(decoder, QByteArray(bytes, 2));
+                t[LeadIndex(static_cast<unsigned char>(b)) * 256 + trail] =
+                    DecodeOne(decoder, QByteArray(bytes, 2));
             }
         }
         return t;
@@ -88,7 +91,8 @@ const std::vector<char16_t>& Pairs()
 QStringDecoder& LineDecoder::Fresh()
 {
     // A converter that met a bad byte keeps saying so: the next line gets a fresh one.
-    if (!decoder_ || decoder_->hasError()) decoder_.emplace(kCodePage, QStringDecoder::Flag::Stateless);
+    if (!decoder_ || decoder_->hasError())
+        decoder_.emplace(kCodePage, QStringDecoder::Flag::Stateless);
     return *decoder_;
 }
 
@@ -96,7 +100,8 @@ bool LineDecoder::Decode(QByteArrayView bytes, QString& out)
 {
     // A line of single bytes (digits and commas, say) decodes byte by byte, as the converter
     // would decode it.
-    if (std::none_of(bytes.begin(), bytes.end(), [](char b) { return IsLeadByte(static_cast<unsigned char>(b)); })) {
+    if (std::none_of(bytes.begin(), bytes.end(),
+                     [](char b) { return IsLeadByte(static_cast<unsigned char>(b)); })) {
         const std::array<char16_t, 256>& single = SingleBytes();
         out = QString(bytes.size(), Qt::Uninitialized);
         QChar* to = out.data();
@@ -223,7 +228,8 @@ FileError WriteFileBytes(const QString& path, const QByteArray& data, bool direc
     file.setDirectWriteFallback(directWriteFallback);
     const QFileInfo existing(path);
     // QSaveFile refuses a read-only file without an errno of its own.
-    if (existing.exists() && !existing.isWritable()) return MakeFileError(FileErrorKind::PermissionDenied);
+    if (existing.exists() && !existing.isWritable())
+        return MakeFileError(FileErrorKind::PermissionDenied);
     errno = 0;
     if (!file.open(QIODevice::WriteOnly)) {
         const int err = errno;

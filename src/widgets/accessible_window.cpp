@@ -10,7 +10,8 @@ constexpr const char* kWindowRole = "tessaroAnnouncedAsWindow";
 
 QAccessibleInterface* WindowInterface(const QString&, QObject* object)
 {
-    if (!object || !object->isWidgetType() || !object->property(kWindowRole).toBool()) return nullptr;
+    if (!object || !object->isWidgetType() || !object->property(kWindowRole).toBool())
+        return nullptr;
     return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
 }
 

@@ -18,7 +18,8 @@ void ClickableLabel::mouseReleaseEvent(QMouseEvent* event)
 }
 
 ClickableImage::ClickableImage(const QString& resource, bool scaled, QWidget* parent)
-    : ClickableLabel(QString(), parent), resource_(resource)
+    : ClickableLabel(QString(), parent),
+      resource_(resource)
 {
     setPixmap(QIcon(resource).pixmap(QSize(32, 32)));
     setScaledContents(scaled);

@@ -22,7 +22,8 @@ Qt::PenStyle PenStyleFor(int style)
 QFont ScaledFont(const QFont& f, double scale)
 {
     QFont s = f;
-    if (f.pixelSize() > 0) s.setPixelSize(std::max(1, static_cast<int>(std::lround(f.pixelSize() * scale))));
+    if (f.pixelSize() > 0)
+        s.setPixelSize(std::max(1, static_cast<int>(std::lround(f.pixelSize() * scale))));
     else if (f.pointSizeF() > 0) s.setPointSizeF(f.pointSizeF() * scale);
     return s;
 }

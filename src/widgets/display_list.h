@@ -18,13 +18,13 @@ struct DrawPrimitive {
     enum class Kind : std::uint8_t { Line, Point, Disc, Text };
     Kind kind = Kind::Point;
     std::uint8_t lineStyle = 0; // Line: 0 solid, 1 dash, 2 dot, 3 dash-dot, 4 dash-dot-dot
-    bool filled = false;        // Disc: filled with fill
-    QRgb colour = 0;            // line, pixel, outline or text colour
+    bool filled = false; // Disc: filled with fill
+    QRgb colour = 0; // line, pixel, outline or text colour
     QRgb fill = 0;
-    QPoint a;                   // Line: first end; Point: the pixel; Disc: centre; Text: top-left
-    QPoint b;                   // Line: second end; Disc: (radius, 0)
-    QString text;               // Text: one line
-    QFont font;                 // Text
+    QPoint a; // Line: first end; Point: the pixel; Disc: centre; Text: top-left
+    QPoint b; // Line: second end; Disc: (radius, 0)
+    QString text; // Text: one line
+    QFont font; // Text
 
     bool operator==(const DrawPrimitive& o) const;
 };
@@ -68,7 +68,8 @@ public:
     void SetBackground(QRgb background) { background_ = background; }
 
     // Calls f for each stored primitive, oldest first.
-    template <class F> void ForEach(F&& f) const
+    template <class F>
+    void ForEach(F&& f) const
     {
         for (const auto& c : sealed_)
             for (const DrawPrimitive& prim : *c) f(prim);

@@ -26,7 +26,9 @@ struct OpenDialog {
 class PickingHole : public QObject {
 public:
     PickingHole(QDialog& dialog, QWidget& area, std::function<void(QPoint)> pick)
-        : dialog_(dialog), area_(area), pick_(std::move(pick))
+        : dialog_(dialog),
+          area_(area),
+          pick_(std::move(pick))
     {
         qApp->installEventFilter(this);
     }
@@ -67,10 +69,8 @@ private:
         case QEvent::KeyPress:
         case QEvent::KeyRelease:
         case QEvent::ShortcutOverride:
-        case QEvent::ContextMenu:
-            return true;
-        default:
-            return false;
+        case QEvent::ContextMenu: return true;
+        default: return false;
         }
     }
 

@@ -13,6 +13,7 @@ void TabToChosenOptions(QWidget* window)
         const bool anyChosen = std::any_of(all.begin(), all.end(), [group](const QRadioButton* o) {
             return o->parentWidget() == group && o->autoExclusive() && o->isChecked();
         });
-        option->setFocusPolicy(!anyChosen || option->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+        option->setFocusPolicy(!anyChosen || option->isChecked() ? Qt::StrongFocus
+                                                                 : Qt::ClickFocus);
     }
 }

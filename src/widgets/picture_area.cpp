@@ -34,8 +34,8 @@ bool BringInFarEnd(double nx, double ny, double& fx, double& fy)
 }
 
 // Cuts the segment to the rectangle [lo, hi] (Liang-Barsky); false when nothing is left.
-bool ClipSegment(double& x1, double& y1, double& x2, double& y2, double lox, double loy,
-                 double hix, double hiy)
+bool ClipSegment(double& x1, double& y1, double& x2, double& y2, double lox, double loy, double hix,
+                 double hiy)
 {
     if (!Finite(x1, y1) || !Finite(x2, y2)) return false;
     const bool far1 = Far(x1, y1), far2 = Far(x2, y2);
@@ -63,12 +63,18 @@ bool ClipSegment(double& x1, double& y1, double& x2, double& y2, double lox, dou
     }
     const double nx1 = x1 + t0 * dx, ny1 = y1 + t0 * dy;
     const double nx2 = x1 + t1 * dx, ny2 = y1 + t1 * dy;
-    x1 = nx1; y1 = ny1; x2 = nx2; y2 = ny2;
+    x1 = nx1;
+    y1 = ny1;
+    x2 = nx2;
+    y2 = ny2;
     return true;
 }
 
 // Styles outside the five known ones draw solid, as before they were stored.
-std::uint8_t KnownStyle(int style) { return style >= 1 && style <= 4 ? static_cast<std::uint8_t>(style) : 0; }
+std::uint8_t KnownStyle(int style)
+{
+    return style >= 1 && style <= 4 ? static_cast<std::uint8_t>(style) : 0;
+}
 
 } // namespace
 
@@ -154,7 +160,10 @@ void PictureArea::Line(double x1, double y1, double x2, double y2, QRgb colour)
     Draw(prim);
 }
 
-void PictureArea::LineTo(double x, double y, QRgb colour) { Line(state_.curX, state_.curY, x, y, colour); }
+void PictureArea::LineTo(double x, double y, QRgb colour)
+{
+    Line(state_.curX, state_.curY, x, y, colour);
+}
 
 void PictureArea::PSet(double x, double y, QRgb colour)
 {
@@ -203,8 +212,8 @@ void PictureArea::Print(const QString& text)
             state_.curX = 0;
             state_.curY += LineHeight();
         }
-        if (!parts[i].isEmpty() && Finite(state_.curX, state_.curY) && std::fabs(state_.curX) < kFar &&
-            std::fabs(state_.curY) < kFar) {
+        if (!parts[i].isEmpty() && Finite(state_.curX, state_.curY) &&
+            std::fabs(state_.curX) < kFar && std::fabs(state_.curY) < kFar) {
             DrawPrimitive prim;
             prim.kind = DrawPrimitive::Kind::Text;
             prim.colour = state_.fore;
@@ -253,7 +262,8 @@ QPointF PictureArea::InnerPixelAt(QPoint widgetPos) const
 {
     // From the centre of the screen pixel, so that a zoomed pixel's every part means one pixel.
     const double bw = BorderWidth();
-    return QPointF((widgetPos.x() + 0.5 - bw) / zoom_ - 0.5, (widgetPos.y() + 0.5 - bw) / zoom_ - 0.5);
+    return QPointF((widgetPos.x() + 0.5 - bw) / zoom_ - 0.5,
+                   (widgetPos.y() + 0.5 - bw) / zoom_ - 0.5);
 }
 
 int PictureArea::BorderWidth() const { return std::max(1, static_cast<int>(std::lround(zoom_))); }

@@ -56,8 +56,8 @@ QByteArray PicturePdf(const DisplayList& list, const QString& title)
         pdf.setCreator(QStringLiteral("Tessaro"));
         pdf.setResolution(96);
         pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-        pdf.setPageSize(QPageSize(QSizeF(list.Size()) * 72.0 / 96.0, QPageSize::Point,
-                                  QString(), QPageSize::ExactMatch));
+        pdf.setPageSize(QPageSize(QSizeF(list.Size()) * 72.0 / 96.0, QPageSize::Point, QString(),
+                                  QPageSize::ExactMatch));
         QPainter p(&pdf);
         OnWhite(list).Replay(p, 1.0, ReplayMode::Vector);
     }

@@ -21,10 +21,22 @@ void DrawArrow(QPainter* painter, QRectF box, Qt::ArrowType type, QColor colour)
     const double h = size / 2, w = size / 4;
     QPolygonF arrow;
     switch (type) {
-    case Qt::LeftArrow: arrow << QPointF(c.x() - w, c.y()) << QPointF(c.x() + w, c.y() - h) << QPointF(c.x() + w, c.y() + h); break;
-    case Qt::RightArrow: arrow << QPointF(c.x() + w, c.y()) << QPointF(c.x() - w, c.y() - h) << QPointF(c.x() - w, c.y() + h); break;
-    case Qt::UpArrow: arrow << QPointF(c.x(), c.y() - w) << QPointF(c.x() - h, c.y() + w) << QPointF(c.x() + h, c.y() + w); break;
-    default: arrow << QPointF(c.x(), c.y() + w) << QPointF(c.x() - h, c.y() - w) << QPointF(c.x() + h, c.y() - w); break;
+    case Qt::LeftArrow:
+        arrow << QPointF(c.x() - w, c.y()) << QPointF(c.x() + w, c.y() - h)
+              << QPointF(c.x() + w, c.y() + h);
+        break;
+    case Qt::RightArrow:
+        arrow << QPointF(c.x() + w, c.y()) << QPointF(c.x() - w, c.y() - h)
+              << QPointF(c.x() - w, c.y() + h);
+        break;
+    case Qt::UpArrow:
+        arrow << QPointF(c.x(), c.y() - w) << QPointF(c.x() - h, c.y() + w)
+              << QPointF(c.x() + h, c.y() + w);
+        break;
+    default:
+        arrow << QPointF(c.x(), c.y() + w) << QPointF(c.x() - h, c.y() - w)
+              << QPointF(c.x() + h, c.y() - w);
+        break;
     }
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
@@ -36,7 +48,8 @@ void DrawArrow(QPainter* painter, QRectF box, Qt::ArrowType type, QColor colour)
 
 } // namespace
 
-int ZoomStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const
+int ZoomStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
+                           const QWidget* widget) const
 {
     const int pixels = QProxyStyle::pixelMetric(metric, option, widget);
     switch (metric) {
@@ -47,10 +60,8 @@ int ZoomStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const
     case PM_RadioButtonLabelSpacing:
     case PM_CheckBoxLabelSpacing:
     case PM_ScrollBarExtent:
-    case PM_ScrollBarSliderMin:
-        return pixels * TwipsZoom() / 100;
-    default:
-        return pixels;
+    case PM_ScrollBarSliderMin: return pixels * TwipsZoom() / 100;
+    default: return pixels;
     }
 }
 
@@ -70,8 +81,10 @@ void ZoomStyle::drawComplexControl(ComplexControl control, const QStyleOptionCom
     const struct {
         SubControl part;
         Qt::ArrowType arrow;
-    } parts[] = {{SC_ScrollBarSubLine, horizontal ? (mirrored ? Qt::RightArrow : Qt::LeftArrow) : Qt::UpArrow},
-                 {SC_ScrollBarAddLine, horizontal ? (mirrored ? Qt::LeftArrow : Qt::RightArrow) : Qt::DownArrow}};
+    } parts[] = {{SC_ScrollBarSubLine,
+                  horizontal ? (mirrored ? Qt::RightArrow : Qt::LeftArrow) : Qt::UpArrow},
+                 {SC_ScrollBarAddLine,
+                  horizontal ? (mirrored ? Qt::LeftArrow : Qt::RightArrow) : Qt::DownArrow}};
     for (const auto& p : parts) {
         const QRect box = subControlRect(CC_ScrollBar, bar, p.part, widget);
         if (box.isValid()) DrawArrow(painter, box, p.arrow, colour);

@@ -12,7 +12,6 @@
 #include <QDir>
 #include <QFile>
 #include <QStringEncoder>
-
 #include <gtest/gtest.h>
 
 FileError ReadTextLines(const QString& path, QStringList& lines)

@@ -2,7 +2,6 @@
 
 #include <QDirIterator>
 #include <QFile>
-
 #include <gtest/gtest.h>
 
 #include <cstdio>

@@ -1,9 +1,9 @@
 #include "support/test_env.h"
 
 #include "display/display_areas.h"
+#include "ui/main/start_up.h"
 #include "widgets/modal.h"
 #include "widgets/picture_area.h"
-#include "ui/main/start_up.h"
 
 TestEnv::TestEnv(bool withShippedData) : LogicEnv(withShippedData)
 {

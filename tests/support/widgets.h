@@ -4,7 +4,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QWidget>
-
 #include <gtest/gtest.h>
 
 // The child of w with the given object name; fails the test when it is missing.

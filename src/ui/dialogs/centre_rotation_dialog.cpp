@@ -15,8 +15,7 @@ CentreRotationDialog::CentreRotationDialog(QWidget* parent)
                      {"txtCount", "回数", nullptr, &lessonMoves.turnCount, -1},
                  },
                  parent)
-{
-}
+{}
 
 bool CentreRotationDialog::Accept(const std::vector<float>& v)
 {

@@ -12,8 +12,7 @@ DilationDialog::DilationDialog(QWidget* parent)
                      {"txtCount", "回数", nullptr, &lessonMoves.dilationCount, -1},
                  },
                  parent)
-{
-}
+{}
 
 bool DilationDialog::Accept(const std::vector<float>& v)
 {

@@ -1,16 +1,16 @@
 #include "ui/dialogs/file_browser.h"
 
-#include "number/number_text.h"
 #include "model/file_access.h"
-#include "widgets/choice_list.h"
-#include "widgets/clickable_image.h"
+#include "number/number_text.h"
 #include "platform/file_error.h"
 #include "platform/message_box.h"
-#include "widgets/place.h"
 #include "platform/program_folder.h"
 #include "ui/dialogs/dialog_keys.h"
 #include "ui/dialogs/file_dialog_logic.h"
 #include "ui/dialogs/start_folder.h"
+#include "widgets/choice_list.h"
+#include "widgets/clickable_image.h"
+#include "widgets/place.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -48,7 +48,9 @@ QLabel* FieldLabel(QWidget* parent, const char* name, QRect r, const QString& de
 class FileListKeys : public QObject {
 public:
     FileListKeys(QListWidget* list, QWidget* ok, QWidget* cancel)
-        : QObject(list), ok_(ok), cancel_(cancel)
+        : QObject(list),
+          ok_(ok),
+          cancel_(cancel)
     {
         list->installEventFilter(this);
     }
@@ -58,8 +60,14 @@ protected:
     {
         if (e->type() != QEvent::KeyPress) return false;
         const int key = static_cast<QKeyEvent*>(e)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) { ok_->setFocus(); return true; }
-        if (key == Qt::Key_Escape) { cancel_->setFocus(); return true; }
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            ok_->setFocus();
+            return true;
+        }
+        if (key == Qt::Key_Escape) {
+            cancel_->setFocus();
+            return true;
+        }
         return false;
     }
 
@@ -85,50 +93,67 @@ QStringList DriveList()
 }
 
 FileBrowser::FileBrowser(QDialog* dialog, const Layout& l)
-    : QObject(dialog), dialog_(dialog), save_(l.saveDialog)
+    : QObject(dialog),
+      dialog_(dialog),
+      save_(l.saveDialog)
 {
-    CaptionLabel(dialog, save_ ? "Label2" : "Label1", QStringLiteral("ドライブ："), l.driveLabel, l.labelColour);
+    CaptionLabel(dialog, save_ ? "Label2" : "Label1", QStringLiteral("ドライブ："), l.driveLabel,
+                 l.labelColour);
     Drive1 = Place(new QComboBox(dialog), "Drive1", l.drive, QStringLiteral("ドライブ"));
     Drive1->addItems(DriveList());
-    CaptionLabel(dialog, save_ ? "Label3" : "Label2", QStringLiteral("ディレクトリ："), l.dirLabel, l.labelColour);
+    CaptionLabel(dialog, save_ ? "Label3" : "Label2", QStringLiteral("ディレクトリ："), l.dirLabel,
+                 l.labelColour);
     Dir1 = Place(new QListWidget(dialog), "Dir1", l.dir, QStringLiteral("ディレクトリの一覧"));
-    CaptionLabel(dialog, save_ ? "Label5" : "Label3", QStringLiteral("日付：　　時間：　サイズ："), l.infoLabel, l.labelColour);
-    lblFileSpec = FieldLabel(dialog, "lblFileSpec", l.info, QStringLiteral("ファイルの日付、時間、サイズ"));
-    CaptionLabel(dialog, save_ ? "lblFile" : "Label4", QStringLiteral("ファイル："), l.fileLabel, l.labelColour);
+    CaptionLabel(dialog, save_ ? "Label5" : "Label3", QStringLiteral("日付：　　時間：　サイズ："),
+                 l.infoLabel, l.labelColour);
+    lblFileSpec =
+        FieldLabel(dialog, "lblFileSpec", l.info, QStringLiteral("ファイルの日付、時間、サイズ"));
+    CaptionLabel(dialog, save_ ? "lblFile" : "Label4", QStringLiteral("ファイル："), l.fileLabel,
+                 l.labelColour);
     File1 = Place(new ChoiceList(dialog), "File1", l.file, QStringLiteral("ファイルの一覧"));
-    CaptionLabel(dialog, save_ ? "Label4" : "Label5", QStringLiteral("パス："), l.pathLabel, l.labelColour);
+    CaptionLabel(dialog, save_ ? "Label4" : "Label5", QStringLiteral("パス："), l.pathLabel,
+                 l.labelColour);
     lblPath = FieldLabel(dialog, "lblPath", l.path, QStringLiteral("今のディレクトリ"));
-    CaptionLabel(dialog, save_ ? "Label6" : "Label7", QStringLiteral("パターン："), l.patternLabel, l.labelColour);
-    lstPattern = Place(new ChoiceList(dialog), "lstPattern", l.pattern, QStringLiteral("ファイルのパターン"));
-    CaptionLabel(dialog, save_ ? "Label1" : "Label6", l.nameCaption, l.nameLabel, QColor(192, 255, 192));
+    CaptionLabel(dialog, save_ ? "Label6" : "Label7", QStringLiteral("パターン："), l.patternLabel,
+                 l.labelColour);
+    lstPattern = Place(new ChoiceList(dialog), "lstPattern", l.pattern,
+                       QStringLiteral("ファイルのパターン"));
+    CaptionLabel(dialog, save_ ? "Label1" : "Label6", l.nameCaption, l.nameLabel,
+                 QColor(192, 255, 192));
     txtFileName = Place(new QLineEdit(dialog), "txtFileName", l.name, l.nameCaption);
     const QString cancel = QStringLiteral("キャンセル");
     Image2 = Place(new ClickableImage(QStringLiteral(":/icons/ok.svg"), false, dialog), "Image2",
                    l.okImage, l.okCaption);
     cmdOK = Place(new QPushButton(l.okCaption, dialog), "cmdOK", l.ok, l.okCaption);
     cmdOK->setAutoDefault(false);
-    Image1 = Place(new ClickableImage(QStringLiteral(":/icons/cancel.svg"), false, dialog), "Image1",
-                   l.cancelImage, cancel);
+    Image1 = Place(new ClickableImage(QStringLiteral(":/icons/cancel.svg"), false, dialog),
+                   "Image1", l.cancelImage, cancel);
     cmdCancel = Place(new QPushButton(cancel, dialog), "cmdCancel", l.cancel, cancel);
     cmdCancel->setAutoDefault(false);
 
-    OnEnter(txtFileName, [this] {
-        (txtFileName->text().isEmpty() ? cmdCancel : cmdOK)->setFocus();
-    });
+    OnEnter(txtFileName,
+            [this] { (txtFileName->text().isEmpty() ? cmdCancel : cmdOK)->setFocus(); });
     EscapeMovesTo(txtFileName, cmdCancel);
     if (!save_) new FileListKeys(File1, cmdOK, cmdCancel);
 
-    connect(cmdOK, &QPushButton::clicked, this, [this] { if (onOK) onOK(); });
-    Image2->SetOnClick([this] { if (onOK) onOK(); });
-    connect(cmdCancel, &QPushButton::clicked, this, [this] { if (onCancel) onCancel(); });
-    Image1->SetOnClick([this] { if (onCancel) onCancel(); });
+    connect(cmdOK, &QPushButton::clicked, this, [this] {
+        if (onOK) onOK();
+    });
+    Image2->SetOnClick([this] {
+        if (onOK) onOK();
+    });
+    connect(cmdCancel, &QPushButton::clicked, this, [this] {
+        if (onCancel) onCancel();
+    });
+    Image1->SetOnClick([this] {
+        if (onCancel) onCancel();
+    });
     connect(Drive1, &QComboBox::activated, this, [this](int) {
         // Choosing the drive already shown changes nothing.
         if (Drive1->currentText() != shownDrive_) Drive1_Change(Drive1->currentText());
     });
-    connect(Dir1, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
-        SetDirectory(item->data(Qt::UserRole).toString());
-    });
+    connect(Dir1, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem* item) { SetDirectory(item->data(Qt::UserRole).toString()); });
     File1->SetOnChoose([this](int row) { File1_Click(File1->item(row)->text()); });
     connect(File1, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
         File1_Click(item->text());
@@ -185,13 +210,14 @@ void FileBrowser::Drive1_Change(const QString& drive)
             return;
         }
         if (e.kind == FileErrorKind::DeviceMissing || e.kind == FileErrorKind::MediumNotReady) {
-            if (ShowMessage(QStringLiteral("ドライブにディスクが入っていないか\nまたはディスクのフォーマットが異常です。"),
-                            QStringLiteral("確認"), MsgButtons::RetryCancel, MsgIcon::Exclamation) ==
-                MsgAnswer::Retry)
+            if (ShowMessage(QStringLiteral("ドライブにディスクが入っていないか\nまたはディスクのフ"
+                                           "ォーマットが異常です。"),
+                            QStringLiteral("確認"), MsgButtons::RetryCancel,
+                            MsgIcon::Exclamation) == MsgAnswer::Retry)
                 continue;
         } else {
-            ShowMessage(NumberText(e.number) + QStringLiteral("読み出しエラー"), QStringLiteral("確認"),
-                        MsgButtons::OK, MsgIcon::Stop);
+            ShowMessage(NumberText(e.number) + QStringLiteral("読み出しエラー"),
+                        QStringLiteral("確認"), MsgButtons::OK, MsgIcon::Stop);
         }
         break;
     }
@@ -245,7 +271,8 @@ void FileBrowser::RefreshDirList()
 void FileBrowser::RefreshFileList()
 {
     File1->clear();
-    File1->addItems(SortedAsFileManager(QDir(filePath_).entryList({pattern_}, QDir::Files, QDir::Unsorted)));
+    File1->addItems(
+        SortedAsFileManager(QDir(filePath_).entryList({pattern_}, QDir::Files, QDir::Unsorted)));
 }
 
 void FileBrowser::File1_Click(const QString& name)

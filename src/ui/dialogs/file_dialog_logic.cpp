@@ -29,18 +29,16 @@ int16_t SaveFigure(const QString& folder, const QString& name)
     const QString path = AddPathSeparator(folder) + WithFigureExtension(name);
     switch (CheckFileAccess(path)) {
     case 1:
-        switch (ShowMessage(path + QStringLiteral("\n同名のファイルがあります。\n上書きしてもいいですか"),
-                            QStringLiteral("確認"), MsgButtons::YesNoCancel, MsgIcon::None)) {
+        switch (ShowMessage(
+            path + QStringLiteral("\n同名のファイルがあります。\n上書きしてもいいですか"),
+            QStringLiteral("確認"), MsgButtons::YesNoCancel, MsgIcon::None)) {
         case MsgAnswer::Yes: break;
         case MsgAnswer::No: return 2;
         default: return 0;
         }
         break;
-    case 0:
-        break;
-    default:
-        ShowMessage(QStringLiteral("書き込みエラーです"));
-        return 0;
+    case 0: break;
+    default: ShowMessage(QStringLiteral("書き込みエラーです")); return 0;
     }
     return WriteFigureFile(path) ? 1 : 0;
 }

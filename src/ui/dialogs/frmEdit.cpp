@@ -1,12 +1,12 @@
 #include "ui/dialogs/frmEdit.h"
 
-#include "number/number_text.h"
 #include "model/figure.h"
+#include "number/number_text.h"
 #include "platform/message_box.h"
-#include "widgets/choice_list.h"
-#include "widgets/place.h"
 #include "ui/dialogs/dialog_keys.h"
 #include "ui/dialogs/vertex_edit.h"
+#include "widgets/choice_list.h"
+#include "widgets/place.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -22,31 +22,45 @@ frmEdit::frmEdit(QWidget* parent)
                        QStringLiteral("頂点の一覧"));
     lstChouten = list;
     AddLabel("Label1", QStringLiteral("結線コマンド"), QRect(120, 2400, 1455, 255));
-    txtWire = AddTextBox("txtWire", gWire, QRect(120, 2640, 5295, 495), QStringLiteral("結線コマンド"));
+    txtWire =
+        AddTextBox("txtWire", gWire, QRect(120, 2640, 5295, 495), QStringLiteral("結線コマンド"));
     AddLabel("Label2", QStringLiteral("頂点"), QRect(120, 3360, 495, 255));
     lblChouten = AddLabel("lblChouten", QString(), QRect(720, 3360, 495, 255));
     lblChouten->setAccessibleName(QStringLiteral("選んだ頂点"));
     AddLabel("Label3", QStringLiteral("Ｘ"), QRect(240, 3840, 255, 255));
-    TextX = AddTextBox("TextX", QString(), QRect(600, 3720, 1935, 405), QStringLiteral("頂点のＸ座標"));
+    TextX =
+        AddTextBox("TextX", QString(), QRect(600, 3720, 1935, 405), QStringLiteral("頂点のＸ座標"));
     AddLabel("Label4", QStringLiteral("Ｙ"), QRect(240, 4320, 255, 375));
-    TextY = AddTextBox("TextY", QString(), QRect(600, 4200, 1935, 405), QStringLiteral("頂点のＹ座標"));
+    TextY =
+        AddTextBox("TextY", QString(), QRect(600, 4200, 1935, 405), QStringLiteral("頂点のＹ座標"));
     AddLabel("Label5", QStringLiteral("Ｚ"), QRect(240, 4800, 255, 375));
-    TextZ = AddTextBox("TextZ", QString(), QRect(600, 4680, 1935, 405), QStringLiteral("頂点のＺ座標"));
+    TextZ =
+        AddTextBox("TextZ", QString(), QRect(600, 4680, 1935, 405), QStringLiteral("頂点のＺ座標"));
     auto* apend = AddButton("cmdApend", QStringLiteral("追加"), QRect(2760, 3240, 855, 390));
     auto* del = AddButton("cmdDelete", QStringLiteral("削除"), QRect(2760, 3720, 855, 375));
     auto* dainyu = AddButton("cmdDainyu", QStringLiteral("代入"), QRect(2760, 4200, 855, 375));
     auto* clear = AddButton("cmdClear", QStringLiteral("クリア"), QRect(2760, 4680, 855, 375));
     auto* insert = AddButton("cmdInsert", QStringLiteral("挿入"), QRect(3960, 3720, 975, 375));
-    auto* cancel = AddButton("cmdCancel", QStringLiteral("キャンセル"), QRect(4200, 480, 1215, 495));
+    auto* cancel =
+        AddButton("cmdCancel", QStringLiteral("キャンセル"), QRect(4200, 480, 1215, 495));
     auto* settei = AddButton("cmdSettei", QStringLiteral("設定"), QRect(4200, 1200, 1215, 495));
     auto* ok = AddButton("cmdOK", QStringLiteral("OK"), QRect(4200, 1920, 1215, 495));
-    SetTabOrder({ok, txtWire, cancel, lstChouten, TextX, TextY, TextZ, dainyu, apend, del,
-                 clear, settei, insert});
+    SetTabOrder({ok, txtWire, cancel, lstChouten, TextX, TextY, TextZ, dainyu, apend, del, clear,
+                 settei, insert});
 
     for (QLineEdit* box : {TextX, TextY, TextZ, txtWire}) SelectAllOnFocus(box);
-    OnEnter(TextX, [this] { cmdDainyu_Click(); TextY->setFocus(); });
-    OnEnter(TextY, [this] { cmdDainyu_Click(); TextZ->setFocus(); });
-    OnEnter(TextZ, [this] { cmdDainyu_Click(); TextX->setFocus(); });
+    OnEnter(TextX, [this] {
+        cmdDainyu_Click();
+        TextY->setFocus();
+    });
+    OnEnter(TextY, [this] {
+        cmdDainyu_Click();
+        TextZ->setFocus();
+    });
+    OnEnter(TextZ, [this] {
+        cmdDainyu_Click();
+        TextX->setFocus();
+    });
     for (QLineEdit* box : {TextX, TextY, TextZ}) EscapeMovesTo(box, cancel);
     EnterMovesTo(txtWire, TextX);
     KeepOnOneLine(txtWire);

@@ -1,9 +1,9 @@
 #include "ui/dialogs/frmIdou.h"
 
-#include "number/number_text.h"
 #include "geometry/transform.h"
-#include "widgets/place.h"
+#include "number/number_text.h"
 #include "ui/dialogs/dialog_keys.h"
+#include "widgets/place.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -23,15 +23,22 @@ frmIdou::frmIdou(QWidget* parent)
         ->setAlignment(kCentredCaption);
     txtICount = AddTextBox("txtICount", QStringLiteral("1"), QRect(240, 3000, 1335, 405),
                            QStringLiteral("回数"));
-    auto* cancel = AddButton("cmdCancel", QStringLiteral("キャンセル"), QRect(2040, 600, 1335, 615));
+    auto* cancel =
+        AddButton("cmdCancel", QStringLiteral("キャンセル"), QRect(2040, 600, 1335, 615));
     auto* settei = AddButton("cmdSettei", QStringLiteral("設定"), QRect(2040, 1440, 1335, 615));
     auto* ok = AddButton("cmdOK", QStringLiteral("ＯＫ"), QRect(2040, 2400, 1335, 615));
     SetTabOrder({txtKyori, txtICount, ok, settei, cancel, optX, optY, optZ});
 
     optX->setChecked(true);
-    connect(optX, &QRadioButton::toggled, this, [this](bool on) { if (on) optXjiku_Click(); });
-    connect(optY, &QRadioButton::toggled, this, [this](bool on) { if (on) optYjiku_Click(); });
-    connect(optZ, &QRadioButton::toggled, this, [this](bool on) { if (on) optZjiku_Click(); });
+    connect(optX, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) optXjiku_Click();
+    });
+    connect(optY, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) optYjiku_Click();
+    });
+    connect(optZ, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) optZjiku_Click();
+    });
     connect(ok, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     ConnectButtons(settei, cancel);
 
@@ -45,9 +52,21 @@ frmIdou::frmIdou(QWidget* parent)
     txtKyori->setFocus();
 }
 
-void frmIdou::optXjiku_Click() { iAxis = 0; txtKyori->setFocus(); }
-void frmIdou::optYjiku_Click() { iAxis = 1; txtKyori->setFocus(); }
-void frmIdou::optZjiku_Click() { iAxis = 2; txtKyori->setFocus(); }
+void frmIdou::optXjiku_Click()
+{
+    iAxis = 0;
+    txtKyori->setFocus();
+}
+void frmIdou::optYjiku_Click()
+{
+    iAxis = 1;
+    txtKyori->setFocus();
+}
+void frmIdou::optZjiku_Click()
+{
+    iAxis = 2;
+    txtKyori->setFocus();
+}
 
 void frmIdou::StoreValues()
 {

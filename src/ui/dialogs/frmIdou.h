@@ -14,11 +14,11 @@ public:
     void optXjiku_Click();
     void optYjiku_Click();
     void optZjiku_Click();
+
 protected:
     void StoreValues() override;
 
 private:
-
     QLineEdit* txtKyori;
     QLineEdit* txtICount;
 };

@@ -1,9 +1,9 @@
 #include "ui/dialogs/frmRotate.h"
 
-#include "number/number_text.h"
 #include "geometry/transform.h"
-#include "widgets/place.h"
+#include "number/number_text.h"
 #include "ui/dialogs/dialog_keys.h"
+#include "widgets/place.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -29,16 +29,23 @@ frmRotate::frmRotate(QWidget* parent)
         ->setAlignment(kCentredCaption);
     txtRCount = AddTextBox("txtRCount", QStringLiteral("1"), QRect(240, 3120, 1335, 405),
                            QStringLiteral("回数"));
-    auto* cancel = AddButton("cmdCancel", QStringLiteral("キャンセル"), QRect(1800, 1320, 1335, 615));
+    auto* cancel =
+        AddButton("cmdCancel", QStringLiteral("キャンセル"), QRect(1800, 1320, 1335, 615));
     auto* settei = AddButton("cmdSettei", QStringLiteral("設定"), QRect(1800, 2040, 1335, 615));
     auto* ok = AddButton("cmdOK", QStringLiteral("ＯＫ"), QRect(1800, 2880, 1335, 615));
     SetTabOrder({txtAngle, txtValueX, txtValueY, txtValueZ, txtRCount, cancel, settei, ok, optX,
                  optY, optZ});
     for (QLineEdit* box : {txtValueX, txtValueY, txtValueZ}) box->setEnabled(false);
 
-    connect(optX, &QRadioButton::toggled, this, [this](bool on) { if (on) optXjiku_Click(); });
-    connect(optY, &QRadioButton::toggled, this, [this](bool on) { if (on) optYjiku_Click(); });
-    connect(optZ, &QRadioButton::toggled, this, [this](bool on) { if (on) optZjiku_Click(); });
+    connect(optX, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) optXjiku_Click();
+    });
+    connect(optY, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) optYjiku_Click();
+    });
+    connect(optZ, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) optZjiku_Click();
+    });
     connect(ok, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     ConnectButtons(settei, cancel);
 

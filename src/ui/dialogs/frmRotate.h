@@ -7,10 +7,10 @@ class frmRotate : public ParameterDialog {
 public:
     explicit frmRotate(QWidget* parent = nullptr);
 
-
     void optXjiku_Click();
     void optYjiku_Click();
     void optZjiku_Click();
+
 protected:
     void StoreValues() override;
 

@@ -1,25 +1,27 @@
 #include "ui/dialogs/frmScale.h"
 
-#include "number/number_text.h"
 #include "geometry/transform.h"
-#include "widgets/place.h"
+#include "number/number_text.h"
 #include "ui/dialogs/dialog_keys.h"
+#include "widgets/place.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 frmScale::frmScale(QWidget* parent)
-    : ParameterDialog("frmScale", QStringLiteral("拡大・縮小"), QRect(100, 1000, 3855, 2925), parent)
+    : ParameterDialog("frmScale", QStringLiteral("拡大・縮小"), QRect(100, 1000, 3855, 2925),
+                      parent)
 {
     AddLabel("Label2", QStringLiteral("倍率"), QRect(120, 960, 495, 375));
-    txtBairitsu = AddTextBox("txtBairitsu", QString(), QRect(720, 960, 1575, 405),
-                             QStringLiteral("倍率"));
+    txtBairitsu =
+        AddTextBox("txtBairitsu", QString(), QRect(720, 960, 1575, 405), QStringLiteral("倍率"));
     AddLabel("Label5", QStringLiteral("回数"), QRect(120, 1800, 495, 255))
         ->setAlignment(kCentredCaption);
     txtScount = AddTextBox("txtScount", QStringLiteral("1"), QRect(720, 1800, 1575, 405),
                            QStringLiteral("回数"));
-    auto* cancel = AddButton("cmdCancel", QStringLiteral("キャンセル"), QRect(2400, 600, 1335, 495));
+    auto* cancel =
+        AddButton("cmdCancel", QStringLiteral("キャンセル"), QRect(2400, 600, 1335, 495));
     auto* settei = AddButton("cmdSettei", QStringLiteral("設定"), QRect(2400, 1320, 1335, 495));
     auto* ok = AddButton("cmdOK", QStringLiteral("ＯＫ"), QRect(2400, 2040, 1335, 495));
     SetTabOrder({txtBairitsu, txtScount, cancel, settei, ok});

@@ -7,12 +7,10 @@ class frmScale : public ParameterDialog {
 public:
     explicit frmScale(QWidget* parent = nullptr);
 
-
 protected:
     void StoreValues() override;
 
 private:
-
     QLineEdit* txtBairitsu;
     QLineEdit* txtScount;
 };

@@ -1,11 +1,11 @@
 #include "ui/dialogs/frmSettei.h"
 
 #include "geometry/composite.h"
-#include "number/number_text.h"
 #include "geometry/transform.h"
+#include "number/number_text.h"
+#include "ui/dialogs/dialog_keys.h"
 #include "widgets/clickable_image.h"
 #include "widgets/place.h"
-#include "ui/dialogs/dialog_keys.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -18,8 +18,8 @@ namespace {
 // The shared values behind Text1 … TextC, in box order.
 std::array<float*, 12> VectorValues()
 {
-    return {&gIdouX,   &gIdouY,   &gIdouZ,   &gRotateX, &gRotateY, &gRotateZ,
-            &gScaleX,  &gScaleY,  &gScaleZ,  &gTaishoX, &gTaishoY, &gTaishoZ};
+    return {&gIdouX,  &gIdouY,  &gIdouZ,  &gRotateX, &gRotateY, &gRotateZ,
+            &gScaleX, &gScaleY, &gScaleZ, &gTaishoX, &gTaishoY, &gTaishoZ};
 }
 
 } // namespace
@@ -132,7 +132,8 @@ frmSettei::frmSettei(QWidget* parent)
     for (size_t i = 0; i < buttons.size(); ++i) {
         const ButtonRow& r = buttonRows[i];
         buttons[i] = AddButton(r.name, QString::fromUtf8(r.caption), r.twips);
-        connect(buttons[i], &QPushButton::clicked, this, [this, handler = r.handler] { (this->*handler)(); });
+        connect(buttons[i], &QPushButton::clicked, this,
+                [this, handler = r.handler] { (this->*handler)(); });
     }
     QPushButton* const cancel = buttons[0];
     QPushButton* const settei = buttons[1];
@@ -147,11 +148,11 @@ frmSettei::frmSettei(QWidget* parent)
     }
 
     auto& b = vectorBoxes_;
-    SetTabOrder({txtCMD, txtNrepeat, cancel, settei, b[0], b[1], b[2], b[3], b[4], b[5], b[6],
-                 b[7], b[8], txtRAngle, b[9], b[10], b[11], ok});
+    SetTabOrder({txtCMD, txtNrepeat, cancel, settei, b[0], b[1], b[2], b[3], b[4], b[5], b[6], b[7],
+                 b[8], txtRAngle, b[9], b[10], b[11], ok});
 
     // Enter runs along the parameters and back to the first.
-    const std::array<QLineEdit*, 13> chain = {b[0], b[1], b[2], b[3], b[4], b[5], txtRAngle,
+    const std::array<QLineEdit*, 13> chain = {b[0], b[1], b[2], b[3], b[4],  b[5], txtRAngle,
                                               b[6], b[7], b[8], b[9], b[10], b[11]};
     for (size_t i = 0; i < chain.size(); ++i) {
         SelectAllOnFocus(chain[i]);

@@ -1,7 +1,7 @@
 #include "ui/dialogs/frmTaisho.h"
 
-#include "number/number_text.h"
 #include "geometry/transform.h"
+#include "number/number_text.h"
 #include "ui/dialogs/dialog_keys.h"
 
 #include <QLineEdit>
@@ -11,18 +11,24 @@
 frmTaisho::frmTaisho(QWidget* parent)
     : ParameterDialog("frmTaisho", QStringLiteral("対称移動"), QRect(100, 1000, 4500, 3915), parent)
 {
-    auto* optX = AddOption("optXjiku", QStringLiteral("ｘ軸について対称"), QRect(120, 240, 2295, 375));
-    auto* optY = AddOption("optYjiku", QStringLiteral("ｙ軸について対称"), QRect(120, 1080, 2295, 375));
-    auto* optZ = AddOption("optZjiku", QStringLiteral("ｚ軸について対称"), QRect(120, 1800, 2295, 375));
-    auto* optO = AddOption("optGenten", QStringLiteral("原点について対称"), QRect(120, 2520, 2295, 375));
-    auto* optF = AddOption("optFree", QStringLiteral("任意の軸に対称"), QRect(120, 3240, 2415, 375));
+    auto* optX =
+        AddOption("optXjiku", QStringLiteral("ｘ軸について対称"), QRect(120, 240, 2295, 375));
+    auto* optY =
+        AddOption("optYjiku", QStringLiteral("ｙ軸について対称"), QRect(120, 1080, 2295, 375));
+    auto* optZ =
+        AddOption("optZjiku", QStringLiteral("ｚ軸について対称"), QRect(120, 1800, 2295, 375));
+    auto* optO =
+        AddOption("optGenten", QStringLiteral("原点について対称"), QRect(120, 2520, 2295, 375));
+    auto* optF =
+        AddOption("optFree", QStringLiteral("任意の軸に対称"), QRect(120, 3240, 2415, 375));
     Text1 = AddTextBox("Text1", QStringLiteral("1"), QRect(2640, 2400, 1695, 405),
                        QStringLiteral("軸のｘ成分"));
     Text2 = AddTextBox("Text2", QStringLiteral("1"), QRect(2640, 2880, 1695, 405),
                        QStringLiteral("軸のｙ成分"));
     Text3 = AddTextBox("Text3", QStringLiteral("1"), QRect(2640, 3360, 1695, 405),
                        QStringLiteral("軸のｚ成分"));
-    auto* cancel = AddButton("cmdCancel", QStringLiteral("キャンセル"), QRect(2880, 120, 1455, 495));
+    auto* cancel =
+        AddButton("cmdCancel", QStringLiteral("キャンセル"), QRect(2880, 120, 1455, 495));
     auto* settei = AddButton("cmdSettei", QStringLiteral("設定"), QRect(2880, 840, 1455, 495));
     auto* ok = AddButton("cmdOk", QStringLiteral("ＯＫ"), QRect(2880, 1560, 1455, 495));
     SetTabOrder({Text1, Text2, Text3, cancel, settei, ok, optX, optY, optZ, optO, optF});
@@ -37,11 +43,21 @@ frmTaisho::frmTaisho(QWidget* parent)
     EnterMovesTo(Text2, Text3);
     EnterMovesTo(Text3, ok);
 
-    connect(optX, &QRadioButton::toggled, this, [this](bool on) { if (on) optXjiku_Click(); });
-    connect(optY, &QRadioButton::toggled, this, [this](bool on) { if (on) optYjiku_Click(); });
-    connect(optZ, &QRadioButton::toggled, this, [this](bool on) { if (on) optZjiku_Click(); });
-    connect(optO, &QRadioButton::toggled, this, [this](bool on) { if (on) optGenten_Click(); });
-    connect(optF, &QRadioButton::toggled, this, [this](bool on) { if (on) optFree_Click(); });
+    connect(optX, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) optXjiku_Click();
+    });
+    connect(optY, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) optYjiku_Click();
+    });
+    connect(optZ, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) optZjiku_Click();
+    });
+    connect(optO, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) optGenten_Click();
+    });
+    connect(optF, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) optFree_Click();
+    });
     connect(ok, &QPushButton::clicked, this, [this] { cmdOk_Click(); });
     ConnectButtons(settei, cancel);
     cancel->setFocus();
@@ -90,9 +106,21 @@ void frmTaisho::cmdOk_Click()
 void frmTaisho::StoreValues()
 {
     switch (iAxis) {
-    case 0: gTaishoX = 1; gTaishoY = 0; gTaishoZ = 0; break;
-    case 1: gTaishoX = 0; gTaishoY = 1; gTaishoZ = 0; break;
-    case 2: gTaishoX = 0; gTaishoY = 0; gTaishoZ = 1; break;
+    case 0:
+        gTaishoX = 1;
+        gTaishoY = 0;
+        gTaishoZ = 0;
+        break;
+    case 1:
+        gTaishoX = 0;
+        gTaishoY = 1;
+        gTaishoZ = 0;
+        break;
+    case 2:
+        gTaishoX = 0;
+        gTaishoY = 0;
+        gTaishoZ = 1;
+        break;
     case 3: break;
     default: StoreFreeAxis(); break;
     }

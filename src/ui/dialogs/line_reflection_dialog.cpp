@@ -11,8 +11,7 @@ LineReflectionDialog::LineReflectionDialog(QWidget* parent)
                      {"txtPoint2Y", "点2 y", &lessonMoves.lineY2, nullptr, 1},
                  },
                  parent)
-{
-}
+{}
 
 bool LineReflectionDialog::Accept(const std::vector<float>& v)
 {

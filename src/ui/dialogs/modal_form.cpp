@@ -9,8 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-ModalForm::ModalForm(const char* name, const QString& caption, QRect twipsGeometry,
-                     QWidget* parent)
+ModalForm::ModalForm(const char* name, const QString& caption, QRect twipsGeometry, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QString::fromLatin1(name));
@@ -25,9 +24,7 @@ void ModalForm::reject() { CloseAsCancel(); }
 void ModalForm::keyPressEvent(QKeyEvent* event)
 {
     switch (event->key()) {
-    case Qt::Key_Escape:
-        event->accept();
-        return;
+    case Qt::Key_Escape: event->accept(); return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
         // Enter presses the focused button and nothing else: no default button closes the
@@ -35,8 +32,7 @@ void ModalForm::keyPressEvent(QKeyEvent* event)
         if (auto* button = qobject_cast<QPushButton*>(focusWidget())) button->click();
         event->accept();
         return;
-    default:
-        QDialog::keyPressEvent(event);
+    default: QDialog::keyPressEvent(event);
     }
 }
 

@@ -22,7 +22,8 @@ constexpr int kWidth = 4335;
 
 QRect Geometry(size_t rows)
 {
-    const int height = std::max(kTop + static_cast<int>(rows) * kRow + 60, kCancel.bottom() + 1 + 240);
+    const int height =
+        std::max(kTop + static_cast<int>(rows) * kRow + 60, kCancel.bottom() + 1 + 240);
     return QRect(100, 1000, kWidth, height);
 }
 
@@ -32,7 +33,8 @@ QString CountText(int16_t count) { return FormatNumber(static_cast<float>(count)
 
 MoveDialog::MoveDialog(const char* name, const QString& caption, std::vector<Box> boxes,
                        QWidget* parent)
-    : ModalForm(name, caption, Geometry(boxes.size()), parent), boxes_(std::move(boxes))
+    : ModalForm(name, caption, Geometry(boxes.size()), parent),
+      boxes_(std::move(boxes))
 {
     int top = kTop;
     for (const Box& b : boxes_) {
@@ -77,7 +79,8 @@ std::vector<float> MoveDialog::ReadBoxes() const
     std::vector<float> values;
     for (size_t i = 0; i < boxes_.size(); ++i) {
         const QString text = edits_[i]->text();
-        values.push_back(boxes_[i].count ? static_cast<float>(RoundCount(ReadNumber(text))) : ReadSingle(text));
+        values.push_back(boxes_[i].count ? static_cast<float>(RoundCount(ReadNumber(text)))
+                                         : ReadSingle(text));
     }
     return values;
 }

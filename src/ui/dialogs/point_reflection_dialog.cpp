@@ -10,8 +10,7 @@ PointReflectionDialog::PointReflectionDialog(QWidget* parent)
                      {"txtCentreZ", "中心 z", &lessonMoves.mirrorCentreZ, nullptr, 0},
                  },
                  parent)
-{
-}
+{}
 
 bool PointReflectionDialog::Accept(const std::vector<float>& v)
 {

@@ -12,10 +12,6 @@ VectorDialog::VectorDialog(QWidget* parent)
                      {"txtCount", "回数", nullptr, &lessonMoves.vectorCount, -1},
                  },
                  parent)
-{
-}
+{}
 
-bool VectorDialog::Accept(const std::vector<float>& v)
-{
-    return AcceptVector(v[0], v[1], v[2]);
-}
+bool VectorDialog::Accept(const std::vector<float>& v) { return AcceptVector(v[0], v[1], v[2]); }

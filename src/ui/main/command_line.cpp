@@ -31,17 +31,19 @@ QString StepList()
 // Usage errors end with exit code 2, as command-line tools do.
 CommandLineRequest UsageError(const QString& message)
 {
-    return Stop(2, QString(), message + QStringLiteral("\n詳しくは tessaro --help で表示されます。\n"));
+    return Stop(2, QString(),
+                message + QStringLiteral("\n詳しくは tessaro --help で表示されます。\n"));
 }
 
 // The option as it was typed, with its dashes: "--name" when given so, else the short "-n".
 QString UnknownOptionText(const QStringList& arguments, const QString& name)
 {
     const QString asLong = QStringLiteral("--") + name;
-    const bool typedLong = std::any_of(arguments.begin() + std::min<qsizetype>(1, arguments.size()),
-                                       arguments.end(), [&asLong](const QString& a) {
-        return a == asLong || a.startsWith(asLong + QLatin1Char('='));
-    });
+    const bool typedLong =
+        std::any_of(arguments.begin() + std::min<qsizetype>(1, arguments.size()), arguments.end(),
+                    [&asLong](const QString& a) {
+                        return a == asLong || a.startsWith(asLong + QLatin1Char('='));
+                    });
     const QString typed = typedLong ? asLong : QStringLiteral("-") + name;
     return QStringLiteral("'%1' は未知のオプションです。").arg(typed);
 }
@@ -50,14 +52,16 @@ QString UnknownOptionText(const QStringList& arguments, const QString& name)
 
 QString NoDisplayText()
 {
-    return QStringLiteral("画面（ディスプレイ）に接続できないので、Tessaro を起動できません。\n"
-                          "デスクトップの中で起動するか、画面のない所では xvfb-run tessaro で起動してください。\n");
+    return QStringLiteral(
+        "画面（ディスプレイ）に接続できないので、Tessaro を起動できません。\n"
+        "デスクトップの中で起動するか、画面のない所では xvfb-run tessaro で起動してください。\n");
 }
 
 CommandLineRequest ParseCommandLine(const QStringList& arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("図形の移動（平行移動・回転移動・拡大縮小・対称移動）を学ぶプログラム"));
+    parser.setApplicationDescription(
+        QStringLiteral("図形の移動（平行移動・回転移動・拡大縮小・対称移動）を学ぶプログラム"));
     // Our own help and version options: Qt's add --help-all and texts in another tone.
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   QStringLiteral("この説明を表示します。"));
@@ -69,11 +73,14 @@ CommandLineRequest ParseCommandLine(const QStringList& arguments)
                                   QStringLiteral("画面の倍率（%1 のどれか）").arg(StepList()),
                                   QStringLiteral("PERCENT"));
     parser.addOption(zoom);
-    const QCommandLineOption seed(QStringLiteral("seed"),
-                                  QStringLiteral("練習問題の選び方を決める数（0 から 4294967295）。同じ数なら同じ問題になります"),
-                                  QStringLiteral("N"));
+    const QCommandLineOption seed(
+        QStringLiteral("seed"),
+        QStringLiteral(
+            "練習問題の選び方を決める数（0 から 4294967295）。同じ数なら同じ問題になります"),
+        QStringLiteral("N"));
     parser.addOption(seed);
-    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("起動後に読み込む図形ファイル (*.usd)"),
+    parser.addPositionalArgument(QStringLiteral("FILE"),
+                                 QStringLiteral("起動後に読み込む図形ファイル (*.usd)"),
                                  QStringLiteral("[FILE]"));
 
     if (!parser.parse(arguments)) {
@@ -83,8 +90,9 @@ CommandLineRequest ParseCommandLine(const QStringList& arguments)
     }
     if (parser.isSet(help)) return Stop(0, parser.helpText(), QString());
     if (parser.isSet(version))
-        return Stop(0, QCoreApplication::applicationName() + QLatin1Char(' ') +
-                           QCoreApplication::applicationVersion() + QLatin1Char('\n'),
+        return Stop(0,
+                    QCoreApplication::applicationName() + QLatin1Char(' ') +
+                        QCoreApplication::applicationVersion() + QLatin1Char('\n'),
                     QString());
 
     CommandLineRequest r;
@@ -93,8 +101,9 @@ CommandLineRequest ParseCommandLine(const QStringList& arguments)
         bool ok = false;
         const int percent = text.toInt(&ok);
         if (!ok || !ZoomSteps().contains(percent))
-            return UsageError(QStringLiteral("倍率 %1 は使えません。%2 のどれかを指定してください。")
-                                  .arg(text, StepList()));
+            return UsageError(
+                QStringLiteral("倍率 %1 は使えません。%2 のどれかを指定してください。")
+                    .arg(text, StepList()));
         r.zoomPercent = percent;
     }
     if (parser.isSet(seed)) {
@@ -102,12 +111,15 @@ CommandLineRequest ParseCommandLine(const QStringList& arguments)
         bool ok = false;
         const uint value = text.toUInt(&ok);
         if (!ok)
-            return UsageError(QStringLiteral("%1 は使えません。--seed には 0 から 4294967295 までの整数を指定してください。")
-                                  .arg(text));
+            return UsageError(
+                QStringLiteral(
+                    "%1 は使えません。--seed には 0 から 4294967295 までの整数を指定してください。")
+                    .arg(text));
         r.seed = value;
     }
     const QStringList files = parser.positionalArguments();
-    if (files.size() > 1) return UsageError(QStringLiteral("図形ファイルは一つだけ指定してください。"));
+    if (files.size() > 1)
+        return UsageError(QStringLiteral("図形ファイルは一つだけ指定してください。"));
     if (!files.isEmpty() && !files.front().isEmpty())
         r.file = QDir::cleanPath(QDir::current().absoluteFilePath(files.front()));
     return r;

@@ -12,7 +12,7 @@ struct CommandLineRequest {
     bool run = true;
     int exitCode = 0;
     QString output; // for standard output (--help, --version)
-    QString error;  // for standard error (unknown option, bad value)
+    QString error; // for standard error (unknown option, bad value)
     std::optional<int> zoomPercent;
     std::optional<std::uint32_t> seed; // the exercises' random choices repeat after it
     QString file; // absolute path of the figure file to read after start-up, or ""

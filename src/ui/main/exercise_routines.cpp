@@ -24,7 +24,8 @@ void Mark(const ExerciseMove& m)
 
 Motion MotionOf(const ExerciseMove& m)
 {
-    if (m.type == ExerciseMove::Type::Turn) return RotationMotion(m.angle, 0, 0, 1, Zahyo{m.a, m.b, 0});
+    if (m.type == ExerciseMove::Type::Turn)
+        return RotationMotion(m.angle, 0, 0, 1, Zahyo{m.a, m.b, 0});
     return Motion{};
 }
 

@@ -10,8 +10,7 @@
 
 #include <algorithm>
 
-FigureCommand::FigureCommand(const QString& text, Kind kind)
-    : before_(TakeSnapshot()), kind_(kind)
+FigureCommand::FigureCommand(const QString& text, Kind kind) : before_(TakeSnapshot()), kind_(kind)
 {
     setText(text);
 }
@@ -46,7 +45,8 @@ QString ListReadText(const QString& title) { return QStringLiteral("読み込み
 
 QString FileReadText(const QString& path)
 {
-    const qsizetype slash = std::max(path.lastIndexOf(QLatin1Char('\\')), path.lastIndexOf(QLatin1Char('/')));
+    const qsizetype slash =
+        std::max(path.lastIndexOf(QLatin1Char('\\')), path.lastIndexOf(QLatin1Char('/')));
     return ListReadText(path.mid(slash + 1));
 }
 

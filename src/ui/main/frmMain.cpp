@@ -8,15 +8,6 @@
 #include "geometry/report_line.h"
 #include "model/figure_file.h"
 #include "model/figure_index.h"
-#include "widgets/accessible_window.h"
-#include "widgets/choice_list.h"
-#include "widgets/clickable_image.h"
-#include "widgets/event_pump.h"
-#include "widgets/modal.h"
-#include "widgets/option_group.h"
-#include "widgets/picture_area.h"
-#include "widgets/place.h"
-#include "widgets/twips.h"
 #include "ui/dialogs/centre_rotation_dialog.h"
 #include "ui/dialogs/dilation_dialog.h"
 #include "ui/dialogs/frmEdit.h"
@@ -31,8 +22,8 @@
 #include "ui/dialogs/line_reflection_dialog.h"
 #include "ui/dialogs/point_reflection_dialog.h"
 #include "ui/dialogs/vector_dialog.h"
-#include "ui/main/figure_command.h"
 #include "ui/main/exercise_routines.h"
+#include "ui/main/figure_command.h"
 #include "ui/main/history_window.h"
 #include "ui/main/lesson_settings.h"
 #include "ui/main/main_actions.h"
@@ -43,6 +34,15 @@
 #include "ui/main/start_up.h"
 #include "ui/main/worksheet.h"
 #include "ui/main/zoom.h"
+#include "widgets/accessible_window.h"
+#include "widgets/choice_list.h"
+#include "widgets/clickable_image.h"
+#include "widgets/event_pump.h"
+#include "widgets/modal.h"
+#include "widgets/option_group.h"
+#include "widgets/picture_area.h"
+#include "widgets/place.h"
+#include "widgets/twips.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -257,7 +257,8 @@ void frmMain::BuildControls()
         for (const Option& o : f.options) this->*o.member = MakeOption(frame, o.control);
     }
 
-    auto* zukei = Place(new ChoiceList(this), list.name, list.twips, QString::fromUtf8(list.caption));
+    auto* zukei =
+        Place(new ChoiceList(this), list.name, list.twips, QString::fromUtf8(list.caption));
     lstZukei = zukei;
     // A click reads the figure again even when its entry is already chosen, once per click.
     zukei->SetOnChoose([this](int) { (this->*list.handler)(); });
@@ -332,9 +333,10 @@ QRadioButton* frmMain::MakeOption(QGroupBox* frame, const ControlRow& row)
 ClickableImage* frmMain::MakeImage(const ImageRow& row)
 {
     const ControlRow& c = row.control;
-    auto* img = Place(new ClickableImage(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(row.icon)),
-                                         row.scaled, this),
-                      c.name, c.twips, QString::fromUtf8(c.caption));
+    auto* img =
+        Place(new ClickableImage(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(row.icon)),
+                                 row.scaled, this),
+              c.name, c.twips, QString::fromUtf8(c.caption));
     if (c.handler) img->SetOnClick([this, handler = c.handler] { (this->*handler)(); });
     return img;
 }
@@ -361,7 +363,8 @@ void frmMain::lstZukei_Click()
     const int row = lstZukei->currentRow();
     if (row < 0) return;
     const QString title = lstZukei->item(row)->text();
-    auto entry = std::make_unique<FigureCommand>(ListReadText(title), FigureCommand::Kind::ReadsFigure);
+    auto entry =
+        std::make_unique<FigureCommand>(ListReadText(title), FigureCommand::Kind::ReadsFigure);
     if (!ShowListedFigure(row, title)) return;
     shownRow_ = row;
     figureTitle_ = title;
@@ -373,7 +376,8 @@ void frmMain::lblZukei_Click() { cmdDispAll_Click(); }
 
 void frmMain::hsbTangen_Change()
 {
-    SetTwipsGeometry(lstZukei, QRect(kListTwips.topLeft(), QSize(hsbTangen->value(), kListTwips.height())));
+    SetTwipsGeometry(lstZukei,
+                     QRect(kListTwips.topLeft(), QSize(hsbTangen->value(), kListTwips.height())));
 }
 
 void frmMain::opt2D_Click() { gDim = 2; }
@@ -493,7 +497,8 @@ void frmMain::cmdLoad_Click()
 void frmMain::OpenFigureFile(const QString& path)
 {
     if (Busy() || path.isEmpty()) return;
-    auto entry = std::make_unique<FigureCommand>(FileReadText(path), FigureCommand::Kind::ReadsFigure);
+    auto entry =
+        std::make_unique<FigureCommand>(FileReadText(path), FigureCommand::Kind::ReadsFigure);
     if (!LoadFigureFile(path)) return;
     figureTitle_ = FigureFileTitle(path);
     Record(*history_, std::move(entry));
@@ -534,21 +539,24 @@ void frmMain::ShowVectorDialog()
 void frmMain::ShowCentreRotationDialog()
 {
     if (Busy()) return;
-    if (!centreRotationDialog_) centreRotationDialog_ = std::make_unique<CentreRotationDialog>(this);
+    if (!centreRotationDialog_)
+        centreRotationDialog_ = std::make_unique<CentreRotationDialog>(this);
     RunMoveDialog(*centreRotationDialog_, RepeatCentreRotation, CentreRotationReport);
 }
 
 void frmMain::ShowLineReflectionDialog()
 {
     if (Busy()) return;
-    if (!lineReflectionDialog_) lineReflectionDialog_ = std::make_unique<LineReflectionDialog>(this);
+    if (!lineReflectionDialog_)
+        lineReflectionDialog_ = std::make_unique<LineReflectionDialog>(this);
     RunMoveDialog(*lineReflectionDialog_, ReflectInStoredLine, LineReflectionReport);
 }
 
 void frmMain::ShowPointReflectionDialog()
 {
     if (Busy()) return;
-    if (!pointReflectionDialog_) pointReflectionDialog_ = std::make_unique<PointReflectionDialog>(this);
+    if (!pointReflectionDialog_)
+        pointReflectionDialog_ = std::make_unique<PointReflectionDialog>(this);
     RunMoveDialog(*pointReflectionDialog_, ReflectInStoredPoint, PointReflectionReport);
 }
 
@@ -619,10 +627,10 @@ void frmMain::PreviewPrint()
     dialog.setWindowTitle(QStringLiteral("印刷"));
     // The whole page in view, not only its width: the sheet is one page.
     for (QAction* action : dialog.findChildren<QAction*>())
-        if (action->text() == QCoreApplication::translate("QPrintPreviewDialog", "Fit page")) action->trigger();
-    connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) {
-        PrintWorksheet(*p, CurrentWorksheet(*history_, figureTitle_));
-    });
+        if (action->text() == QCoreApplication::translate("QPrintPreviewDialog", "Fit page"))
+            action->trigger();
+    connect(&dialog, &QPrintPreviewDialog::paintRequested, this,
+            [this](QPrinter* p) { PrintWorksheet(*p, CurrentWorksheet(*history_, figureTitle_)); });
     ShowModal(dialog);
 }
 
@@ -643,8 +651,8 @@ void frmMain::ToggleLessonOption(bool LessonOptions::*flag)
 void frmMain::StartPractice(ExerciseKind kind)
 {
     if (Busy()) return;
-    auto entry = std::make_unique<FigureCommand>(QStringLiteral("練習問題 ") + ExerciseKindName(kind),
-                                                 FigureCommand::Kind::Exercise);
+    auto entry = std::make_unique<FigureCommand>(
+        QStringLiteral("練習問題 ") + ExerciseKindName(kind), FigureCommand::Kind::Exercise);
     if (StartExercise(kind)) Record(*history_, std::move(entry));
 }
 
@@ -659,7 +667,8 @@ void frmMain::ShowAnswer()
 void frmMain::StopPractice()
 {
     if (Busy()) return;
-    auto entry = std::make_unique<FigureCommand>(QStringLiteral("練習をやめる"), FigureCommand::Kind::Exercise);
+    auto entry = std::make_unique<FigureCommand>(QStringLiteral("練習をやめる"),
+                                                 FigureCommand::Kind::Exercise);
     if (StopExercise()) Record(*history_, std::move(entry));
 }
 

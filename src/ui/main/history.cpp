@@ -1,9 +1,9 @@
 #include "ui/main/history.h"
 
 #include "display/display_areas.h"
-#include "widgets/event_pump.h"
 #include "ui/main/figure_command.h"
 #include "ui/main/pace.h"
+#include "widgets/event_pump.h"
 
 #include <QUndoStack>
 

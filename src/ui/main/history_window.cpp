@@ -1,9 +1,9 @@
 #include "ui/main/history_window.h"
 
+#include "ui/main/history.h"
 #include "widgets/event_pump.h"
 #include "widgets/modal.h"
 #include "widgets/twips.h"
-#include "ui/main/history.h"
 
 #include <QAction>
 #include <QApplication>
@@ -26,7 +26,8 @@ QPoint BesidePlace(QRect content, QSize size, QRect available)
 }
 
 HistoryWindow::HistoryWindow(QUndoStack& stack, QWidget* parent)
-    : QWidget(parent, Qt::Tool), stack_(stack)
+    : QWidget(parent, Qt::Tool),
+      stack_(stack)
 {
     setObjectName(QStringLiteral("HistoryWindow"));
     setWindowTitle(QStringLiteral("履歴"));
@@ -37,7 +38,8 @@ HistoryWindow::HistoryWindow(QUndoStack& stack, QWidget* parent)
     lstHistory->setToolTip(QStringLiteral("行をクリックすると、その時の図形と画面に戻ります"));
     auto* replay = new QPushButton(QStringLiteral("再生"), this);
     replay->setObjectName(QStringLiteral("cmdReplay"));
-    replay->setToolTip(QStringLiteral("はじめから順に、速さに合わせてやり直します（Escで止まります）"));
+    replay->setToolTip(
+        QStringLiteral("はじめから順に、速さに合わせてやり直します（Escで止まります）"));
     auto* copy = new QPushButton(QStringLiteral("コピー"), this);
     copy->setObjectName(QStringLiteral("cmdCopy"));
     copy->setToolTip(QStringLiteral("履歴の行をクリップボードにコピーします"));
@@ -65,7 +67,8 @@ void HistoryWindow::cmdReplay_Click()
 
 void HistoryWindow::cmdCopy_Click()
 {
-    QApplication::clipboard()->setText(HistoryRows(stack_).join(QLatin1Char('\n')) + QLatin1Char('\n'));
+    QApplication::clipboard()->setText(HistoryRows(stack_).join(QLatin1Char('\n')) +
+                                       QLatin1Char('\n'));
 }
 
 void HistoryWindow::PlaceBeside(QRect content, QRect available)

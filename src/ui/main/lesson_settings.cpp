@@ -20,7 +20,8 @@ void LoadLessonOptions()
 {
     const QSettings settings;
     LessonOptions options;
-    for (const auto& k : kKeys) options.*k.flag = settings.value(QLatin1String(k.key), false).toBool();
+    for (const auto& k : kKeys)
+        options.*k.flag = settings.value(QLatin1String(k.key), false).toBool();
     lessonAids = options;
 }
 

@@ -1,10 +1,10 @@
 #include "ui/main/main_actions.h"
 
 #include "display/lesson_options.h"
+#include "ui/main/pace.h"
+#include "ui/main/zoom.h"
 #include "widgets/event_pump.h"
 #include "widgets/modal.h"
-#include "ui/main/zoom.h"
-#include "ui/main/pace.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -104,7 +104,8 @@ const std::vector<MainActionRow>& MainActionTable()
 
 bool MainActionsBlocked()
 {
-    return DrawingInProgress::Active() || ModalDialogOpen() || QApplication::activeModalWidget() != nullptr;
+    return DrawingInProgress::Active() || ModalDialogOpen() ||
+           QApplication::activeModalWidget() != nullptr;
 }
 
 MainActions::MainActions(QWidget& window, const MainHandlers& handlers)
@@ -147,7 +148,8 @@ MainActions::MainActions(QWidget& window, const MainHandlers& handlers)
             menu_->addAction(a);
         } else if (row.place == ActionPlace::ExerciseMenu) {
             // The answer and the end stand apart from the kinds of exercise.
-            if (QLatin1String(row.name) == QLatin1String("actShowAnswer")) exerciseMenu_->addSeparator();
+            if (QLatin1String(row.name) == QLatin1String("actShowAnswer"))
+                exerciseMenu_->addSeparator();
             exerciseMenu_->addAction(a);
         } else if (row.place == ActionPlace::PaceMenu) {
             a->setCheckable(true);
@@ -158,7 +160,8 @@ MainActions::MainActions(QWidget& window, const MainHandlers& handlers)
         // The pace entries follow the history entries, before the picture's.
         if (QLatin1String(row.name) == QLatin1String("actPaceSlow")) menu_->addMenu(paceMenu_);
         // The exercises follow the lesson aids.
-        if (QLatin1String(row.name) == QLatin1String("actShowPeriod")) menu_->addMenu(exerciseMenu_);
+        if (QLatin1String(row.name) == QLatin1String("actShowPeriod"))
+            menu_->addMenu(exerciseMenu_);
     }
     // Esc belongs to the dialogs and the running drawing except in full screen.
     Find("actLeaveFullScreen")->setEnabled(false);
@@ -208,7 +211,8 @@ void MainActions::ShowCurrentPace()
     const struct {
         const char* action;
         Pace pace;
-    } paces[] = {{"actPaceFast", Pace::Fast}, {"actPaceNormal", Pace::Normal}, {"actPaceSlow", Pace::Slow}};
+    } paces[] = {
+        {"actPaceFast", Pace::Fast}, {"actPaceNormal", Pace::Normal}, {"actPaceSlow", Pace::Slow}};
     for (const auto& p : paces)
         if (QAction* a = Find(p.action)) a->setChecked(p.pace == CurrentPace());
 }
@@ -244,11 +248,13 @@ void MainActions::SetToolTips()
         auto* w = window_.findChild<QWidget*>(QString::fromLatin1(t.control));
         if (!w) continue;
         QStringList keys;
-        for (const QString& name : QString::fromLatin1(t.actions ? t.actions : "").split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        for (const QString& name : QString::fromLatin1(t.actions ? t.actions : "")
+                                       .split(QLatin1Char(' '), Qt::SkipEmptyParts))
             if (const QAction* a = Find(name.toLatin1().constData()))
                 keys << a->shortcut().toString(QKeySequence::NativeText);
         QString tip = QString::fromUtf8(t.tip);
-        if (!keys.isEmpty()) tip += QStringLiteral("（") + keys.join(QStringLiteral("、")) + QStringLiteral("）");
+        if (!keys.isEmpty())
+            tip += QStringLiteral("（") + keys.join(QStringLiteral("、")) + QStringLiteral("）");
         w->setToolTip(tip);
     }
 }

@@ -31,10 +31,10 @@ struct MainHandlers {
 
 // One row of the main window's action table.
 struct MainActionRow {
-    const char* name;           // object name of the QAction
-    const char* text;           // menu text, UTF-8
-    QList<QKeySequence> keys;   // the first one is shown in menus and tooltips
-    const char* tip;            // what it does, UTF-8
+    const char* name; // object name of the QAction
+    const char* text; // menu text, UTF-8
+    QList<QKeySequence> keys; // the first one is shown in menus and tooltips
+    const char* tip; // what it does, UTF-8
     std::function<void()> MainHandlers::*run;
     ActionPlace place;
 };

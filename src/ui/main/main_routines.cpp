@@ -12,16 +12,15 @@
 #include "geometry/curriculum_report.h"
 #include "geometry/exercise.h"
 #include "geometry/period.h"
-#include "number/number_text.h"
 #include "geometry/report_line.h"
 #include "geometry/transform.h"
 #include "model/figure.h"
 #include "model/figure_file.h"
 #include "model/figure_index.h"
+#include "number/number_text.h"
 #include "platform/message_box.h"
-#include "widgets/event_pump.h"
 #include "ui/main/pace.h"
-
+#include "widgets/event_pump.h"
 
 #include <functional>
 
@@ -30,7 +29,8 @@ namespace {
 // With もとに戻る回数 on, the line that tells when the run came back to its start.
 void PrintReturn(const ReturnWatch& watch)
 {
-    if (lessonAids.showPeriod && watch.FirstReturn() > 0) PrintLine(ReturnLine(watch.FirstReturn()));
+    if (lessonAids.showPeriod && watch.FirstReturn() > 0)
+        PrintLine(ReturnLine(watch.FirstReturn()));
 }
 
 // Returns the number of steps run: all of them, unless Esc stopped the run after one. Each drawn
@@ -69,7 +69,8 @@ Motion RotationPath() { return RotationMotion(gRotateAngle, gRotateX, gRotateY, 
 
 bool TurnAboutStoredCentre()
 {
-    return RotateAboutCentre(lessonMoves.turnCentreX, lessonMoves.turnCentreY, lessonMoves.turnCentreZ, lessonMoves.turnAngle, lessonMoves.turnAxisX,
+    return RotateAboutCentre(lessonMoves.turnCentreX, lessonMoves.turnCentreY,
+                             lessonMoves.turnCentreZ, lessonMoves.turnAngle, lessonMoves.turnAxisX,
                              lessonMoves.turnAxisY, lessonMoves.turnAxisZ);
 }
 
@@ -112,44 +113,82 @@ bool ConfirmQuit()
                        MsgButtons::YesNo, MsgIcon::Question) == MsgAnswer::Yes;
 }
 
-int RepeatTranslation() { return Repeat(RoundCount(gIdouCount), TranslateFigure, TranslationReport); }
+int RepeatTranslation()
+{
+    return Repeat(RoundCount(gIdouCount), TranslateFigure, TranslationReport);
+}
 
 int TranslateOnce() { return Repeat(1, TranslateFigure, TranslationReport); }
 
-int RepeatRotation() { return Repeat(RoundCount(gRotateCount), Rotate, RotationReport, RotationPath()); }
+int RepeatRotation()
+{
+    return Repeat(RoundCount(gRotateCount), Rotate, RotationReport, RotationPath());
+}
 
 int RepeatScaling() { return Repeat(gScaleCount, ScaleFigure, ScalingReport); }
 
-int RepeatVectorTranslation() { return Repeat(lessonMoves.vectorCount, TranslateFigure, TranslationReport); }
+int RepeatVectorTranslation()
+{
+    return Repeat(lessonMoves.vectorCount, TranslateFigure, TranslationReport);
+}
 
 int RepeatCentreRotation()
 {
-    const Motion arc = RotationMotion(lessonMoves.turnAngle, lessonMoves.turnAxisX, lessonMoves.turnAxisY, lessonMoves.turnAxisZ,
-                                      Zahyo{lessonMoves.turnCentreX, lessonMoves.turnCentreY, lessonMoves.turnCentreZ});
-    return Repeat(lessonMoves.turnCount, TurnAboutStoredCentre, CentreRotationReport, arc,
-                  [] { DrawCentreMarker(lessonMoves.turnCentreX, lessonMoves.turnCentreY, lessonMoves.turnCentreZ); });
+    const Motion arc = RotationMotion(
+        lessonMoves.turnAngle, lessonMoves.turnAxisX, lessonMoves.turnAxisY, lessonMoves.turnAxisZ,
+        Zahyo{lessonMoves.turnCentreX, lessonMoves.turnCentreY, lessonMoves.turnCentreZ});
+    return Repeat(lessonMoves.turnCount, TurnAboutStoredCentre, CentreRotationReport, arc, [] {
+        DrawCentreMarker(lessonMoves.turnCentreX, lessonMoves.turnCentreY, lessonMoves.turnCentreZ);
+    });
 }
 
 int ReflectInStoredLine()
 {
-    return Repeat(1, [] { return ReflectInLine(lessonMoves.lineX1, lessonMoves.lineY1, lessonMoves.lineX2, lessonMoves.lineY2); }, LineReflectionReport,
-                  Motion{}, [] { DrawLineMarker(lessonMoves.lineX1, lessonMoves.lineY1, lessonMoves.lineX2, lessonMoves.lineY2); });
+    return Repeat(
+        1,
+        [] {
+            return ReflectInLine(lessonMoves.lineX1, lessonMoves.lineY1, lessonMoves.lineX2,
+                                 lessonMoves.lineY2);
+        },
+        LineReflectionReport, Motion{},
+        [] {
+            DrawLineMarker(lessonMoves.lineX1, lessonMoves.lineY1, lessonMoves.lineX2,
+                           lessonMoves.lineY2);
+        });
 }
 
 int ReflectInStoredPoint()
 {
-    return Repeat(1, [] { return ReflectInPoint(lessonMoves.mirrorCentreX, lessonMoves.mirrorCentreY, lessonMoves.mirrorCentreZ); },
-                  PointReflectionReport, Motion{},
-                  [] { DrawCentreMarker(lessonMoves.mirrorCentreX, lessonMoves.mirrorCentreY, lessonMoves.mirrorCentreZ); });
+    return Repeat(
+        1,
+        [] {
+            return ReflectInPoint(lessonMoves.mirrorCentreX, lessonMoves.mirrorCentreY,
+                                  lessonMoves.mirrorCentreZ);
+        },
+        PointReflectionReport, Motion{},
+        [] {
+            DrawCentreMarker(lessonMoves.mirrorCentreX, lessonMoves.mirrorCentreY,
+                             lessonMoves.mirrorCentreZ);
+        });
 }
 
 int RepeatDilation()
 {
-    const Motion ray{Motion::Path::Ray, Zahyo{lessonMoves.dilationCentreX, lessonMoves.dilationCentreY, lessonMoves.dilationCentreZ}, 0};
-    return Repeat(lessonMoves.dilationCount,
-                  [] { return ScaleFromCentre(lessonMoves.dilationCentreX, lessonMoves.dilationCentreY, lessonMoves.dilationCentreZ, lessonMoves.dilationFactor); },
-                  DilationReport, ray,
-                  [] { DrawCentreMarker(lessonMoves.dilationCentreX, lessonMoves.dilationCentreY, lessonMoves.dilationCentreZ); });
+    const Motion ray{Motion::Path::Ray,
+                     Zahyo{lessonMoves.dilationCentreX, lessonMoves.dilationCentreY,
+                           lessonMoves.dilationCentreZ},
+                     0};
+    return Repeat(
+        lessonMoves.dilationCount,
+        [] {
+            return ScaleFromCentre(lessonMoves.dilationCentreX, lessonMoves.dilationCentreY,
+                                   lessonMoves.dilationCentreZ, lessonMoves.dilationFactor);
+        },
+        DilationReport, ray,
+        [] {
+            DrawCentreMarker(lessonMoves.dilationCentreX, lessonMoves.dilationCentreY,
+                             lessonMoves.dilationCentreZ);
+        });
 }
 
 void ReportReflection()
@@ -167,15 +206,17 @@ int RunCompositeSequence()
         int finished = 0;
         // A pass is joined to the last drawn one by straight segments, whatever its steps.
         NoteMotionStart();
-        passes = RunComposite([&] {
-            DrawFigure();
-            watch.Drawn(finished + 1);
-            NoteMotionStart();
-            PauseAfterDrawnStep();
-        }, [&] {
-            ++finished;
-            return RunInProgress::StopRequested();
-        });
+        passes = RunComposite(
+            [&] {
+                DrawFigure();
+                watch.Drawn(finished + 1);
+                NoteMotionStart();
+                PauseAfterDrawnStep();
+            },
+            [&] {
+                ++finished;
+                return RunInProgress::StopRequested();
+            });
         ForgetMotion();
     }
     // No pass ran (a count of 0 or less): nothing was done, so nothing is summed up.

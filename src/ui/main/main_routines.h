@@ -18,18 +18,18 @@ bool ConfirmQuit();
 // The transformation commands, each step drawn and reported and followed by the pace's pause.
 // Esc during a run stops it after the current step; each returns the number of steps (passes)
 // run.
-int RepeatTranslation();   // gIdouCount times
-int TranslateOnce();       // the icon: once
-int RepeatRotation();      // gRotateCount times
-int RepeatScaling();       // gScaleCount times
-void ReportReflection();   // the dialog has already reflected the figure
+int RepeatTranslation(); // gIdouCount times
+int TranslateOnce(); // the icon: once
+int RepeatRotation(); // gRotateCount times
+int RepeatScaling(); // gScaleCount times
+void ReportReflection(); // the dialog has already reflected the figure
 // The moves of the 点や直線を決めて移動 menu with their stored parameters, each drawn position
 // with its orange marker of the centre or the line (but the vector's).
 int RepeatVectorTranslation(); // lessonMoves.vectorCount times, by gIdouX, gIdouY, gIdouZ
-int RepeatCentreRotation();    // lessonMoves.turnCount times
-int ReflectInStoredLine();     // once
-int ReflectInStoredPoint();    // once
-int RepeatDilation();          // lessonMoves.dilationCount times
+int RepeatCentreRotation(); // lessonMoves.turnCount times
+int ReflectInStoredLine(); // once
+int ReflectInStoredPoint(); // once
+int RepeatDilation(); // lessonMoves.dilationCount times
 int RunCompositeSequence(); // gCmd gNrepeat times, then the summary
 // LOAD: reads path; on success erases, draws, prints the path and returns true.
 bool LoadFigureFile(const QString& path);

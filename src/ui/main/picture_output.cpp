@@ -78,15 +78,18 @@ bool ExportPicture(QWidget* parent)
     for (const ExportFilter& f : kFilters) filters << QString::fromUtf8(f.filter);
     dialog.setNameFilters(filters);
     dialog.setDefaultSuffix(QString::fromLatin1(kFilters[0].suffix));
-    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, filters](const QString& f) {
-        const auto i = filters.indexOf(f);
-        if (i >= 0) dialog.setDefaultSuffix(QString::fromLatin1(kFilters[i].suffix));
-    });
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog, filters](const QString& f) {
+                         const auto i = filters.indexOf(f);
+                         if (i >= 0)
+                             dialog.setDefaultSuffix(QString::fromLatin1(kFilters[i].suffix));
+                     });
     dialog.selectFile(QStringLiteral("図.png"));
     // Only the font of Qt's dialog follows the zoom; it grows with it as the program's windows do, within the screen.
     if (TwipsZoom() != 100) {
         QSize size = dialog.sizeHint() * TwipsZoom() / 100;
-        if (const QScreen* screen = dialog.screen()) size = size.boundedTo(screen->availableSize() * 9 / 10);
+        if (const QScreen* screen = dialog.screen())
+            size = size.boundedTo(screen->availableSize() * 9 / 10);
         dialog.resize(size);
     }
     ShowModal(dialog);

@@ -9,7 +9,8 @@
 PicturePainter CoodPicturePainter()
 {
     return [](QPainter& painter, double scale) {
-        if (const PictureArea* area = CoodArea()) area->List().Replay(painter, scale, ReplayMode::Vector);
+        if (const PictureArea* area = CoodArea())
+            area->List().Replay(painter, scale, ReplayMode::Vector);
     };
 }
 

@@ -25,7 +25,8 @@ Worksheet CurrentWorksheet(const QUndoStack& stack, const QString& title)
     ProgramSnapshot read = TakeSnapshot();
     if (const FigureCommand* c = LastRead(stack)) read = c->After();
     else if (stack.index() > 0)
-        if (const auto* first = dynamic_cast<const FigureCommand*>(stack.command(0))) read = first->Before();
+        if (const auto* first = dynamic_cast<const FigureCommand*>(stack.command(0)))
+            read = first->Before();
 
     const int readCount = std::clamp<int>(read.figure.count, 0, MAXCHOUTEN);
     const int nowCount = std::clamp<int>(gChoutenCount, 0, MAXCHOUTEN);

@@ -35,7 +35,8 @@ WorksheetLayout LayOutWorksheet(const Worksheet& sheet, const QRectF& page, QSiz
     const int tableLines = 1 + static_cast<int>(sheet.vertices.size());
     const double smallest = W / 160;
     const double textNeed = std::max(tableLines, 6) * smallest * kLeading + gap;
-    const double aspect = pictureSize.isEmpty() ? 1.0 : double(pictureSize.height()) / pictureSize.width();
+    const double aspect =
+        pictureSize.isEmpty() ? 1.0 : double(pictureSize.height()) / pictureSize.width();
     double picW = W, picH = W * aspect;
     const double picRoom = std::max(H * 0.3, page.bottom() - y - textNeed);
     if (picH > picRoom) {
@@ -48,7 +49,8 @@ WorksheetLayout LayOutWorksheet(const Worksheet& sheet, const QRectF& page, QSiz
     QStringList rows = sheet.rows;
     if (rows.isEmpty()) rows << QStringLiteral("（なし）");
     const double avail = std::max(0.0, page.bottom() - y);
-    double bodyPx = std::min(W / 55, avail / (std::max<int>(1 + rows.size(), tableLines) * kLeading));
+    double bodyPx =
+        std::min(W / 55, avail / (std::max<int>(1 + rows.size(), tableLines) * kLeading));
     bodyPx = std::max(bodyPx, smallest);
     const double lh = bodyPx * kLeading;
     L.bodyFont = PageFont(bodyPx);
@@ -71,7 +73,8 @@ WorksheetLayout LayOutWorksheet(const Worksheet& sheet, const QRectF& page, QSiz
 
     double ry = y;
     L.texts.push_back({QRectF(right, ry, letterW, lh), QStringLiteral("頂点"), true});
-    L.texts.push_back({QRectF(right + letterW, ry, colW, lh), QStringLiteral("読み込んだとき"), true});
+    L.texts.push_back(
+        {QRectF(right + letterW, ry, colW, lh), QStringLiteral("読み込んだとき"), true});
     L.texts.push_back({QRectF(lastX, ry, lastW, lh), QStringLiteral("いま"), true});
     for (const Worksheet::Vertex& v : sheet.vertices) {
         ry += lh;

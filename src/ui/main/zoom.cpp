@@ -57,7 +57,8 @@ int LargestZoomFitting(QSize twips, QSize available)
 {
     int best = 100;
     for (int s : ZoomSteps())
-        if (TwipsAtZoom(twips.width(), s) <= available.width() && TwipsAtZoom(twips.height(), s) <= available.height())
+        if (TwipsAtZoom(twips.width(), s) <= available.width() &&
+            TwipsAtZoom(twips.height(), s) <= available.height())
             best = std::max(best, s);
     return best;
 }

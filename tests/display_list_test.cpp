@@ -254,8 +254,40 @@ TEST_P(DiscsAtScale, AreAsWideAsTheirPixelsScaled)
         const QImage img = a.List().Render(s);
         const int centre = static_cast<int>((60 + 0.5) * s);
         EXPECT_EQ(InkExtent(img, centre, false), 7 * s);
-        // Down the middle the fill's rasterising may leave out the top row of a zoomed disc.
-        EXPECT_NEAR(InkExtent(img, static_cast<int>((100 + 0.5) * s), true), 7 * s, 1);
+        EXPECT_EQ(InkExtent(img, static_cast<int>((100 + 0.5) * s), true), 7 * s);
+    }
+}
+
+// Whether the ink of the square from (left, top), side pixels wide, is the same mirrored left to
+// right and top to bottom.
+bool InkIsMirrorSymmetric(const QImage& img, int left, int top, int side)
+{
+    const auto ink = [&](int x, int y) { return (img.pixel(x, y) & 0xffffff) != 0xffffff; };
+    for (int y = top; y < top + side; ++y)
+        for (int x = left; x < left + side; ++x) {
+            const int mx = 2 * left + side - 1 - x, my = 2 * top + side - 1 - y;
+            if (ink(x, y) != ink(mx, y) || ink(x, y) != ink(x, my)) return false;
+        }
+    return true;
+}
+
+// Zoomed, every pixel of a disc has its mirror images about the disc's centre, a margin included.
+TEST_P(DiscsAtScale, AreSymmetricAboutTheirCentreWhenZoomed)
+{
+    PictureArea a = MakeArea();
+    a.SetFillSolid(GetParam().filled);
+    a.SetFillColor(GetParam().fill);
+    for (int radius : {1, 3, 6}) {
+        a.Cls();
+        a.Circle(100, 60, radius, qRgb(128, 0, 128));
+        for (int s : {2, 3, 4}) {
+            SCOPED_TRACE(testing::Message() << "radius " << radius << " scale " << s);
+            const QImage img = a.List().Render(s);
+            const int side = (2 * radius + 1) * s;
+            EXPECT_EQ(InkExtent(img, static_cast<int>((100 + 0.5) * s), true), side);
+            EXPECT_TRUE(InkIsMirrorSymmetric(img, (100 - radius) * s - s, (60 - radius) * s - s,
+                                             side + 2 * s));
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPainterPath>
 
 #include <cmath>
 
@@ -87,9 +88,18 @@ void DrawScaled(QPainter& p, const DrawPrimitive& prim, double s, ReplayMode mod
         if (prim.filled && prim.fill == prim.colour) {
             // A disc outlined in its own colour is one filled circle half a pen wider: the same
             // shape without stroking, which a long run's folding would otherwise pay for dearly.
-            p.setPen(Qt::NoPen);
-            p.setBrush(QColor(prim.fill));
-            p.drawEllipse(centre, r + s / 2, r + s / 2);
+            const double outer = r + s / 2;
+            if (mode == ReplayMode::Vector) {
+                p.setPen(Qt::NoPen);
+                p.setBrush(QColor(prim.fill));
+                p.drawEllipse(centre, outer, outer);
+                break;
+            }
+            // Qt fills an aliased ellipse in whole-pixel bounds by a midpoint routine that drops
+            // its top row; a path goes through the general rasteriser, symmetric about the centre.
+            QPainterPath circle;
+            circle.addEllipse(centre, outer, outer);
+            p.fillPath(circle, QColor(prim.fill));
             break;
         }
         p.setPen(QPen(QColor(prim.colour), s));

@@ -80,6 +80,24 @@ TEST(PictureExport, SvgIsXmlWithAnElementForEveryLineAndTheText)
     EXPECT_FALSE(svg.contains("font-family=\"System\""));
 }
 
+// The disc filled in its own colour is one circle about its pixel's centre, half a pen wider.
+TEST(PictureExport, TheSvgHasTheDiscAsACircleAboutItsPixelsCentre)
+{
+    DrawnFigure f;
+    QXmlStreamReader xml(PictureSvg(f.cood->List(), QStringLiteral("Tessaro")));
+    QStringList circles;
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"circle") {
+            const QXmlStreamAttributes a = xml.attributes();
+            const auto at = [&](const char* name) {
+                return a.value(QLatin1String(name)).toString();
+            };
+            circles << at("cx") + u' ' + at("cy") + u' ' + at("r");
+        }
+    EXPECT_FALSE(xml.hasError());
+    EXPECT_EQ(circles, QStringList{QStringLiteral("200.5 50.5 3.5")});
+}
+
 TEST(PictureExport, PdfIsOnePageOfVectors)
 {
     DrawnFigure f;

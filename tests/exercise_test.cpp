@@ -101,8 +101,8 @@ void PrintTo(const KindRow& row, std::ostream* os) { *os << row.name; }
 
 class ExerciseKinds : public ::testing::TestWithParam<KindRow> {};
 
-// A thousand seeded targets of each kind for the flag of the library: inside the view, not the
-// figure, made of school values, each reached by its answer.
+// A thousand seeded targets of each kind for the flag of the library: inside the view (and so the
+// position between two moves), not the figure, made of school values, each reached by its answer.
 TEST_P(ExerciseKinds, AThousandTargetsFitAndTheirAnswersReachThem)
 {
     const KindRow& row = GetParam();
@@ -132,6 +132,12 @@ TEST_P(ExerciseKinds, AThousandTargetsFitAndTheirAnswersReachThem)
             shows = shows || !onFigure;
         }
         EXPECT_TRUE(shows);
+        // The answer of two moves draws the position between them in the view as well.
+        if (e.moves.size() > 1) {
+            const std::array<Zahyo, MAXCHOUTEN> between =
+                MovedBy({e.moves.front()}, figure, e.count);
+            for (int i = 0; i < e.count; ++i) EXPECT_TRUE(InsideView(between[i])) << i;
+        }
         EXPECT_FALSE(ExerciseSolvedNow());
         // 答えを見る, from a figure the pupil has moved meanwhile.
         gChouten[0].x += 1;
@@ -372,6 +378,37 @@ TEST_F(ExerciseWindow, StoppingOrReadingAnotherFigureEndsIt)
     EXPECT_TRUE(w.History().undoText().startsWith(QStringLiteral("読み込み")));
     w.Undo();
     EXPECT_TRUE(CurrentExercise().running);
+}
+
+TEST_F(ExerciseWindow, TheAnswerAndTheEndCanBeChosenOnlyWhileAnExerciseRuns)
+{
+    const auto offered = [this] {
+        const bool answer = w.Actions().Find("actShowAnswer")->isEnabled();
+        EXPECT_EQ(w.Actions().Find("actStopExercise")->isEnabled(), answer);
+        return answer;
+    };
+    EXPECT_FALSE(offered());
+    Trigger("actExerciseMixed");
+    EXPECT_TRUE(offered());
+    w.Undo();
+    EXPECT_FALSE(offered());
+    w.Redo();
+    EXPECT_TRUE(offered());
+    Trigger("actShowAnswer");
+    EXPECT_TRUE(offered());
+    Trigger("actStopExercise");
+    EXPECT_FALSE(offered());
+    w.Undo();
+    EXPECT_TRUE(offered());
+    Child<QListWidget>(w, "lstZukei")->setCurrentRow(2);
+    EXPECT_FALSE(offered());
+    w.Undo();
+    EXPECT_TRUE(offered());
+    // A figure with no target leaves the entries as they were.
+    Trigger("actStopExercise");
+    gChoutenCount = 0;
+    Trigger("actExerciseTranslation");
+    EXPECT_FALSE(offered());
 }
 
 TEST_F(ExerciseWindow, TheSubmenuHoldsTheKindsThenTheAnswerAndTheEnd)

@@ -121,6 +121,14 @@ bool Visible(const std::array<Zahyo, MAXCHOUTEN>& target,
     return false;
 }
 
+bool AllInView(const std::array<Zahyo, MAXCHOUTEN>& vertices, int count,
+               const std::function<bool(const Zahyo&)>& inView)
+{
+    for (int i = 0; i < count; ++i)
+        if (!inView(vertices[i])) return false;
+    return true;
+}
+
 } // namespace
 
 bool Exercise::operator==(const Exercise& o) const
@@ -173,9 +181,11 @@ bool ChooseExercise(ExerciseKind kind, const std::function<bool(const Zahyo&)>& 
         std::vector<ExerciseMove> moves{RandomMove(kind)};
         if (kind == ExerciseKind::Mixed) moves.push_back(RandomMove(kind));
         const std::array<Zahyo, MAXCHOUTEN> target = MovedBy(moves, gChouten, gChoutenCount);
-        bool inside = true;
-        for (int i = 0; i < count && inside; ++i) inside = inView(target[i]);
-        if (!inside || !Visible(target, gChouten, count)) continue;
+        if (!AllInView(target, count, inView) || !Visible(target, gChouten, count)) continue;
+        // The answer draws the position between the two moves too.
+        if (moves.size() > 1 &&
+            !AllInView(MovedBy({moves.front()}, gChouten, gChoutenCount), count, inView))
+            continue;
         Exercise e;
         e.running = true;
         e.kind = kind;

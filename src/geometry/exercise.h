@@ -52,8 +52,8 @@ void StartExerciseState();
 QString ExerciseKindName(ExerciseKind kind);
 
 // Chooses moves of kind (random_choice.h) whose image of the current figure has every vertex
-// inView and is not the figure itself (not every target vertex on a vertex of the figure), and
-// starts the exercise with that target. False, nothing changed, when a figure of no vertices or
+// inView and is not the figure itself (not every target vertex on a vertex of the figure), the
+// position after the first of two moves inView as well, and starts the exercise with that target. False, nothing changed, when a figure of no vertices or
 // too large a figure leaves no such target; the caller tells the user.
 bool ChooseExercise(ExerciseKind kind, const std::function<bool(const Zahyo&)>& inView);
 

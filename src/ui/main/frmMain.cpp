@@ -142,6 +142,8 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent)
         connect(history_, signal, this, [this] { ShowUndoTexts(); });
     for (auto signal : {&QUndoStack::undoTextChanged, &QUndoStack::redoTextChanged})
         connect(history_, signal, this, [this] { ShowUndoTexts(); });
+    // Every start and end of an exercise is a step of the history, undone or not.
+    connect(history_, &QUndoStack::indexChanged, this, [this] { actions_->ShowExerciseState(); });
     ShowUndoTexts();
     SetSnapshotView({[this] { return shownRow_; }, [this] { return figureTitle_; },
                      [this](const ProgramSnapshot& s) {
@@ -351,6 +353,7 @@ void frmMain::Start()
     if (lstZukei->count() > 0) lstZukei->setCurrentRow(0);
     // The figure shown at start is where the history begins.
     history_->clear();
+    actions_->ShowExerciseState();
     LoadPace();
     actions_->ShowCurrentPace();
     LoadLessonOptions();

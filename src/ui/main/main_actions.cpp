@@ -1,6 +1,7 @@
 #include "ui/main/main_actions.h"
 
 #include "display/lesson_options.h"
+#include "geometry/exercise.h"
 #include "ui/main/pace.h"
 #include "ui/main/zoom.h"
 #include "widgets/event_pump.h"
@@ -195,6 +196,9 @@ MainActions::MainActions(QWidget& window, const MainHandlers& handlers)
     ShowCurrentPace();
     QObject::connect(menu_, &QMenu::aboutToShow, menu_, [this] { ShowLessonOptions(); });
     ShowLessonOptions();
+    QObject::connect(exerciseMenu_, &QMenu::aboutToShow, exerciseMenu_,
+                     [this] { ShowExerciseState(); });
+    ShowExerciseState();
 
     for (const char* name : {"pctCood", "pctShiki"}) {
         auto* area = window.findChild<QWidget*>(QString::fromLatin1(name));
@@ -227,6 +231,12 @@ void MainActions::ShowLessonOptions()
                 {"actShowPeriod", lessonAids.showPeriod}};
     for (const auto& aid : aids)
         if (QAction* a = Find(aid.action)) a->setChecked(aid.on);
+}
+
+void MainActions::ShowExerciseState()
+{
+    for (const char* name : {"actShowAnswer", "actStopExercise"})
+        if (QAction* a = Find(name)) a->setEnabled(CurrentExercise().running);
 }
 
 QAction* MainActions::Find(const char* name) const

@@ -65,6 +65,8 @@ public:
     void ShowCurrentPace();
     // Checks the lesson aids that are on.
     void ShowLessonOptions();
+    // Enables 答えを見る and 練習をやめる while an exercise runs.
+    void ShowExerciseState();
 
 private:
     void SetToolTips();

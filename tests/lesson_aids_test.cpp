@@ -308,6 +308,69 @@ TEST_F(LessonAids, APrimeMarksEveryPositionAfterTheOneRead)
     EXPECT_EQ(Texts(), (QStringList{"A", "B", "A", "B", "A′", "B′", "A", "B"}));
 }
 
+TEST_F(LessonAids, APrimeStaysOnARunThatCameBackAndNotOnARedrawOfTheFigureRead)
+{
+    // The names of the figure's two vertices in the picture, without the axes' labels.
+    const auto names = [this] {
+        QStringList n;
+        for (const QString& s : Texts())
+            if (s.startsWith(QLatin1Char('A')) || s.startsWith(QLatin1Char('B'))) n << s;
+        return n;
+    };
+    const QStringList read = {"A", "B"};
+    const QStringList moved = {"A′", "B′"};
+    struct Case {
+        const char* name;
+        void (*run)();
+        QStringList expected;
+    } cases[] = {
+        {"a redraw of the figure read", [] { RedrawAll(); }, read},
+        {"four quarter turns, back at the start",
+         [] {
+             gRotateAngle = 90;
+             gRotateX = 0;
+             gRotateY = 0;
+             gRotateZ = 1;
+             gRotateCount = 4;
+             RepeatRotation();
+         },
+         read + moved + moved + moved + moved},
+        {"two reflections in y = x, exactly back",
+         [] {
+             for (int i = 0; i < 2; ++i) {
+                 ReflectInLine(0, 0, 1, 1);
+                 DrawFigure();
+             }
+         },
+         read + moved + moved},
+        {"a move, then a redraw",
+         [] {
+             gIdouX = 1;
+             gIdouY = 0;
+             gIdouZ = 0;
+             gIdouCount = 1;
+             RepeatTranslation();
+             RedrawAll();
+         },
+         moved},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        gShowNames = kTrue;
+        gClearEach = kFalse;
+        lessonAids.primeNames = true;
+        SetFigure({{1, 1}, {3, 1}}, "A-B");
+        CommitFigure();
+        ShowNewFigure(QStringLiteral("t"));
+        ASSERT_EQ(names(), read);
+        c.run();
+        EXPECT_EQ(names(), c.expected);
+        // Read again: the first position is unmarked once more.
+        ShowNewFigure(QStringLiteral("t"));
+        EXPECT_EQ(names(), read);
+    }
+}
+
 TEST_F(LessonAids, APeriodLineFollowsARunThatCameBack)
 {
     struct Case {

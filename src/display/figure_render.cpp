@@ -14,6 +14,7 @@
 #include "widgets/picture_area.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 std::function<void()>& Observer()
@@ -25,17 +26,36 @@ std::function<void()>& Observer()
 
 void SetDrawObserver(std::function<void()> observer) { Observer() = std::move(observer); }
 
-bool MovedSinceRead()
+bool DrawnPositions::operator==(const DrawnPositions& o) const
 {
-    const int count = std::clamp<int>(gChoutenCount, 0, MAXCHOUTEN);
-    if (count != gChoutenCountSave) return true;
-    for (int i = 0; i < count; ++i) {
-        const Zahyo& v = gChouten[i];
-        const Zahyo& s = gChoutenSave[i];
-        if (v.x != s.x || v.y != s.y || v.z != s.z) return true;
-    }
-    return false;
+    return moved == o.moved && drawn == o.drawn && lastCount == o.lastCount &&
+           std::memcmp(last.data(), o.last.data(), sizeof(Zahyo) * MAXCHOUTEN) == 0;
 }
+
+DrawnPositions& FigureDrawnPositions()
+{
+    static DrawnPositions positions;
+    return positions;
+}
+
+void ForgetDrawnPositions() { FigureDrawnPositions() = DrawnPositions{}; }
+
+namespace {
+
+// Notes the position about to be drawn; true when the figure counts as moved.
+bool NoteDrawnPosition(int count)
+{
+    DrawnPositions& p = FigureDrawnPositions();
+    const bool same = p.lastCount == count &&
+                      std::memcmp(p.last.data(), gChouten.data(), sizeof(Zahyo) * count) == 0;
+    if (p.drawn && !same) p.moved = true;
+    p.drawn = true;
+    p.last = gChouten;
+    p.lastCount = static_cast<int16_t>(count);
+    return p.moved;
+}
+
+} // namespace
 
 void DrawFigure()
 {
@@ -45,6 +65,7 @@ void DrawFigure()
     DrawCorrespondence();
     PictureArea* a = CoodArea();
     const int count = std::clamp<int>(gChoutenCount, 0, MAXCHOUTEN);
+    const bool moved = NoteDrawnPosition(count);
     if (a) {
         const QString wire = gWire;
         const QRgb black = PaletteColor(0);
@@ -57,8 +78,7 @@ void DrawFigure()
             return !KeepWindowAnswering();
         });
         if (gShowNames) {
-            const QString mark =
-                lessonAids.primeNames && MovedSinceRead() ? QStringLiteral("′") : QString();
+            const QString mark = lessonAids.primeNames && moved ? QStringLiteral("′") : QString();
             a->SetForeColor(PaletteColor(9));
             for (int i = 0; i < count; ++i) {
                 float X = 0, Y = 0;

@@ -88,6 +88,7 @@ void ShowNewFigure(const QString& caption)
 {
     // Another figure ends the exercise: its target belonged to the figure before.
     StartExerciseState();
+    ForgetDrawnPositions();
     ClearScreen(true);
     DrawFigure();
     ClearFormulaPanel();
@@ -103,6 +104,7 @@ void RedrawAll()
 void ResetFigure()
 {
     RevertVertices();
+    ForgetDrawnPositions();
     ClearScreen(false);
     DrawFigure();
 }

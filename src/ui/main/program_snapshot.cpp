@@ -2,6 +2,7 @@
 
 #include "display/display_areas.h"
 #include "display/display_state.h"
+#include "display/figure_render.h"
 #include "display/formula_panel.h"
 
 #include <cstring>
@@ -34,6 +35,7 @@ ProgramSnapshot TakeSnapshot()
     if (View().listRow) s.listRow = View().listRow();
     if (View().title) s.title = View().title();
     s.exercise = CurrentExercise();
+    s.positions = FigureDrawnPositions();
     return s;
 }
 
@@ -51,6 +53,7 @@ void RestoreSnapshot(const ProgramSnapshot& s)
     RestorePicture(ShikiArea(), s.shiki);
     RestoreFormulaPanelLines(s.panelLines);
     CurrentExercise() = s.exercise;
+    FigureDrawnPositions() = s.positions;
     if (View().show) View().show(s);
 }
 

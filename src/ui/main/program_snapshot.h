@@ -1,5 +1,6 @@
 #pragma once
 
+#include "display/figure_render.h"
 #include "display/picture_snapshot.h"
 #include "geometry/exercise.h"
 #include "model/figure.h"
@@ -41,6 +42,7 @@ struct ProgramSnapshot {
     int listRow = -1;
     QString title;
     Exercise exercise;
+    DrawnPositions positions;
 
     bool operator==(const ProgramSnapshot&) const = default;
 };

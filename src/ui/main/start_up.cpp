@@ -1,6 +1,7 @@
 #include "ui/main/start_up.h"
 
 #include "display/display_state.h"
+#include "display/figure_render.h"
 #include "display/lesson_options.h"
 #include "geometry/composite.h"
 #include "geometry/curriculum.h"
@@ -13,6 +14,7 @@ void StartProgramState()
     StartFigureState();
     StartDisplayState();
     StartLessonOptions();
+    ForgetDrawnPositions();
     StartTransformParameters();
     StartCompositeParameters();
     StartCurriculumParameters();

@@ -15,6 +15,7 @@
 #include "ui/main/frmMain.h"
 #include "ui/main/main_actions.h"
 #include "ui/main/main_routines.h"
+#include "ui/main/program_snapshot.h"
 #include "ui/main/start_up.h"
 #include "widgets/clickable_image.h"
 #include "widgets/picture_area.h"
@@ -369,6 +370,27 @@ TEST_F(LessonAids, APrimeStaysOnARunThatCameBackAndNotOnARedrawOfTheFigureRead)
         ShowNewFigure(QStringLiteral("t"));
         EXPECT_EQ(names(), read);
     }
+}
+
+TEST_F(LessonAids, UndoPutsBackWhetherTheFigureCountsAsMoved)
+{
+    gShowNames = kTrue;
+    lessonAids.primeNames = true;
+    SetFigure({{1, 1}, {3, 1}}, "A-B");
+    CommitFigure();
+    ShowNewFigure(QStringLiteral("t"));
+    const ProgramSnapshot read = TakeSnapshot();
+    gIdouX = 1;
+    gIdouY = 0;
+    gIdouZ = 0;
+    gIdouCount = 1;
+    RepeatTranslation();
+    RestoreSnapshot(read);
+    RedrawAll();
+    QStringList n;
+    for (const QString& s : Texts())
+        if (s.startsWith(QLatin1Char('A')) || s.startsWith(QLatin1Char('B'))) n << s;
+    EXPECT_EQ(n, (QStringList{"A", "B"}));
 }
 
 TEST_F(LessonAids, APeriodLineFollowsARunThatCameBack)

@@ -326,6 +326,19 @@ TEST_F(ExerciseWindow, ReachingTheTargetCountsTheStepsAndSaysSo)
     EXPECT_EQ(boxes.Texts().size(), 1);
 }
 
+TEST_F(ExerciseWindow, AnAnswerLineWiderThanThePanelWrapsWhileItsEntryKeepsOneLine)
+{
+    Trigger("actExerciseReflection");
+    CurrentExercise().moves = {
+        ExerciseMove{ExerciseMove::Type::Mirror, -12.5f, -10.5f, 12.5f, 10.5f, 0}};
+    Trigger("actShowAnswer");
+    const QString line = QStringLiteral("対称移動 直線(-12.5,-10.5)-( 12.5, 10.5)");
+    EXPECT_EQ(FormulaPanelLines(),
+              (QStringList{QStringLiteral("対称移動"),
+                           QStringLiteral("直線(-12.5,-10.5)-( 12.5, 10.5)")}));
+    EXPECT_EQ(w.History().undoText(), line);
+}
+
 TEST_F(ExerciseWindow, TheAnswerIsOneEntryNamedByItsReportLinesWithoutSuccess)
 {
     Trigger("actExerciseRotation");

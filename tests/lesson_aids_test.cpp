@@ -21,6 +21,7 @@
 #include "widgets/picture_area.h"
 
 #include <QAction>
+#include <QFontMetricsF>
 #include <QMenu>
 #include <QSettings>
 #include <gtest/gtest.h>
@@ -154,6 +155,63 @@ TEST_F(LessonAids, ATurnAboutACentreIsJoinedByAnArcAboutThatCentre)
     }
     EXPECT_GT(green, 20); // 50 pixels long, 8 left free, 4 in 6 drawn
     EXPECT_LT(green, 40);
+}
+
+// A lesson move's report line too wide for the panel goes on under itself, broken at a blank.
+TEST_F(LessonAids, LongLessonReportLinesWrapInsideThePanel)
+{
+    struct Case {
+        const char* name;
+        int dim;
+        int (*run)();
+        QStringList lines;
+    } cases[] = {
+        {"short turn: one line as before",
+         2,
+         [] {
+             lessonMoves.turnCentreX = 2;
+             lessonMoves.turnCentreY = 1;
+             lessonMoves.turnAngle = 90;
+             return RepeatCentreRotation();
+         },
+         {QStringLiteral("回転移動 中心( 2, 1, 0)  90°")}},
+        {"turn about an axis in space: axis and angle on the second line",
+         3,
+         [] {
+             lessonMoves.turnAxisX = 1;
+             lessonMoves.turnAxisZ = 0;
+             lessonMoves.turnAngle = 90;
+             return RepeatCentreRotation();
+         },
+         {QStringLiteral("回転移動 中心( 0, 0, 0)"), QStringLiteral("軸( 1, 0, 0)  90°")}},
+        {"dilation with long numbers: the factor on the second line",
+         2,
+         [] {
+             lessonMoves.dilationCentreX = -2.5f;
+             lessonMoves.dilationCentreY = 3.5f;
+             lessonMoves.dilationFactor = -1.5f;
+             return RepeatDilation();
+         },
+         {QStringLiteral("拡大縮小 中心(-2.5, 3.5, 0)"), QStringLiteral("倍率-1.5")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartCurriculumParameters();
+        gDim = c.dim;
+        SetFigure({{1, 0, 0}}, "A");
+        ClearFormulaPanel();
+        EXPECT_EQ(c.run(), 1);
+        EXPECT_EQ(FormulaPanelLines(), c.lines);
+        EXPECT_EQ(env.shiki->CurrentY(), c.lines.size() * env.shiki->LineHeight());
+        // Every printed part ends inside the panel, and its rightmost columns stay blue.
+        const QImage& panel = env.shiki->image();
+        env.shiki->List().ForEach([&](const DrawPrimitive& p) {
+            if (p.kind != DrawPrimitive::Kind::Text) return;
+            EXPECT_LE(p.a.x() + QFontMetricsF(p.font).horizontalAdvance(p.text), panel.width())
+                << p.text.toStdString();
+        });
+        EXPECT_EQ(CountColour(panel, kWhite, QRect(panel.width() - 3, 0, 3, panel.height())), 0);
+    }
 }
 
 TEST_F(LessonAids, AScalingFromACentreIsJoinedAlongItsRay)

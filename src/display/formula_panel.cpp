@@ -4,7 +4,10 @@
 #include "widgets/event_pump.h"
 #include "widgets/picture_area.h"
 
+#include <QFontMetricsF>
 #include <QStringList>
+
+#include <vector>
 
 namespace {
 
@@ -21,6 +24,39 @@ void Remember(const QString& text)
     }
     if (PictureArea* a = ShikiArea())
         a->setAccessibleDescription(Printed().join(QLatin1Char('\n')));
+}
+
+// Where a line may break: the first of a run of blanks outside brackets, not at the very start.
+std::vector<qsizetype> BreakPoints(const QString& text)
+{
+    std::vector<qsizetype> points;
+    int depth = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('(')) ++depth;
+        else if (c == QLatin1Char(')') && depth > 0) --depth;
+        else if (c == QLatin1Char(' ') && depth == 0 && i > 0 && text.at(i - 1) != QLatin1Char(' '))
+            points.push_back(i);
+    }
+    return points;
+}
+
+// Greedy: each panel line takes the longest part up to a break point that fits width; a part
+// without a fitting break point goes out whole up to its first one.
+QStringList WrapToWidth(QString text, double width, const QFontMetricsF& metrics)
+{
+    QStringList lines;
+    while (metrics.horizontalAdvance(text) > width) {
+        const std::vector<qsizetype> points = BreakPoints(text);
+        if (points.empty()) break;
+        qsizetype cut = points.front();
+        for (qsizetype p : points)
+            if (metrics.horizontalAdvance(text.left(p)) <= width) cut = p;
+        lines.append(text.left(cut));
+        text = text.mid(cut + 1);
+    }
+    lines.append(text);
+    return lines;
 }
 
 } // namespace
@@ -49,6 +85,15 @@ void PrintLine(const QString& text)
     if (!a) return;
     a->Print(text);
     Remember(text);
+}
+
+void PrintWrapped(const QString& text)
+{
+    PictureArea* a = ShikiArea();
+    if (!a) return;
+    // The panel scales as a whole, so the fit at 100 % is the fit at every zoom.
+    const double width = a->image().width() - a->CurrentX();
+    for (const QString& line : WrapToWidth(text, width, QFontMetricsF(a->font()))) PrintLine(line);
 }
 
 void ShowPrompt(const QString& word)

@@ -11,6 +11,9 @@ void ClearFormulaPanel();
 void PrintAt(int16_t col, int16_t row, const QString& text);
 // Prints one line at the current print position (report lines stand one under the other).
 void PrintLine(const QString& text);
+// Prints like PrintLine, on more lines when the text is wider than the panel: each break is at a
+// blank outside brackets, the blank itself dropped, so every part stays in sight.
+void PrintWrapped(const QString& text);
 // Clears the panel and prints CR LF + word + "を指定してください。".
 void ShowPrompt(const QString& word);
 // Clears the panel, prints "しばらくお待ちください。" at (0, 1) and lets the window repaint.

@@ -62,7 +62,7 @@ QString ShowExerciseAnswer()
         lines << ExerciseMoveReport(m);
     }
     ForgetMotion();
-    for (const QString& line : lines) PrintLine(line);
+    for (const QString& line : lines) PrintWrapped(line);
     FlushDisplayAreas();
     return lines.join(QStringLiteral("、"));
 }

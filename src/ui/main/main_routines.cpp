@@ -35,9 +35,10 @@ void PrintReturn(const ReturnWatch& watch)
 
 // Returns the number of steps run: all of them, unless Esc stopped the run after one. Each drawn
 // position is joined to the one before along motion; mark, when given, draws what the step turned
-// about after each drawn position.
+// about after each drawn position; print puts each report line into the panel.
 int Repeat(int times, const std::function<bool()>& step, const std::function<QString()>& report,
-           const Motion& motion = {}, const std::function<void()>& mark = {})
+           const Motion& motion = {}, const std::function<void()>& mark = {},
+           void (*print)(const QString&) = PrintLine)
 {
     int done = 0;
     ReturnWatch watch;
@@ -49,7 +50,7 @@ int Repeat(int times, const std::function<bool()>& step, const std::function<QSt
             if (step()) {
                 DrawFigure();
                 if (mark) mark();
-                PrintLine(report());
+                print(report());
                 watch.Drawn(done);
                 NoteMotionStart(motion);
                 PauseAfterDrawnStep();
@@ -131,7 +132,8 @@ int RepeatScaling() { return Repeat(gScaleCount, ScaleFigure, ScalingReport); }
 
 int RepeatVectorTranslation()
 {
-    return Repeat(lessonMoves.vectorCount, TranslateFigure, TranslationReport);
+    return Repeat(lessonMoves.vectorCount, TranslateFigure, TranslationReport, Motion{}, {},
+                  PrintWrapped);
 }
 
 int RepeatCentreRotation()
@@ -139,9 +141,13 @@ int RepeatCentreRotation()
     const Motion arc = RotationMotion(
         lessonMoves.turnAngle, lessonMoves.turnAxisX, lessonMoves.turnAxisY, lessonMoves.turnAxisZ,
         Zahyo{lessonMoves.turnCentreX, lessonMoves.turnCentreY, lessonMoves.turnCentreZ});
-    return Repeat(lessonMoves.turnCount, TurnAboutStoredCentre, CentreRotationReport, arc, [] {
-        DrawCentreMarker(lessonMoves.turnCentreX, lessonMoves.turnCentreY, lessonMoves.turnCentreZ);
-    });
+    return Repeat(
+        lessonMoves.turnCount, TurnAboutStoredCentre, CentreRotationReport, arc,
+        [] {
+            DrawCentreMarker(lessonMoves.turnCentreX, lessonMoves.turnCentreY,
+                             lessonMoves.turnCentreZ);
+        },
+        PrintWrapped);
 }
 
 int ReflectInStoredLine()
@@ -156,7 +162,8 @@ int ReflectInStoredLine()
         [] {
             DrawLineMarker(lessonMoves.lineX1, lessonMoves.lineY1, lessonMoves.lineX2,
                            lessonMoves.lineY2);
-        });
+        },
+        PrintWrapped);
 }
 
 int ReflectInStoredPoint()
@@ -171,7 +178,8 @@ int ReflectInStoredPoint()
         [] {
             DrawCentreMarker(lessonMoves.mirrorCentreX, lessonMoves.mirrorCentreY,
                              lessonMoves.mirrorCentreZ);
-        });
+        },
+        PrintWrapped);
 }
 
 int RepeatDilation()
@@ -190,7 +198,8 @@ int RepeatDilation()
         [] {
             DrawCentreMarker(lessonMoves.dilationCentreX, lessonMoves.dilationCentreY,
                              lessonMoves.dilationCentreZ);
-        });
+        },
+        PrintWrapped);
 }
 
 void ReportReflection()

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
+#include <QRadioButton>
 #include <QTimer>
 #include <QValidator>
 
@@ -109,4 +110,11 @@ void EnterMovesTo(QLineEdit* box, QWidget* target)
 void EscapeMovesTo(QLineEdit* box, QWidget* target)
 {
     OnEscape(box, [target] { target->setFocus(Qt::OtherFocusReason); });
+}
+
+void OnChosen(QRadioButton* option, std::function<void()> action)
+{
+    QObject::connect(option, &QRadioButton::toggled, option, [action = std::move(action)](bool on) {
+        if (on) action();
+    });
 }

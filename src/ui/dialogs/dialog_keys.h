@@ -3,6 +3,7 @@
 #include <functional>
 
 class QLineEdit;
+class QRadioButton;
 class QWidget;
 
 // The dialogs' keyboard rules for a text box.
@@ -19,3 +20,5 @@ void KeepOnOneLine(QLineEdit* box);
 // Shorthands: the key moves the focus to target.
 void EnterMovesTo(QLineEdit* box, QWidget* target);
 void EscapeMovesTo(QLineEdit* box, QWidget* target);
+// action runs whenever the option becomes the chosen one (not when it is left).
+void OnChosen(QRadioButton* option, std::function<void()> action);

@@ -30,15 +30,9 @@ frmIdou::frmIdou(QWidget* parent)
     SetTabOrder({txtKyori, txtICount, ok, settei, cancel, optX, optY, optZ});
 
     optX->setChecked(true);
-    connect(optX, &QRadioButton::toggled, this, [this](bool on) {
-        if (on) optXjiku_Click();
-    });
-    connect(optY, &QRadioButton::toggled, this, [this](bool on) {
-        if (on) optYjiku_Click();
-    });
-    connect(optZ, &QRadioButton::toggled, this, [this](bool on) {
-        if (on) optZjiku_Click();
-    });
+    OnChosen(optX, [this] { optXjiku_Click(); });
+    OnChosen(optY, [this] { optYjiku_Click(); });
+    OnChosen(optZ, [this] { optZjiku_Click(); });
     connect(ok, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     ConnectButtons(settei, cancel);
 

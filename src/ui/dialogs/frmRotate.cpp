@@ -37,15 +37,9 @@ frmRotate::frmRotate(QWidget* parent)
                  optY, optZ});
     for (QLineEdit* box : {txtValueX, txtValueY, txtValueZ}) box->setEnabled(false);
 
-    connect(optX, &QRadioButton::toggled, this, [this](bool on) {
-        if (on) optXjiku_Click();
-    });
-    connect(optY, &QRadioButton::toggled, this, [this](bool on) {
-        if (on) optYjiku_Click();
-    });
-    connect(optZ, &QRadioButton::toggled, this, [this](bool on) {
-        if (on) optZjiku_Click();
-    });
+    OnChosen(optX, [this] { optXjiku_Click(); });
+    OnChosen(optY, [this] { optYjiku_Click(); });
+    OnChosen(optZ, [this] { optZjiku_Click(); });
     connect(ok, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     ConnectButtons(settei, cancel);
 

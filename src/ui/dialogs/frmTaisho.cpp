@@ -43,21 +43,11 @@ frmTaisho::frmTaisho(QWidget* parent)
     EnterMovesTo(Text2, Text3);
     EnterMovesTo(Text3, ok);
 
-    connect(optX, &QRadioButton::toggled, this, [this](bool on) {
-        if (on) optXjiku_Click();
-    });
-    connect(optY, &QRadioButton::toggled, this, [this](bool on) {
-        if (on) optYjiku_Click();
-    });
-    connect(optZ, &QRadioButton::toggled, this, [this](bool on) {
-        if (on) optZjiku_Click();
-    });
-    connect(optO, &QRadioButton::toggled, this, [this](bool on) {
-        if (on) optGenten_Click();
-    });
-    connect(optF, &QRadioButton::toggled, this, [this](bool on) {
-        if (on) optFree_Click();
-    });
+    OnChosen(optX, [this] { optXjiku_Click(); });
+    OnChosen(optY, [this] { optYjiku_Click(); });
+    OnChosen(optZ, [this] { optZjiku_Click(); });
+    OnChosen(optO, [this] { optGenten_Click(); });
+    OnChosen(optF, [this] { optFree_Click(); });
     connect(ok, &QPushButton::clicked, this, [this] { cmdOk_Click(); });
     ConnectButtons(settei, cancel);
     cancel->setFocus();

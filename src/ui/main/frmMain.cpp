@@ -9,6 +9,7 @@
 #include "model/figure_file.h"
 #include "model/figure_index.h"
 #include "ui/dialogs/centre_rotation_dialog.h"
+#include "ui/dialogs/dialog_keys.h"
 #include "ui/dialogs/dilation_dialog.h"
 #include "ui/dialogs/frmEdit.h"
 #include "ui/dialogs/frmHelp.h"
@@ -324,11 +325,7 @@ QRadioButton* frmMain::MakeOption(QGroupBox* frame, const ControlRow& row)
     const QString caption = QString::fromUtf8(row.caption);
     auto* o = Place(new QRadioButton(caption, frame), row.name, row.twips,
                     frame->title() + QLatin1Char(' ') + caption);
-    if (row.handler) {
-        connect(o, &QRadioButton::toggled, this, [this, handler = row.handler](bool on) {
-            if (on) (this->*handler)();
-        });
-    }
+    if (row.handler) OnChosen(o, [this, handler = row.handler] { (this->*handler)(); });
     return o;
 }
 

@@ -13,8 +13,6 @@ LessonMoveValues lessonMoves;
 
 namespace {
 
-int InUse() { return std::clamp<int>(gChoutenCount, 0, MAXCHOUTEN); }
-
 bool AcceptFinite(std::initializer_list<float> values)
 {
     for (const float v : values) {
@@ -89,7 +87,7 @@ bool RotateAboutCentre(float cx, float cy, float cz, float angle, float ax, floa
 {
     if (!AcceptFinite({cx, cy, cz, angle, ax, ay, az}) || !BuildRotM(angle, ax, ay, az))
         return false;
-    const int n = InUse();
+    const int n = VerticesInUse();
     for (int i = 0; i < n; ++i) {
         Shift(gChouten[i], cx, cy, cz, -1);
         ApplyRotM(gChouten[i]);
@@ -111,7 +109,7 @@ bool ReflectInLine(float x1, float y1, float x2, float y2)
     const double l2 = dx * dx + dy * dy;
     const double c2 = (dx * dx - dy * dy) / l2; // cos of twice the line's angle
     const double s2 = 2 * dx * dy / l2; // sin of twice the line's angle
-    const int n = InUse();
+    const int n = VerticesInUse();
     for (int i = 0; i < n; ++i) {
         // Each coordinate rounded once to single precision, so reflecting twice gives the point
         // back within one unit in the last place.
@@ -127,7 +125,7 @@ bool ReflectInLine(float x1, float y1, float x2, float y2)
 bool ReflectInPoint(float cx, float cy, float cz)
 {
     if (!AcceptPointCentre(cx, cy, cz)) return false;
-    const int n = InUse();
+    const int n = VerticesInUse();
     for (int i = 0; i < n; ++i) {
         Zahyo& v = gChouten[i];
         Shift(v, cx, cy, cz, -1);
@@ -142,7 +140,7 @@ bool ReflectInPoint(float cx, float cy, float cz)
 bool ScaleFromCentre(float cx, float cy, float cz, float k)
 {
     if (!AcceptDilation(cx, cy, cz, k)) return false;
-    const int n = InUse();
+    const int n = VerticesInUse();
     for (int i = 0; i < n; ++i) {
         Zahyo& v = gChouten[i];
         Shift(v, cx, cy, cz, -1);

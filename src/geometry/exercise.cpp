@@ -175,7 +175,7 @@ std::array<Zahyo, MAXCHOUTEN> MovedBy(const std::vector<ExerciseMove>& moves,
 
 bool ChooseExercise(ExerciseKind kind, const std::function<bool(const Zahyo&)>& inView)
 {
-    const int count = std::clamp<int>(gChoutenCount, 0, MAXCHOUTEN);
+    const int count = VerticesInUse();
     if (count == 0) return false;
     for (int t = 0; t < kTries; ++t) {
         std::vector<ExerciseMove> moves{RandomMove(kind)};

@@ -2,7 +2,6 @@
 
 #include "platform/message_box.h"
 
-#include <algorithm>
 #include <cmath>
 
 float gIdouX = 1, gIdouY = 0, gIdouZ = 0;
@@ -15,10 +14,6 @@ int16_t gScaleCount = 0;
 float gTaishoX = 1, gTaishoY = 0, gTaishoZ = 0;
 float gDegToRad = std::atan(1.0f) / 45.0f;
 std::array<Zahyo, 3> RotM{};
-
-namespace {
-int InUse() { return std::clamp<int>(gChoutenCount, 0, MAXCHOUTEN); }
-} // namespace
 
 void StartTransformParameters()
 {
@@ -73,7 +68,7 @@ bool AcceptRotation(float angle, float ax, float ay, float az)
 bool TranslateFigure()
 {
     if (!AcceptTranslation(gIdouX, gIdouY, gIdouZ)) return false;
-    const int n = InUse();
+    const int n = VerticesInUse();
     if (gIdouX != 0)
         for (int i = 0; i < n; ++i) gChouten[i].x += gIdouX;
     if (gIdouY != 0)
@@ -86,7 +81,7 @@ bool TranslateFigure()
 bool ScaleFigure()
 {
     if (!AcceptScaling(gScaleX, gScaleY, gScaleZ)) return false;
-    const int n = InUse();
+    const int n = VerticesInUse();
     if (gScaleX != 0)
         for (int i = 0; i < n; ++i) gChouten[i].x *= gScaleX;
     if (gScaleY != 0)
@@ -125,7 +120,7 @@ void ApplyRotM(Zahyo& v)
 bool RotateAboutAxis(float angle, float ax, float ay, float az)
 {
     if (!BuildRotM(angle, ax, ay, az)) return false;
-    const int n = InUse();
+    const int n = VerticesInUse();
     for (int i = 0; i < n; ++i) ApplyRotM(gChouten[i]);
     return true;
 }
@@ -134,7 +129,7 @@ bool ReflectFigure() { return RotateAboutAxis(180, gTaishoX, gTaishoY, gTaishoZ)
 
 void HalfTurnX()
 {
-    for (int i = 0; i < InUse(); ++i) {
+    for (int i = 0; i < VerticesInUse(); ++i) {
         gChouten[i].y = -gChouten[i].y;
         gChouten[i].z = -gChouten[i].z;
     }
@@ -142,7 +137,7 @@ void HalfTurnX()
 
 void HalfTurnY()
 {
-    for (int i = 0; i < InUse(); ++i) {
+    for (int i = 0; i < VerticesInUse(); ++i) {
         gChouten[i].x = -gChouten[i].x;
         gChouten[i].z = -gChouten[i].z;
     }
@@ -150,7 +145,7 @@ void HalfTurnY()
 
 void HalfTurnZ()
 {
-    for (int i = 0; i < InUse(); ++i) {
+    for (int i = 0; i < VerticesInUse(); ++i) {
         gChouten[i].x = -gChouten[i].x;
         gChouten[i].y = -gChouten[i].y;
     }
@@ -158,7 +153,7 @@ void HalfTurnZ()
 
 void PointReflect()
 {
-    for (int i = 0; i < InUse(); ++i) {
+    for (int i = 0; i < VerticesInUse(); ++i) {
         gChouten[i].x = -gChouten[i].x;
         gChouten[i].y = -gChouten[i].y;
         gChouten[i].z = -gChouten[i].z;

@@ -44,4 +44,6 @@ void RevertFigure()
     RevertVertices();
 }
 
+int VerticesInUse() { return std::clamp<int>(gChoutenCount, 0, MAXCHOUTEN); }
+
 QChar VertexLetter(int i) { return QChar(char16_t(65 + std::clamp(i, 0, MAXCHOUTEN - 1))); }

@@ -24,6 +24,9 @@ extern std::array<Zahyo, MAXCHOUTEN> gChoutenSave;
 extern int16_t gChoutenCountSave;
 extern QString gWireSave;
 
+// How many entries of gChouten the figure uses: gChoutenCount bounded to 0..MAXCHOUTEN.
+int VerticesInUse();
+
 // The state at program start: an empty figure, every table entry zero.
 void StartFigureState();
 

@@ -45,13 +45,21 @@ int LeadIndex(unsigned char b) { return b <= 0x9F ? b - 0x81 : b - 0xE0 + 31; }
 
 constexpr int kLeadBytes = 31 + 29;
 
-// One character decoded by the converter, or kNoChar; a converter that met a bad byte is opened anew.
-char16_t DecodeOne(std::optional<QStringDecoder>& decoder, const QByteArray& bytes)
+// The converter to decode with next: a converter that met a bad byte keeps saying so, so it is
+// opened anew.
+QStringDecoder& UsableDecoder(std::optional<QStringDecoder>& decoder)
 {
     if (!decoder || decoder->hasError())
         decoder.emplace(kCodePage, QStringDecoder::Flag::Stateless);
-    const QString s = decoder->decode(bytes);
-    return decoder->isValid() && !decoder->hasError() && s.size() == 1 ? s[0].unicode() : kNoChar;
+    return *decoder;
+}
+
+// One character decoded by the converter, or kNoChar.
+char16_t DecodeOne(std::optional<QStringDecoder>& decoder, const QByteArray& bytes)
+{
+    QStringDecoder& d = UsableDecoder(decoder);
+    const QString s = d.decode(bytes);
+    return d.isValid() && !d.hasError() && s.size() == 1 ? s[0].unicode() : kNoChar;
 }
 
 // The code page's single bytes and pairs, each decoded once by the converter: the readers meet
@@ -88,14 +96,6 @@ const std::vector<char16_t>& Pairs()
 
 } // namespace
 
-QStringDecoder& LineDecoder::Fresh()
-{
-    // A converter that met a bad byte keeps saying so: the next line gets a fresh one.
-    if (!decoder_ || decoder_->hasError())
-        decoder_.emplace(kCodePage, QStringDecoder::Flag::Stateless);
-    return *decoder_;
-}
-
 bool LineDecoder::Decode(QByteArrayView bytes, QString& out)
 {
     // A line of single bytes (digits and commas, say) decodes byte by byte, as the converter
@@ -112,7 +112,7 @@ bool LineDecoder::Decode(QByteArrayView bytes, QString& out)
         }
         return true;
     }
-    QStringDecoder& decoder = Fresh();
+    QStringDecoder& decoder = UsableDecoder(decoder_);
     if (!decoder.isValid()) return false;
     out = decoder.decode(bytes);
     return !decoder.hasError();

@@ -33,7 +33,6 @@ public:
     QString DecodeLenient(QByteArrayView bytes);
 
 private:
-    QStringDecoder& Fresh();
     std::optional<QStringDecoder> decoder_;
 };
 

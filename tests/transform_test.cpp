@@ -50,6 +50,20 @@ TEST(Transform, TranslationAddsTheVector)
     ExpectVertex(0, 3, 3, 0.000001f, 0);
 }
 
+TEST(Transform, AFullFigureMovesEveryVertexUpToTheLast)
+{
+    LogicEnv env;
+    SetFigure({{0, 0, 0}}, "A");
+    for (int i = 0; i < MAXCHOUTEN; ++i) gChouten[i] = {static_cast<float>(i), 0, 0};
+    gChoutenCount = MAXCHOUTEN;
+    gIdouX = 1;
+    gIdouY = 0;
+    gIdouZ = 0;
+    ASSERT_TRUE(TranslateFigure());
+    ExpectVertex(0, 1, 0, 0);
+    ExpectVertex(MAXCHOUTEN - 1, MAXCHOUTEN, 0, 0);
+}
+
 struct ScaleRow {
     const char* name;
     float sx, sy, sz;

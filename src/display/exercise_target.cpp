@@ -4,6 +4,7 @@
 #include "display/display_state.h"
 #include "display/projection.h"
 #include "geometry/exercise.h"
+#include "model/wire.h"
 #include "widgets/picture_area.h"
 
 #include <algorithm>
@@ -41,17 +42,13 @@ void DrawExerciseTarget()
     auto pixel = [&e](int i, float& X, float& Y) { ProjectToScreen(e.target[i], X, Y); };
 
     a->SetLineStyle(1);
-    QChar mode = QLatin1Char('@');
-    for (const QChar c : e.wire) {
-        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) {
-            float X = 0, Y = 0;
-            pixel(c.unicode() - u'A', X, Y);
-            if (mode == QLatin1Char('-')) a->LineTo(X, Y, kGrey);
-            else if (mode == QLatin1Char('@')) a->PSet(X, Y, kGrey);
-        } else {
-            mode = c;
-        }
-    }
+    WalkWire(e.wire, [&](WireStep step, int k) {
+        float X = 0, Y = 0;
+        pixel(k, X, Y);
+        if (step == WireStep::Line) a->LineTo(X, Y, kGrey);
+        else a->PSet(X, Y, kGrey);
+        return true;
+    });
     a->SetLineStyle(0);
     if (gShowNames) {
         a->SetForeColor(kGrey);

@@ -177,8 +177,7 @@ void DrawCorrespondence()
     n.noted = false;
     PictureArea* a = CoodArea();
     if (!a || !lessonAids.joinPoints || n.count != gChoutenCount) return;
-    const double x = a->CurrentX(), y = a->CurrentY();
-    const int style = a->LineStyle();
+    const PictureState kept = a->State();
     a->SetLineStyle(0);
     const int count = std::clamp<int>(n.count, 0, MAXCHOUTEN);
     for (int i = 0; i < count; ++i) {
@@ -191,6 +190,5 @@ void DrawCorrespondence()
         case Motion::Path::Straight: DrawDashed(*a, {Pixel(from), Pixel(to)}); break;
         }
     }
-    a->SetLineStyle(style);
-    a->SetPosition(x, y);
+    a->SetState(kept);
 }

@@ -34,10 +34,7 @@ void DrawExerciseTarget()
     const Exercise& e = CurrentExercise();
     PictureArea* a = CoodArea();
     if (!e.running || !a) return;
-    const double x = a->CurrentX(), y = a->CurrentY();
-    const QRgb fore = a->ForeColor(), fill = a->FillColor();
-    const int style = a->LineStyle();
-    const bool solid = a->FillSolid();
+    const PictureState kept = a->State();
     const int count = std::clamp<int>(e.count, 0, MAXCHOUTEN);
     auto pixel = [&e](int i, float& X, float& Y) { ProjectToScreen(e.target[i], X, Y); };
 
@@ -68,9 +65,5 @@ void DrawExerciseTarget()
             a->Circle(X, Y, 3, kGrey);
         }
     }
-    a->SetLineStyle(style);
-    a->SetForeColor(fore);
-    a->SetFillColor(fill);
-    a->SetFillSolid(solid);
-    a->SetPosition(x, y);
+    a->SetState(kept);
 }

@@ -13,40 +13,13 @@ constexpr int kCrossHalf = 4; // 4 pixels each side of the centre: 9 in all
 constexpr double kDiscRadius = 1; // 3 pixels across
 constexpr int kDashed = 1;
 
-// Puts back what drawing a marker changes in the area's drawing state.
-class KeepDrawingState {
-public:
-    explicit KeepDrawingState(PictureArea& a)
-        : a_(a),
-          x_(a.CurrentX()),
-          y_(a.CurrentY()),
-          style_(a.LineStyle()),
-          solid_(a.FillSolid()),
-          fill_(a.FillColor())
-    {}
-    ~KeepDrawingState()
-    {
-        a_.SetPosition(x_, y_);
-        a_.SetLineStyle(style_);
-        a_.SetFillSolid(solid_);
-        a_.SetFillColor(fill_);
-    }
-
-private:
-    PictureArea& a_;
-    double x_, y_;
-    int style_;
-    bool solid_;
-    QRgb fill_;
-};
-
 } // namespace
 
 void DrawCentreMarker(float x, float y, float z)
 {
     PictureArea* a = CoodArea();
     if (!a) return;
-    KeepDrawingState keep(*a);
+    const PictureState kept = a->State();
     float X = 0, Y = 0;
     ProjectToScreen(Zahyo{x, y, z}, X, Y);
     a->SetLineStyle(0);
@@ -55,6 +28,7 @@ void DrawCentreMarker(float x, float y, float z)
     a->SetFillSolid(true);
     a->SetFillColor(kMarkerColour);
     a->Circle(X, Y, kDiscRadius, kMarkerColour);
+    a->SetState(kept);
 }
 
 void DrawLineMarker(float x1, float y1, float x2, float y2)
@@ -73,7 +47,8 @@ void DrawLineMarker(float x1, float y1, float x2, float y2)
     const double t = (cx - ax) * dx + (cy - ay) * dy;
     const double qx = ax + t * dx, qy = ay + t * dy;
     const double reach = std::hypot(size.width(), size.height());
-    KeepDrawingState keep(*a);
+    const PictureState kept = a->State();
     a->SetLineStyle(kDashed);
     a->Line(qx - reach * dx, qy - reach * dy, qx + reach * dx, qy + reach * dy, kMarkerColour);
+    a->SetState(kept);
 }

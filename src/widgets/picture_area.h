@@ -53,6 +53,8 @@ public:
     SavedPicture Save() const;
     // Puts back a saved picture: list, drawing state and exactly the pixels it had.
     void Restore(const SavedPicture& saved);
+    // The drawing state alone: pen position, colours, line style, fill.
+    const PictureState& State() const { return state_; }
     // Puts back a drawing state alone, as after SetImage.
     void SetState(const PictureState& state) { state_ = state; }
 

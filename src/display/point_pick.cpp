@@ -2,6 +2,7 @@
 
 #include "display/display_areas.h"
 #include "display/display_state.h"
+#include "display/projection.h"
 #include "widgets/picture_area.h"
 
 #include <cmath>
@@ -17,9 +18,8 @@ bool PickPlanePoint(QPoint pos, float& x, float& y)
 {
     PictureArea* a = CoodArea();
     if (!a || gDim != 2) return false;
-    // The inverse of PlaneToPixelX/Y: 16 pixels a unit, origin at pixel (160, 160), y upwards.
     const QPointF p = a->InnerPixelAt(pos);
-    x = NearestHalf((p.x() - 160.0) / 16.0);
-    y = NearestHalf((160.0 - p.y()) / 16.0);
+    x = NearestHalf(PixelToPlaneX(p.x()));
+    y = NearestHalf(PixelToPlaneY(p.y()));
     return true;
 }

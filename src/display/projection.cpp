@@ -6,6 +6,8 @@
 
 float PlaneToPixelX(float x) { return 16.0f * x + 160.0f; }
 float PlaneToPixelY(float y) { return 160.0f - 16.0f * y; }
+double PixelToPlaneX(double X) { return (X - 160.0) / 16.0; }
+double PixelToPlaneY(double Y) { return (160.0 - Y) / 16.0; }
 
 void ProjectToScreen(const Zahyo& v, float& X, float& Y)
 {

@@ -10,6 +10,9 @@ struct ScreenLine {
 // Plane units to pixels: 16 pixels a unit, origin at (160, 160), y upwards.
 float PlaneToPixelX(float x);
 float PlaneToPixelY(float y);
+// Pixels back to plane units, the inverse of the two above.
+double PixelToPlaneX(double X);
+double PixelToPlaneY(double Y);
 
 // The pixel of vertex v in the current display mode (in 3D: x - z / 2.5, y - z / 6.25).
 void ProjectToScreen(const Zahyo& v, float& X, float& Y);

@@ -84,6 +84,21 @@ TEST_F(LessonAids, ATranslationIsJoinedByADashedSegmentUnderTheFigure)
     EXPECT_EQ(CountColour(Img(), kGreen), CountColour(Img(), kGreen, QRect(180, 144, 57, 1)));
 }
 
+TEST_F(LessonAids, JoiningLeavesTheAreasDrawingStateAsItWas)
+{
+    lessonAids.joinPoints = true;
+    SetFigure({{1, 1}}, "A");
+    NoteMotionStart(Motion{});
+    gChouten[0].x = 5;
+    env.cood->SetPosition(12.5, 30);
+    env.cood->SetLineStyle(2);
+    DrawCorrespondence();
+    EXPECT_GT(CountColour(Img(), kGreen), 0);
+    EXPECT_EQ(env.cood->CurrentX(), 12.5);
+    EXPECT_EQ(env.cood->CurrentY(), 30);
+    EXPECT_EQ(env.cood->LineStyle(), 2);
+}
+
 TEST_F(LessonAids, EachDrawnPositionIsJoinedToThePreviousOne)
 {
     lessonAids.joinPoints = true;

@@ -4,11 +4,15 @@
 set -euo pipefail
 program=$1
 here=$(cd "$(dirname "$0")" && pwd)
-for n in $(seq 141 190); do [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ] || break; done
-Xvfb :$n -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 & xpid=$!
-trap 'kill $xpid 2>/dev/null || true' EXIT
-for i in $(seq 1 100); do [ -e /tmp/.X11-unix/X$n ] && break; sleep 0.05; done
 out=$(mktemp)
+# Xvfb picks a free display itself and names it when it is ready. Without -noreset it starts
+# afresh whenever its last client leaves: the bus address on the root window would be lost, and
+# a program connecting just then is turned away.
+Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$out.display" >/dev/null 2>&1 & xpid=$!
+trap 'kill $xpid 2>/dev/null || true; rm -f "$out" "$out.display"' EXIT
+for i in $(seq 1 100); do [ -s "$out.display" ] && break; sleep 0.05; done
+n=$(cat "$out.display")
+[ -n "$n" ] || { echo "Xvfb did not start"; exit 1; }
 DISPLAY=:$n dbus-run-session -- bash -c '
   /usr/libexec/at-spi-bus-launcher --launch-immediately & bus=$!
   sleep 1

@@ -64,22 +64,30 @@ for display in "" ":97531"; do
   ! grep -q 'qt.qpa' <<<"$err" || { echo "a start on the display '$display' printed Qt's lines: $err"; exit 1; }
 done
 
-# Xvfb picks a free display itself and names it when it is ready.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$prefix/display" >/dev/null 2>&1 & xpid=$!
+# Xvfb picks a free display itself and names it when it is ready. Without -noreset it starts
+# afresh whenever its last client leaves, and a program connecting just then is turned away.
+Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$prefix/display" >/dev/null 2>&1 & xpid=$!
 for i in $(seq 1 100); do [ -s "$prefix/display" ] && break; sleep 0.05; done
 n=$(cat "$prefix/display")
 [ -n "$n" ] || fail "Xvfb did not start"
 
 # Starts the installed program with the arguments given and waits for its main window.
 start() {
-  (cd / && DISPLAY=:$n QT_QPA_PLATFORM=xcb exec "$program" "$@") >/dev/null 2>&1 & ppid=$!
+  (cd / && DISPLAY=:$n QT_QPA_PLATFORM=xcb exec "$program" "$@") >"$prefix/program.log" 2>&1 & ppid=$!
   local main=
   for i in $(seq 1 200); do
     main=$(DISPLAY=:$n xdotool search --onlyvisible --name 'Version 1\.00' 2>/dev/null || true)
     [ -n "$main" ] && break
     sleep 0.1
   done
-  [ -n "$main" ] || { echo "the main window did not appear ($*)"; exit 1; }
+  if [ -z "$main" ]; then
+    echo "the main window did not appear ($*)"
+    kill -0 $ppid 2>/dev/null && echo "the program is still running" ||
+      { rc=0; wait $ppid || rc=$?; echo "the program ended with $rc"; }
+    DISPLAY=:$n xdotool search --name . getwindowname %@ 2>/dev/null | sed 's/^/window: /' || true
+    sed 's/^/program: /' "$prefix/program.log"
+    exit 1
+  fi
   sleep 2
 }
 stop() { kill $ppid; wait $ppid 2>/dev/null || true; ppid=; }

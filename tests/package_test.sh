@@ -60,8 +60,9 @@ else
   as_pupil=()
 fi
 
-# Xvfb picks a free display itself and names it when it is ready.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 & xpid=$!
+# Xvfb picks a free display itself and names it when it is ready. Without -noreset it starts
+# afresh whenever its last client leaves, and a program connecting just then is turned away.
+Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 & xpid=$!
 for i in $(seq 1 100); do [ -s "$work/display" ] && break; sleep 0.05; done
 n=$(cat "$work/display")
 [ -n "$n" ] || fail "Xvfb did not start"

@@ -3,11 +3,13 @@
 #include "geometry/transform.h"
 #include "model/figure.h"
 #include "number/number_text.h"
+#include "support/fake_message_box.h"
 #include "support/pdf.h"
 #include "support/test_env.h"
 #include "support/widgets.h"
 #include "ui/dialogs/frmLoad.h"
 #include "ui/main/frmMain.h"
+#include "ui/main/print_preview_loader.h"
 #include "ui/main/print_worksheet.h"
 #include "ui/main/worksheet_page.h"
 #include "widgets/clickable_image.h"
@@ -135,21 +137,51 @@ TEST(Worksheet, CoordinatesAreInSchoolFormAndAFilesTitleIsItsBaseName)
     EXPECT_EQ(w.FigureTitle(), QStringLiteral("旗"));
 }
 
-TEST(Worksheet, ThePreviewOpensWithTheWholePageInView)
+bool PrintModuleMapped()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(kPrintModuleFile);
+}
+
+TEST(Worksheet, ThePreviewOpensFromItsModuleWithTheWholePageInView)
 {
     TestEnv env(true);
     frmMain w;
     w.Start();
+    // The module is loaded when the preview is first asked for, not at start-up.
+    EXPECT_FALSE(PrintModuleMapped());
     bool shown = false;
     SetModalDriver([&shown](QDialog& d) {
+        EXPECT_TRUE(ModalDialogOpen()); // opened as the program opens its dialogs
         auto* preview = d.findChild<QPrintPreviewWidget*>();
         ASSERT_NE(preview, nullptr);
         EXPECT_EQ(preview->zoomMode(), QPrintPreviewWidget::FitInView);
         EXPECT_EQ(d.windowTitle(), QStringLiteral("印刷"));
+        preview->updatePreview();
+        EXPECT_EQ(preview->pageCount(), 1); // the worksheet was painted
         shown = true;
     });
     w.PreviewPrint();
     EXPECT_TRUE(shown);
+    EXPECT_TRUE(PrintModuleMapped());
+}
+
+TEST(Worksheet, AMissingPrintModuleSaysSoAndOpensNothing)
+{
+    TestEnv env(true);
+    ScriptedMessageBoxes boxes;
+    bool painted = false, shown = false;
+    const QString missing = QDir(env.Folder()).filePath(QLatin1String(kPrintModuleFile));
+    EXPECT_FALSE(OpenPrintPreview(
+        missing, nullptr, [&painted](QPagedPaintDevice&) { painted = true; },
+        [&shown](QDialog&) { shown = true; }));
+    EXPECT_FALSE(painted);
+    EXPECT_FALSE(shown);
+    EXPECT_EQ(boxes.Texts(),
+              QStringList{QStringLiteral("印刷の部品 %1 を読み込めないため、印刷できません。")
+                              .arg(missing)});
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].icon, MsgIcon::Exclamation);
 }
 
 TEST(Worksheet, ThePageShowsTitlePictureRowsAndTable)

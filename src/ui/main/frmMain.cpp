@@ -31,6 +31,7 @@
 #include "ui/main/main_routines.h"
 #include "ui/main/pace.h"
 #include "ui/main/picture_output.h"
+#include "ui/main/print_preview_loader.h"
 #include "ui/main/print_worksheet.h"
 #include "ui/main/start_up.h"
 #include "ui/main/worksheet.h"
@@ -52,8 +53,6 @@
 #include <QIcon>
 #include <QLabel>
 #include <QListWidget>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -621,17 +620,12 @@ void frmMain::ShowHistoryWindow()
 void frmMain::PreviewPrint()
 {
     if (Busy() || ModalDialogOpen()) return;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(QStringLiteral("Tessaro"));
-    QPrintPreviewDialog dialog(&printer, this);
-    dialog.setWindowTitle(QStringLiteral("印刷"));
-    // The whole page in view, not only its width: the sheet is one page.
-    for (QAction* action : dialog.findChildren<QAction*>())
-        if (action->text() == QCoreApplication::translate("QPrintPreviewDialog", "Fit page"))
-            action->trigger();
-    connect(&dialog, &QPrintPreviewDialog::paintRequested, this,
-            [this](QPrinter* p) { PrintWorksheet(*p, CurrentWorksheet(*history_, figureTitle_)); });
-    ShowModal(dialog);
+    OpenPrintPreview(
+        PrintModulePath(), this,
+        [this](QPagedPaintDevice& page) {
+            PrintWorksheet(page, CurrentWorksheet(*history_, figureTitle_));
+        },
+        [](QDialog& dialog) { ShowModal(dialog); });
 }
 
 void frmMain::ChoosePace(Pace pace)

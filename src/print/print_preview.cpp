@@ -1,0 +1,26 @@
+#include "print/print_preview.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+
+#include <type_traits>
+
+// Shows the worksheet's page in a preview titled 印刷, the whole page in view.
+extern "C" __attribute__((visibility("default"))) void
+TessaroPreviewPrint(QWidget* parent, const PaintPage& paint, const ShowDialog& show)
+{
+    static_assert(std::is_same_v<decltype(&TessaroPreviewPrint), PrintPreviewEntry>);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(QStringLiteral("Tessaro"));
+    QPrintPreviewDialog dialog(&printer, parent);
+    dialog.setWindowTitle(QStringLiteral("印刷"));
+    // The whole page in view, not only its width: the sheet is one page.
+    for (QAction* action : dialog.findChildren<QAction*>())
+        if (action->text() == QCoreApplication::translate("QPrintPreviewDialog", "Fit page"))
+            action->trigger();
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+                     [&paint](QPrinter* p) { paint(*p); });
+    show(dialog);
+}

@@ -1,0 +1,29 @@
+#include "ui/main/print_preview_loader.h"
+
+#include "platform/message_box.h"
+#include "platform/program_folder.h"
+
+#include <QCoreApplication>
+#include <QLibrary>
+
+QString PrintModulePath()
+{
+    return AddPathSeparator(QCoreApplication::applicationDirPath()) +
+           QLatin1String(kPrintModuleFile);
+}
+
+bool OpenPrintPreview(const QString& modulePath, QWidget* parent, const PaintPage& paint,
+                      const ShowDialog& show)
+{
+    // A loaded module stays loaded: the library is never unloaded while its dialog could live.
+    QLibrary module(modulePath);
+    auto entry = reinterpret_cast<PrintPreviewEntry>(module.resolve(kPrintPreviewEntry));
+    if (!entry) {
+        ShowMessage(QStringLiteral("印刷の部品 %1 を読み込めないため、印刷できません。")
+                        .arg(modulePath),
+                    QString(), MsgButtons::OK, MsgIcon::Exclamation);
+        return false;
+    }
+    entry(parent, paint, show);
+    return true;
+}

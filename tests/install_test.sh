@@ -15,7 +15,7 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 # Preferences of their own, so that a zoom remembered by someone's run does not move the window.
 export XDG_CONFIG_HOME=$prefix/config
 
-for f in bin/tessaro lib/tessaro/tessaro lib/tessaro/index.dat lib/tessaro/flag.dat \
+for f in bin/tessaro lib/tessaro/tessaro lib/tessaro/modules/libtessaro_print.so lib/tessaro/index.dat lib/tessaro/flag.dat \
          lib/tessaro/usage.txt lib/tessaro/learn.txt lib/tessaro/edit.txt \
          share/applications/org.orvanda.Tessaro.desktop \
          share/metainfo/org.orvanda.Tessaro.metainfo.xml \
@@ -26,6 +26,11 @@ for f in bin/tessaro lib/tessaro/tessaro lib/tessaro/index.dat lib/tessaro/flag.
 done
 [ -L "$prefix/bin/tessaro" ] || { echo "bin/tessaro is not a link"; exit 1; }
 [ "$(readlink -f "$prefix/bin/tessaro")" = "$(readlink -f "$prefix/lib/tessaro/tessaro")" ] || { echo "bad link"; exit 1; }
+# Print support is loaded with the print module when the worksheet is first printed.
+! readelf -d "$prefix/lib/tessaro/tessaro" | grep -q 'libQt6PrintSupport' ||
+  { echo "the program links print support at start-up"; exit 1; }
+readelf -d "$prefix/lib/tessaro/modules/libtessaro_print.so" | grep -q 'libQt6PrintSupport' ||
+  { echo "the print module does not link print support"; exit 1; }
 
 desktop=$prefix/share/applications/org.orvanda.Tessaro.desktop
 desktop-file-validate "$desktop"

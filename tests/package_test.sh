@@ -29,7 +29,7 @@ done
 
 root=$work/root
 dpkg-deb -x "$deb" "$root"
-for f in usr/lib/tessaro/tessaro usr/lib/tessaro/index.dat usr/lib/tessaro/flag.dat \
+for f in usr/lib/tessaro/tessaro usr/lib/tessaro/modules/libtessaro_print.so usr/lib/tessaro/index.dat usr/lib/tessaro/flag.dat \
          usr/lib/tessaro/cube.dat usr/lib/tessaro/usage.txt usr/lib/tessaro/learn.txt \
          usr/lib/tessaro/edit.txt \
          usr/share/applications/org.orvanda.Tessaro.desktop \

@@ -19,6 +19,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QPainter>
 #include <QPdfWriter>
@@ -140,7 +141,8 @@ TEST(Worksheet, CoordinatesAreInSchoolFormAndAFilesTitleIsItsBaseName)
 bool PrintModuleMapped()
 {
     QFile maps(QStringLiteral("/proc/self/maps"));
-    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(kPrintModuleFile);
+    return maps.open(QIODevice::ReadOnly) &&
+           maps.readAll().contains(QFileInfo(kPrintModuleFile).fileName().toLatin1());
 }
 
 TEST(Worksheet, ThePreviewOpensFromItsModuleWithTheWholePageInView)
@@ -177,9 +179,10 @@ TEST(Worksheet, AMissingPrintModuleSaysSoAndOpensNothing)
         [&shown](QDialog&) { shown = true; }));
     EXPECT_FALSE(painted);
     EXPECT_FALSE(shown);
-    EXPECT_EQ(boxes.Texts(),
-              QStringList{QStringLiteral("印刷の部品 %1 を読み込めないため、印刷できません。")
-                              .arg(missing)});
+    EXPECT_EQ(
+        boxes.Texts(),
+        QStringList{
+            QStringLiteral("印刷の部品 %1 を読み込めないため、印刷できません。").arg(missing)});
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_EQ(boxes.Boxes()[0].icon, MsgIcon::Exclamation);
 }

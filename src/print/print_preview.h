@@ -17,5 +17,5 @@ using PrintPreviewEntry = void (*)(QWidget* parent, const PaintPage& paint, cons
 
 // The name the program looks the entry point up by.
 inline constexpr char kPrintPreviewEntry[] = "TessaroPreviewPrint";
-// The module's file name, in the program's folder.
-inline constexpr char kPrintModuleFile[] = "libtessaro_print.so";
+// The module's path under the program's folder.
+inline constexpr char kPrintModuleFile[] = "modules/libtessaro_print.so";

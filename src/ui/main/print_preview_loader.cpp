@@ -19,9 +19,9 @@ bool OpenPrintPreview(const QString& modulePath, QWidget* parent, const PaintPag
     QLibrary module(modulePath);
     auto entry = reinterpret_cast<PrintPreviewEntry>(module.resolve(kPrintPreviewEntry));
     if (!entry) {
-        ShowMessage(QStringLiteral("印刷の部品 %1 を読み込めないため、印刷できません。")
-                        .arg(modulePath),
-                    QString(), MsgButtons::OK, MsgIcon::Exclamation);
+        ShowMessage(
+            QStringLiteral("印刷の部品 %1 を読み込めないため、印刷できません。").arg(modulePath),
+            QString(), MsgButtons::OK, MsgIcon::Exclamation);
         return false;
     }
     entry(parent, paint, show);

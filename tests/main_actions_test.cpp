@@ -1,13 +1,16 @@
 #include "ui/main/main_actions.h"
 
+#include "display/lesson_options.h"
 #include "support/fake_message_box.h"
 #include "support/test_env.h"
 #include "support/widgets.h"
 #include "ui/main/frmMain.h"
+#include "ui/main/pace.h"
 #include "widgets/event_pump.h"
 #include "widgets/modal.h"
 
 #include <QAction>
+#include <QContextMenuEvent>
 #include <QDialog>
 #include <QMenu>
 #include <QTest>
@@ -125,5 +128,120 @@ TEST(MainActions, EveryButtonAndPictureHasAJapaneseTooltip)
     EXPECT_TRUE(Child<QWidget>(w, "imgEnd")->toolTip().endsWith(QStringLiteral("（Ctrl+Q）")));
     EXPECT_TRUE(Child<QWidget>(w, "pctCood")->toolTip().contains(QStringLiteral("右クリック")));
 }
+
+// What a right click on an area sends it.
+void RightClick(QWidget& area)
+{
+    const QPoint at(5, 5);
+    QContextMenuEvent click(QContextMenuEvent::Mouse, at, area.mapToGlobal(at));
+    QApplication::sendEvent(&area, &click);
+}
+
+// The entries of a menu in order: "|" for a separator, a submenu's entries after its title and "/".
+QStringList MenuEntries(QMenu& menu, const QString& prefix = {})
+{
+    QStringList entries;
+    for (QAction* a : menu.actions()) {
+        if (a->isSeparator()) entries << prefix + QStringLiteral("|");
+        else if (a->menu()) {
+            entries << prefix + a->text();
+            entries << MenuEntries(*a->menu(), prefix + a->text() + QStringLiteral("/"));
+        } else entries << prefix + a->text();
+    }
+    return entries;
+}
+
+TEST(MainActions, TheMenusAreBuiltOnlyWhenFirstAskedForAndHoldEveryEntryInOrder)
+{
+    TestEnv env(true);
+    frmMain w;
+    w.Start();
+    ShowActive(w);
+    EXPECT_TRUE(w.findChildren<QMenu*>().isEmpty());
+    // The shortcuts and the checked states work before any menu exists.
+    QTest::keyClick(&w, Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(lessonAids.joinPoints);
+    EXPECT_TRUE(w.Actions().Find("actJoinPoints")->isChecked());
+    w.Actions().Find("actPaceSlow")->trigger();
+    EXPECT_EQ(CurrentPace(), Pace::Slow);
+    EXPECT_TRUE(w.Actions().Find("actPaceSlow")->isChecked());
+    EXPECT_FALSE(w.Actions().Find("actPaceFast")->isChecked());
+    {
+        DrawingInProgress busy;
+        RightClick(*Child<QWidget>(w, "pctCood"));
+    }
+    EXPECT_TRUE(w.findChildren<QMenu*>().isEmpty());
+
+    QMenu* menu = w.Actions().ContextMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->objectName(), QStringLiteral("ContextMenu"));
+    EXPECT_EQ(w.findChildren<QMenu*>().size(), 5);
+    EXPECT_EQ(w.Actions().ContextMenu(), menu);
+    EXPECT_EQ(w.findChildren<QMenu*>().size(), 5);
+    // clang-format off
+    const QStringList expected = {
+        "点や直線を決めて移動",
+        "点や直線を決めて移動/ベクトルで平行移動…", "点や直線を決めて移動/点を中心に回転…",
+        "点や直線を決めて移動/直線について対称…", "点や直線を決めて移動/点について対称…",
+        "点や直線を決めて移動/点を中心に拡大縮小…",
+        "|", "元に戻す", "やり直し", "履歴", "印刷…",
+        "速さ", "速さ/速い", "速さ/ふつう", "速さ/ゆっくり",
+        "対応する点を結ぶ", "頂点の名前に ′", "もとに戻る回数",
+        "練習問題", "練習問題/平行移動", "練習問題/回転移動", "練習問題/対称移動", "練習問題/いろいろ",
+        "練習問題/|", "練習問題/答えを見る", "練習問題/練習をやめる",
+        "図をコピー", "図を保存…",
+        "表示倍率", "表示倍率/拡大", "表示倍率/縮小", "表示倍率/100 % に戻す", "表示倍率/|",
+        "表示倍率/100 %", "表示倍率/125 %", "表示倍率/150 %", "表示倍率/200 %", "表示倍率/250 %",
+        "表示倍率/300 %",
+        "全画面表示",
+    };
+    // clang-format on
+    EXPECT_EQ(MenuEntries(*menu), expected);
+    // The states set before the menu existed show in it.
+    EXPECT_TRUE(w.Actions().PaceMenu()->actions().value(2)->isChecked());
+    EXPECT_TRUE(menu->actions().contains(w.Actions().Find("actJoinPoints")));
+    EXPECT_TRUE(w.Actions().MoveMenu()->toolTipsVisible());
+    EXPECT_TRUE(w.Actions().PaceMenu()->toolTipsVisible());
+    EXPECT_TRUE(w.Actions().ExerciseMenu()->toolTipsVisible());
+    EXPECT_FALSE(menu->toolTipsVisible());
+    EXPECT_FALSE(w.Actions().ZoomMenu()->toolTipsVisible());
+    w.Actions().Find("actPaceFast")->trigger();
+    QTest::keyClick(&w, Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_FALSE(lessonAids.joinPoints);
+}
+
+struct OpenCase {
+    const char* name;
+    const char* area; // the area that is right-clicked, or nullptr for the key
+    QKeyCombination key;
+};
+const OpenCase kOpens[] = {
+    {"RightClickOnTheCoordinates", "pctCood", {}},
+    {"RightClickOnTheFormulas", "pctShiki", {}},
+    {"MenuKey", nullptr, Qt::Key_Menu},
+    {"ShiftF10", nullptr, Qt::SHIFT | Qt::Key_F10},
+};
+
+class OpeningTheContextMenu : public ::testing::TestWithParam<OpenCase> {};
+
+TEST_P(OpeningTheContextMenu, BuildsItTheFirstTimeAndShowsIt)
+{
+    TestEnv env(true);
+    frmMain w;
+    w.Start();
+    ShowActive(w);
+    ASSERT_TRUE(w.findChildren<QMenu*>().isEmpty());
+    const OpenCase& c = GetParam();
+    if (c.area) RightClick(*Child<QWidget>(w, c.area));
+    else QTest::keyClick(&w, c.key.key(), c.key.keyboardModifiers());
+    auto* menu = w.findChild<QMenu*>(QStringLiteral("ContextMenu"));
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_EQ(menu->actions().size(), 15);
+    menu->close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, OpeningTheContextMenu, ::testing::ValuesIn(kOpens),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -111,21 +111,10 @@ bool MainActionsBlocked()
 
 MainActions::MainActions(QWidget& window, const MainHandlers& handlers)
     : window_(window),
-      menu_(new QMenu(&window)),
-      zoomMenu_(new QMenu(QStringLiteral("表示倍率"), &window)),
-      paceMenu_(new QMenu(QStringLiteral("速さ"), &window)),
-      moveMenu_(new QMenu(QStringLiteral("点や直線を決めて移動"), &window)),
-      exerciseMenu_(new QMenu(QStringLiteral("練習問題"), &window))
+      zoomTo_(handlers.zoomTo)
 {
-    menu_->setObjectName(QStringLiteral("ContextMenu"));
-    zoomMenu_->setObjectName(QStringLiteral("ZoomMenu"));
-    paceMenu_->setObjectName(QStringLiteral("PaceMenu"));
-    paceMenu_->setToolTipsVisible(true);
-    moveMenu_->setObjectName(QStringLiteral("MoveMenu"));
-    moveMenu_->setToolTipsVisible(true);
-    exerciseMenu_->setObjectName(QStringLiteral("ExerciseMenu"));
-    exerciseMenu_->setToolTipsVisible(true);
-    auto* paces = new QActionGroup(paceMenu_);
+    // The pace group belongs to the window: the choices stay exclusive before any menu exists.
+    auto* paces = new QActionGroup(&window);
     for (const MainActionRow& row : MainActionTable()) {
         auto* a = new QAction(QString::fromUtf8(row.text), &window);
         a->setObjectName(QString::fromLatin1(row.name));
@@ -141,31 +130,65 @@ MainActions::MainActions(QWidget& window, const MainHandlers& handlers)
             if (!MainActionsBlocked()) run();
         });
         window.addAction(a);
-        if (row.place == ActionPlace::Menu) menu_->addAction(a);
+        if (row.place == ActionPlace::CheckMenu) a->setCheckable(true);
+        else if (row.place == ActionPlace::PaceMenu) {
+            a->setCheckable(true);
+            paces->addAction(a);
+        }
+        actions_.push_back(a);
+    }
+    // Esc belongs to the dialogs and the running drawing except in full screen.
+    Find("actLeaveFullScreen")->setEnabled(false);
+    ShowCurrentPace();
+    ShowLessonOptions();
+    ShowExerciseState();
+
+    for (const char* name : {"pctCood", "pctShiki"}) {
+        auto* area = window.findChild<QWidget*>(QString::fromLatin1(name));
+        if (!area) continue;
+        area->setContextMenuPolicy(Qt::CustomContextMenu);
+        QObject::connect(area, &QWidget::customContextMenuRequested, &window,
+                         [this, area](QPoint at) { ShowContextMenu(area, at); });
+    }
+    SetToolTips();
+}
+
+void MainActions::EnsureMenus()
+{
+    if (menu_) return;
+    menu_ = new QMenu(&window_);
+    zoomMenu_ = new QMenu(QStringLiteral("表示倍率"), &window_);
+    paceMenu_ = new QMenu(QStringLiteral("速さ"), &window_);
+    moveMenu_ = new QMenu(QStringLiteral("点や直線を決めて移動"), &window_);
+    exerciseMenu_ = new QMenu(QStringLiteral("練習問題"), &window_);
+    menu_->setObjectName(QStringLiteral("ContextMenu"));
+    zoomMenu_->setObjectName(QStringLiteral("ZoomMenu"));
+    paceMenu_->setObjectName(QStringLiteral("PaceMenu"));
+    paceMenu_->setToolTipsVisible(true);
+    moveMenu_->setObjectName(QStringLiteral("MoveMenu"));
+    moveMenu_->setToolTipsVisible(true);
+    exerciseMenu_->setObjectName(QStringLiteral("ExerciseMenu"));
+    exerciseMenu_->setToolTipsVisible(true);
+    const std::vector<MainActionRow>& rows = MainActionTable();
+    for (std::size_t i = 0; i < rows.size() && i < actions_.size(); ++i) {
+        const MainActionRow& row = rows[i];
+        QAction* a = actions_[i];
+        if (row.place == ActionPlace::Menu || row.place == ActionPlace::CheckMenu)
+            menu_->addAction(a);
         else if (row.place == ActionPlace::ZoomMenu) zoomMenu_->addAction(a);
         else if (row.place == ActionPlace::MoveMenu) moveMenu_->addAction(a);
-        else if (row.place == ActionPlace::CheckMenu) {
-            a->setCheckable(true);
-            menu_->addAction(a);
-        } else if (row.place == ActionPlace::ExerciseMenu) {
+        else if (row.place == ActionPlace::ExerciseMenu) {
             // The answer and the end stand apart from the kinds of exercise.
             if (QLatin1String(row.name) == QLatin1String("actShowAnswer"))
                 exerciseMenu_->addSeparator();
             exerciseMenu_->addAction(a);
-        } else if (row.place == ActionPlace::PaceMenu) {
-            a->setCheckable(true);
-            paces->addAction(a);
-            paceMenu_->addAction(a);
-        }
-        actions_.push_back(a);
+        } else if (row.place == ActionPlace::PaceMenu) paceMenu_->addAction(a);
         // The pace entries follow the history entries, before the picture's.
         if (QLatin1String(row.name) == QLatin1String("actPaceSlow")) menu_->addMenu(paceMenu_);
         // The exercises follow the lesson aids.
         if (QLatin1String(row.name) == QLatin1String("actShowPeriod"))
             menu_->addMenu(exerciseMenu_);
     }
-    // Esc belongs to the dialogs and the running drawing except in full screen.
-    Find("actLeaveFullScreen")->setEnabled(false);
 
     zoomMenu_->addSeparator();
     auto* steps = new QActionGroup(zoomMenu_);
@@ -175,11 +198,11 @@ MainActions::MainActions(QWidget& window, const MainHandlers& handlers)
         a->setData(percent);
         a->setCheckable(true);
         steps->addAction(a);
-        QObject::connect(a, &QAction::triggered, &window, [zoomTo = handlers.zoomTo, percent] {
+        QObject::connect(a, &QAction::triggered, &window_, [zoomTo = zoomTo_, percent] {
             if (!MainActionsBlocked()) zoomTo(percent);
         });
     }
-    QObject::connect(zoomMenu_, &QMenu::aboutToShow, zoomMenu_, [steps, &window] {
+    QObject::connect(zoomMenu_, &QMenu::aboutToShow, zoomMenu_, [steps, &window = window_] {
         const int largest = LargestZoomOnScreen(window);
         for (QAction* a : steps->actions()) {
             a->setChecked(a->objectName() == QStringLiteral("actZoom%1").arg(CurrentZoom()));
@@ -193,21 +216,39 @@ MainActions::MainActions(QWidget& window, const MainHandlers& handlers)
     menu_->insertSeparator(menu_->actions().value(0));
     menu_->insertMenu(menu_->actions().value(0), moveMenu_);
     QObject::connect(paceMenu_, &QMenu::aboutToShow, paceMenu_, [this] { ShowCurrentPace(); });
-    ShowCurrentPace();
     QObject::connect(menu_, &QMenu::aboutToShow, menu_, [this] { ShowLessonOptions(); });
-    ShowLessonOptions();
     QObject::connect(exerciseMenu_, &QMenu::aboutToShow, exerciseMenu_,
                      [this] { ShowExerciseState(); });
-    ShowExerciseState();
+}
 
-    for (const char* name : {"pctCood", "pctShiki"}) {
-        auto* area = window.findChild<QWidget*>(QString::fromLatin1(name));
-        if (!area) continue;
-        area->setContextMenuPolicy(Qt::CustomContextMenu);
-        QObject::connect(area, &QWidget::customContextMenuRequested, &window,
-                         [this, area](QPoint at) { ShowContextMenu(area, at); });
-    }
-    SetToolTips();
+QMenu* MainActions::ContextMenu()
+{
+    EnsureMenus();
+    return menu_;
+}
+
+QMenu* MainActions::ZoomMenu()
+{
+    EnsureMenus();
+    return zoomMenu_;
+}
+
+QMenu* MainActions::PaceMenu()
+{
+    EnsureMenus();
+    return paceMenu_;
+}
+
+QMenu* MainActions::MoveMenu()
+{
+    EnsureMenus();
+    return moveMenu_;
+}
+
+QMenu* MainActions::ExerciseMenu()
+{
+    EnsureMenus();
+    return exerciseMenu_;
 }
 
 void MainActions::ShowCurrentPace()
@@ -249,7 +290,7 @@ QAction* MainActions::Find(const char* name) const
 void MainActions::ShowContextMenu(QWidget* over, QPoint at)
 {
     if (MainActionsBlocked()) return;
-    menu_->popup(over->mapToGlobal(at));
+    ContextMenu()->popup(over->mapToGlobal(at));
 }
 
 void MainActions::SetToolTips()

@@ -53,11 +53,12 @@ public:
     MainActions(QWidget& window, const MainHandlers& handlers);
 
     QAction* Find(const char* name) const;
-    QMenu* ContextMenu() const { return menu_; }
-    QMenu* ZoomMenu() const { return zoomMenu_; }
-    QMenu* PaceMenu() const { return paceMenu_; }
-    QMenu* MoveMenu() const { return moveMenu_; }
-    QMenu* ExerciseMenu() const { return exerciseMenu_; }
+    // The menus are built the first time one of them is asked for.
+    QMenu* ContextMenu();
+    QMenu* ZoomMenu();
+    QMenu* PaceMenu();
+    QMenu* MoveMenu();
+    QMenu* ExerciseMenu();
     // Opens the context menu at a point of over (in its coordinates).
     void ShowContextMenu(QWidget* over, QPoint at);
 
@@ -70,12 +71,15 @@ public:
 
 private:
     void SetToolTips();
+    // Builds the context menu and its submenus from the actions, once.
+    void EnsureMenus();
 
     QWidget& window_;
-    QMenu* menu_;
-    QMenu* zoomMenu_;
-    QMenu* paceMenu_;
-    QMenu* moveMenu_;
-    QMenu* exerciseMenu_;
+    std::function<void(int)> zoomTo_;
+    QMenu* menu_ = nullptr;
+    QMenu* zoomMenu_ = nullptr;
+    QMenu* paceMenu_ = nullptr;
+    QMenu* moveMenu_ = nullptr;
+    QMenu* exerciseMenu_ = nullptr;
     std::vector<QAction*> actions_;
 };

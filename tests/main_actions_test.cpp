@@ -10,6 +10,7 @@
 #include "widgets/modal.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QContextMenuEvent>
 #include <QDialog>
 #include <QMenu>
@@ -162,6 +163,13 @@ TEST(MainActions, TheMenusAreBuiltOnlyWhenFirstAskedForAndHoldEveryEntryInOrder)
     QTest::keyClick(&w, Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_TRUE(lessonAids.joinPoints);
     EXPECT_TRUE(w.Actions().Find("actJoinPoints")->isChecked());
+    // The paces are one exclusive choice (the menu shows them as such).
+    const QActionGroup* paces = w.Actions().Find("actPaceSlow")->actionGroup();
+    ASSERT_NE(paces, nullptr);
+    EXPECT_TRUE(paces->isExclusive());
+    EXPECT_EQ(paces->actions(),
+              (QList<QAction*>{w.Actions().Find("actPaceFast"), w.Actions().Find("actPaceNormal"),
+                               w.Actions().Find("actPaceSlow")}));
     w.Actions().Find("actPaceSlow")->trigger();
     EXPECT_EQ(CurrentPace(), Pace::Slow);
     EXPECT_TRUE(w.Actions().Find("actPaceSlow")->isChecked());

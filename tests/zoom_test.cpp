@@ -5,6 +5,7 @@
 #include "support/widgets.h"
 #include "ui/main/frmMain.h"
 #include "ui/main/main_actions.h"
+#include "widgets/event_pump.h"
 #include "widgets/modal.h"
 #include "widgets/picture_area.h"
 #include "widgets/twips.h"
@@ -197,6 +198,26 @@ TEST_F(Zoomed, ZoomingInStopsAtTheLargestStepThatFitsTheScreen)
     SetZoom(300, false);
     w.ZoomOut();
     EXPECT_EQ(CurrentZoom(), 250);
+}
+
+// A step of 表示倍率 sets its zoom, but not while a drawing runs.
+TEST_F(Zoomed, AStepOfTheMenuSetsItsZoom)
+{
+    frmMain w;
+    w.Start();
+    ShowActive(w);
+    const int largest = LargestZoomOnScreen(w);
+    SetZoom(largest, false);
+    QMenu* menu = w.Actions().ZoomMenu();
+    menu->findChild<QAction*>(QStringLiteral("actZoom100"))->trigger();
+    EXPECT_EQ(CurrentZoom(), 100);
+    {
+        DrawingInProgress busy;
+        menu->findChild<QAction*>(QStringLiteral("actZoom%1").arg(largest))->trigger();
+    }
+    EXPECT_EQ(CurrentZoom(), 100);
+    menu->findChild<QAction*>(QStringLiteral("actZoom%1").arg(largest))->trigger();
+    EXPECT_EQ(CurrentZoom(), largest);
 }
 
 TEST_F(Zoomed, FullScreenTakesTheLargestFittingStepAndComesBack)

@@ -218,6 +218,24 @@ TEST(MainActions, TheMenusAreBuiltOnlyWhenFirstAskedForAndHoldEveryEntryInOrder)
     EXPECT_FALSE(lessonAids.joinPoints);
 }
 
+TEST(MainActions, ANewWindowShowsThePaceTheAidsAndTheExerciseStateBeforeItHasMenus)
+{
+    TestEnv env(true);
+    lessonAids.primeNames = true;
+    frmMain w;
+    EXPECT_TRUE(w.findChildren<QMenu*>().isEmpty());
+    ASSERT_EQ(CurrentPace(), Pace::Fast);
+    EXPECT_TRUE(w.Actions().Find("actPaceFast")->isChecked());
+    EXPECT_FALSE(w.Actions().Find("actPaceSlow")->isChecked());
+    EXPECT_TRUE(w.Actions().Find("actPrimeNames")->isChecked());
+    EXPECT_FALSE(w.Actions().Find("actJoinPoints")->isChecked());
+    EXPECT_FALSE(w.Actions().Find("actShowAnswer")->isEnabled());
+    EXPECT_FALSE(w.Actions().Find("actStopExercise")->isEnabled());
+    EXPECT_TRUE(w.Actions().Find("actExerciseMixed")->isEnabled());
+    EXPECT_FALSE(w.Actions().Find("actLeaveFullScreen")->isEnabled());
+    lessonAids = LessonOptions{};
+}
+
 struct OpenCase {
     const char* name;
     const char* area; // the area that is right-clicked, or nullptr for the key

@@ -200,7 +200,7 @@ TEST_F(Zoomed, ZoomingInStopsAtTheLargestStepThatFitsTheScreen)
     EXPECT_EQ(CurrentZoom(), 250);
 }
 
-// A step of 表示倍率 sets its zoom, but not while a drawing runs.
+// A step of 表示倍率 sets its zoom, but not while a drawing runs or a modal window is up.
 TEST_F(Zoomed, AStepOfTheMenuSetsItsZoom)
 {
     frmMain w;
@@ -215,6 +215,12 @@ TEST_F(Zoomed, AStepOfTheMenuSetsItsZoom)
         DrawingInProgress busy;
         menu->findChild<QAction*>(QStringLiteral("actZoom%1").arg(largest))->trigger();
     }
+    EXPECT_EQ(CurrentZoom(), 100);
+    QDialog box;
+    box.setModal(true);
+    box.show();
+    menu->findChild<QAction*>(QStringLiteral("actZoom%1").arg(largest))->trigger();
+    box.hide();
     EXPECT_EQ(CurrentZoom(), 100);
     menu->findChild<QAction*>(QStringLiteral("actZoom%1").arg(largest))->trigger();
     EXPECT_EQ(CurrentZoom(), largest);

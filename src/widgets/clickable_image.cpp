@@ -1,6 +1,7 @@
 #include "widgets/clickable_image.h"
 
-#include <QIcon>
+#include "widgets/icon_pixmap.h"
+
 #include <QMouseEvent>
 
 #include <algorithm>
@@ -21,7 +22,7 @@ ClickableImage::ClickableImage(const QString& resource, bool scaled, QWidget* pa
     : ClickableLabel(QString(), parent),
       resource_(resource)
 {
-    setPixmap(QIcon(resource).pixmap(QSize(32, 32)));
+    setPixmap(IconPixmap(resource, 32));
     setScaledContents(scaled);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
@@ -31,5 +32,5 @@ void ClickableImage::SetZoom(double zoom)
     if (zoom == zoom_ || !(zoom > 0.0)) return;
     zoom_ = zoom;
     const int side = std::max(1, static_cast<int>(std::lround(32 * zoom)));
-    setPixmap(QIcon(resource_).pixmap(QSize(side, side)));
+    setPixmap(IconPixmap(resource_, side));
 }

@@ -40,6 +40,7 @@
 #include "widgets/choice_list.h"
 #include "widgets/clickable_image.h"
 #include "widgets/event_pump.h"
+#include "widgets/icon_pixmap.h"
 #include "widgets/modal.h"
 #include "widgets/option_group.h"
 #include "widgets/picture_area.h"
@@ -81,7 +82,7 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("frmMain"));
     AnnounceAsWindow(this);
     setWindowTitle(QStringLiteral("Tessaro  Version 1.00　　Orvanda"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/window.svg")));
+    setWindowIcon(WindowIcon(QStringLiteral(":/icons/window.svg")));
     SetTwipsWindow(this, kWindowTwips, QPoint(0, 0));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::white);

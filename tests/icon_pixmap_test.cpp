@@ -3,6 +3,7 @@
 #include "support/test_env.h"
 #include "ui/main/frmMain.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QIcon>
@@ -73,4 +74,18 @@ TEST(IconPixmap, TheMainWindowStartsWithoutDrawingSvg)
     frmMain w;
     w.Start();
     EXPECT_FALSE(SvgIconEngineLoaded());
+}
+
+// Also run on a desktop scaled to 200 %, where the renders made at build time are too small.
+TEST(IconPixmap, HoldsAsManyDevicePixelsAsTheScreenShowsSharp)
+{
+    TestEnv env(true);
+    const qreal dpr = qApp->devicePixelRatio();
+    for (const QString& icon : Icons()) {
+        SCOPED_TRACE(icon.toStdString());
+        const QPixmap p = IconPixmap(icon, 32);
+        EXPECT_EQ(p.size(), QSize(32, 32) * dpr);
+        EXPECT_EQ(p.devicePixelRatio(), dpr);
+        EXPECT_TRUE(Pixels(p) == Pixels(QIcon(icon).pixmap(QSize(32, 32))));
+    }
 }

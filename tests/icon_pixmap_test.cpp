@@ -88,4 +88,9 @@ TEST(IconPixmap, HoldsAsManyDevicePixelsAsTheScreenShowsSharp)
         EXPECT_EQ(p.devicePixelRatio(), dpr);
         EXPECT_TRUE(Pixels(p) == Pixels(QIcon(icon).pixmap(QSize(32, 32))));
     }
+    const QString svg = QStringLiteral(":/icons/window.svg");
+    for (int side : kWindowIconSides)
+        EXPECT_TRUE(Pixels(WindowIcon(svg).pixmap(QSize(side, side))) ==
+                    Pixels(QIcon(svg).pixmap(QSize(side, side))))
+            << side;
 }

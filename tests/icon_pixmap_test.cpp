@@ -18,7 +18,10 @@ bool SvgIconEngineLoaded()
     return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("iconengines/libqsvgicon");
 }
 
-QImage Pixels(const QPixmap& p) { return p.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied); }
+QImage Pixels(const QPixmap& p)
+{
+    return p.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
 
 QStringList Icons()
 {

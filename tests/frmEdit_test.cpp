@@ -149,6 +149,21 @@ TEST_F(EditTest, TheWireBoxHoldsOneLine)
     }
 }
 
+TEST_F(EditTest, AWireLongerThanALineBoxUsuallyHoldsComesBackWhole)
+{
+    // A library file may hold a wire of any length; opening the editor must not cut it.
+    QString wire = QStringLiteral("A");
+    while (wire.size() < 40001) wire += QStringLiteral("-B-C-A");
+    gWire = wire;
+    CommitFigure();
+    frmEdit d;
+    EXPECT_EQ(Child<QLineEdit>(d, "txtWire")->text().size(), wire.size());
+    d.cmdApend_Click();
+    d.cmdOK_Click();
+    EXPECT_EQ(gWire.size(), wire.size() + 1);
+    EXPECT_TRUE(gWire == wire + QStringLiteral("E"));
+}
+
 TEST_F(EditTest, AppendContinuesTheWire)
 {
     frmEdit d;

@@ -339,6 +339,18 @@ TEST(frmMain, IconShortcutsAtStartUp)
     EXPECT_EQ(FormulaPanelText(), QStringLiteral("平行移動( 1, 0, 0)"));
 }
 
+TEST(frmMain, AClosedDialogGivesTheKeyboardBackToTheMainWindow)
+{
+    TestEnv env(true);
+    frmMain w;
+    w.Start();
+    ShowActive(w);
+    SetModalDriver([](QDialog& d) { Click(d, "cmdCancel"); });
+    w.cmdIdou_Click();
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), &w);
+}
+
 TEST(frmMain, TheListHeadingRedrawsAndCommandsWaitForADrawing)
 {
     TestEnv env(true);

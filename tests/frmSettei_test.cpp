@@ -188,6 +188,19 @@ TEST_F(SetteiTest, CancelStoresNothing)
     w.cmdFukugou_Click();
 }
 
+TEST_F(SetteiTest, ALongCommandComesBackWhole)
+{
+    gCmd = QString(40000, QLatin1Char('T'));
+    SetModalDriver([](QDialog& d) {
+        EXPECT_EQ(Child<QLineEdit>(d, "txtCMD")->text().size(), 40000);
+        ClickLabel(d, "lblCmdR");
+        Click(d, "cmdSettei");
+    });
+    w.cmdFukugou_Click();
+    EXPECT_EQ(gCmd.size(), 40001);
+    EXPECT_TRUE(gCmd == QString(40000, QLatin1Char('T')) + QStringLiteral("R"));
+}
+
 TEST_F(SetteiTest, SetStoresEverythingWithoutRunning)
 {
     SetModalDriver([](QDialog& d) {

@@ -1,5 +1,7 @@
 #include "widgets/message_box_widget.h"
 
+#include "widgets/modal.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
@@ -40,12 +42,24 @@ MsgAnswer FromQt(int button, MsgButtons set)
     }
 }
 
+// A message box that hands the keyboard back to the window under it as it closes.
+class MessageBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+    void setVisible(bool visible) override
+    {
+        if (!visible) PassFocusBeforeHiding(*this);
+        QMessageBox::setVisible(visible);
+    }
+};
+
 } // namespace
 
 MsgAnswer ShowMessageBoxWidget(const MessageBoxRequest& request)
 {
-    QMessageBox box(QtIcon(request.icon), request.title, request.text, QtButtons(request.buttons),
-                    QApplication::activeWindow());
+    MessageBox box(QtIcon(request.icon), request.title, request.text, QtButtons(request.buttons),
+                   QApplication::activeWindow());
     box.setAccessibleName(request.title);
     box.setAccessibleDescription(request.text);
     // A step refused during a run asks with the ordinary pointer, as between two drawings.

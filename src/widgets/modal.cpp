@@ -83,6 +83,14 @@ private:
 
 bool ModalDialogOpen() { return openDialogs > 0; }
 
+void PassFocusBeforeHiding(QWidget& modal)
+{
+    QWidget* parent = modal.parentWidget();
+    QWidget* under = parent ? parent->window() : nullptr;
+    if (under && under->isVisible() && modal.isVisible() && modal.isActiveWindow())
+        under->activateWindow();
+}
+
 void ShowModal(QDialog& dialog)
 {
     OpenDialog open;

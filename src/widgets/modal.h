@@ -7,6 +7,10 @@
 class QDialog;
 class QWidget;
 
+// Called as a modal window hides: the window under it takes the keyboard focus first, so that the
+// window system does not drop the focus where no window manager hands it on.
+void PassFocusBeforeHiding(QWidget& modal);
+
 // The one way the program opens a modal dialog: returns when the dialog has closed.
 void ShowModal(QDialog& dialog);
 // The same, except that a left click on area reaches pick (with the click's position in area's

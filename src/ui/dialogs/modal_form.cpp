@@ -1,5 +1,6 @@
 #include "ui/dialogs/modal_form.h"
 
+#include "widgets/modal.h"
 #include "widgets/option_group.h"
 #include "widgets/place.h"
 
@@ -8,6 +9,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <limits>
 
 ModalForm::ModalForm(const char* name, const QString& caption, QRect twipsGeometry, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
@@ -20,6 +23,12 @@ ModalForm::ModalForm(const char* name, const QString& caption, QRect twipsGeomet
 }
 
 void ModalForm::reject() { CloseAsCancel(); }
+
+void ModalForm::setVisible(bool visible)
+{
+    if (!visible) PassFocusBeforeHiding(*this);
+    QDialog::setVisible(visible);
+}
 
 void ModalForm::keyPressEvent(QKeyEvent* event)
 {
@@ -66,7 +75,11 @@ QPushButton* ModalForm::AddButton(const char* name, const QString& caption, QRec
 QLineEdit* ModalForm::AddTextBox(const char* name, const QString& text, QRect twips,
                                  const QString& description)
 {
-    return Place(new QLineEdit(text, this), name, twips, description);
+    auto* box = new QLineEdit(this);
+    // A wire or command read from a file has no length limit; the box must not cut it.
+    box->setMaxLength(std::numeric_limits<int>::max());
+    box->setText(text);
+    return Place(box, name, twips, description);
 }
 
 QLabel* ModalForm::AddLabel(const char* name, const QString& caption, QRect twips)

@@ -21,6 +21,7 @@ protected:
     virtual void CloseAsCancel() = 0;
 
     void reject() override;
+    void setVisible(bool visible) override;
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
     // Tab enters an option group at its chosen option.

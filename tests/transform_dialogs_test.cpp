@@ -486,6 +486,37 @@ TEST_F(DialogTest, ArrowsMoveTheChoiceInsideTheGroup)
     EXPECT_TRUE(y->hasFocus());
 }
 
+// A choice made with the arrow keys moves the focus where the option's handler puts it, as a click
+// does: the translation's distance box, the free axis's first component.
+TEST_F(DialogTest, AnArrowKeyChoiceMovesTheFocusAsAClickDoes)
+{
+    frmIdou idou;
+    frmTaisho taisho;
+    struct Row {
+        const char* name;
+        QWidget* window;
+        const char* from;
+        int downs;
+        const char* chosen;
+        const char* focus;
+    };
+    for (const Row& r : {Row{"translation_y", &idou, "cmdCancel", 1, "optYjiku", "txtKyori"},
+                         Row{"reflection_free", &taisho, "cmdOk", 4, "optFree", "Text1"}}) {
+        ShowActive(*r.window);
+        auto* from = Child<QPushButton>(*r.window, r.from);
+        from->setFocus();
+        QTest::keyClick(from, Qt::Key_Tab);
+        for (int i = 0; i < r.downs; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QApplication::processEvents();
+        EXPECT_TRUE(Child<QRadioButton>(*r.window, r.chosen)->isChecked()) << r.name;
+        ASSERT_NE(QApplication::focusWidget(), nullptr) << r.name;
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), QString::fromLatin1(r.focus))
+            << r.name;
+        r.window->hide();
+    }
+}
+
 struct Reopening {
     const char* name;
     void (frmMain::*command)();

@@ -1,5 +1,6 @@
 #include "ui/dialogs/dialog_keys.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -114,7 +115,24 @@ void EscapeMovesTo(QLineEdit* box, QWidget* target)
 
 void OnChosen(QRadioButton* option, std::function<void()> action)
 {
-    QObject::connect(option, &QRadioButton::toggled, option, [action = std::move(action)](bool on) {
-        if (on) action();
-    });
+    QObject::connect(option, &QRadioButton::toggled, option,
+                     [option, action = std::move(action)](bool on) {
+                         if (!on) return;
+                         QWidget* before = QApplication::focusWidget();
+                         action();
+                         QPointer<QWidget> moved = QApplication::focusWidget();
+                         // An arrow key from a sibling option gives the focus to this one once the
+                         // choice is made: the handler's focus wins, as after a click.
+                         auto* sibling = qobject_cast<QRadioButton*>(before);
+                         if (!moved || moved == before || !sibling || sibling == option ||
+                             sibling->parentWidget() != option->parentWidget())
+                             return;
+                         QMetaObject::invokeMethod(
+                             moved,
+                             [moved] {
+                                 if (moved && moved->isVisible())
+                                     moved->setFocus(Qt::OtherFocusReason);
+                             },
+                             Qt::QueuedConnection);
+                     });
 }

@@ -351,6 +351,25 @@ TEST(frmMain, AClosedDialogGivesTheKeyboardBackToTheMainWindow)
     EXPECT_EQ(QApplication::activeWindow(), &w);
 }
 
+TEST(frmMain, EnterPressesTheFocusedButton)
+{
+    TestEnv env(true);
+    frmMain w;
+    w.Start();
+    ShowActive(w);
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        int opened = 0;
+        SetModalDriver([&opened](QDialog& d) {
+            ++opened;
+            Click(d, "cmdCancel");
+        });
+        auto* button = Child<QPushButton>(w, "cmdIdou");
+        button->setFocus();
+        QTest::keyClick(button, key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        EXPECT_EQ(opened, 1) << key;
+    }
+}
+
 TEST(frmMain, TheListHeadingRedrawsAndCommandsWaitForADrawing)
 {
     TestEnv env(true);

@@ -52,6 +52,7 @@
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -318,6 +319,19 @@ bool frmMain::focusNextPrevChild(bool next)
 {
     TabToChosenOptions(this);
     return QWidget::focusNextPrevChild(next);
+}
+
+void frmMain::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    auto* button = qobject_cast<QPushButton*>(focusWidget());
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (enter && plain && button && isAncestorOf(button)) {
+        button->click();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 QRadioButton* frmMain::MakeOption(QGroupBox* frame, const ControlRow& row)

@@ -109,6 +109,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     // Tab enters an option group at its chosen option.
     bool focusNextPrevChild(bool next) override;
+    // Enter presses the focused button, as Space does.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void BuildControls();

@@ -366,6 +366,30 @@ TEST_F(LessonAids, FarAwayPointsAreJoinedWithinTheAreaAtOnce)
     SUCCEED();
 }
 
+// A figure coming back from far away is joined as one going there: dashed up to the gap before its
+// vertex, however far the start (the pattern is counted from the part within the area).
+TEST_F(LessonAids, PointsComingBackFromFarAwayAreJoinedWithinTheAreaAtOnce)
+{
+    const struct {
+        const char* name;
+        float far;
+    } cases[] = {{"a thousand million millions", 1e15f},
+                 {"a hundred times that", 1e17f},
+                 {"beyond any pixel", 1e30f}};
+    lessonAids.joinPoints = true;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetFigure({{c.far, 0}}, "A");
+        env.cood->Cls();
+        NoteMotionStart();
+        gChouten[0].x = 0;
+        DrawFigure();
+        EXPECT_GT(CountColour(Img(), kGreen, QRect(164, 160, 157, 1)), 100); // 4 in 6
+        EXPECT_EQ(CountColour(Img(), kGreen, QRect(161, 160, 3, 1)), 0);
+        EXPECT_EQ(CountColour(Img(), kGreen), CountColour(Img(), kGreen, QRect(164, 160, 157, 1)));
+    }
+}
+
 TEST_F(LessonAids, APrimeMarksEveryPositionAfterTheOneRead)
 {
     gShowNames = kTrue;

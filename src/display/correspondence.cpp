@@ -76,37 +76,62 @@ bool Clip(QPointF& p, QPointF& q, const QRectF& r)
 
 double Distance(QPointF p, QPointF q) { return std::hypot(q.x() - p.x(), q.y() - p.y()); }
 
+// Beyond this many pixels a point is far outside the area: a segment from it is taken from its other
+// end, so that the part near the area keeps its precision (two far ends count as outside).
+constexpr double kFar = 1.0e6;
+
+bool IsFar(QPointF p) { return std::fabs(p.x()) > kFar || std::fabs(p.y()) > kFar; }
+
 // Draws the polyline dashed, the pattern running on across its corners, leaving kEndGap free at
-// both ends so that the vertices' discs and pixels of both positions stay whole.
+// both ends so that the vertices' discs and pixels of both positions stay whole. Distances are
+// counted from each piece's start within the area: a far start must not swallow the pattern's steps.
 void DrawDashed(PictureArea& a, const std::vector<QPointF>& points)
 {
     const QRectF area(-2.0, -2.0, a.image().width() + 4.0, a.image().height() + 4.0);
+    const std::size_t n = points.size() < 2 ? 0 : points.size() - 1;
+    // The length of each segment and of the path after it.
+    std::vector<double> length(n), rest(n, 0.0);
     double total = 0;
-    for (std::size_t i = 0; i + 1 < points.size(); ++i) total += Distance(points[i], points[i + 1]);
+    for (std::size_t i = 0; i < n; ++i) total += length[i] = Distance(points[i], points[i + 1]);
     if (!std::isfinite(total)) return;
+    for (std::size_t i = n; i-- > 1;) rest[i - 1] = rest[i] + length[i];
     double along = 0; // distance along the whole path at the start of the segment
-    for (std::size_t i = 0; i + 1 < points.size(); ++i) {
-        const QPointF p0 = points[i], q0 = points[i + 1];
-        const double full = Distance(p0, q0);
-        QPointF p = p0, q = q0;
-        if (!(full > 0) || !Clip(p, q, area)) {
+    for (std::size_t i = 0; i < n; ++i) {
+        const double full = length[i];
+        QPointF p0 = points[i], q0 = points[i + 1];
+        const bool farStart = IsFar(p0), farEnd = IsFar(q0);
+        if (!(full > 0) || (farStart && farEnd)) {
             along += full;
             continue;
         }
-        const QPointF dir = (q0 - p0) / full;
-        // The clipped piece as distances along the path.
-        const double from = std::max(along + Distance(p0, p), kEndGap);
-        const double to = std::min(along + Distance(p0, q), total - kEndGap);
-        double t = from;
-        while (t < to) {
-            const double phase = std::fmod(t - kEndGap, kDash + kGap);
+        double cut = 0; // the length left off before p0
+        if (farStart) {
+            p0 = q0 + (points[i] - q0) / full * kFar;
+            cut = full - kFar;
+        }
+        if (farEnd) q0 = p0 + (points[i + 1] - p0) / Distance(p0, points[i + 1]) * kFar;
+        QPointF p = p0, q = q0;
+        if (!Clip(p, q, area)) {
+            along += full;
+            continue;
+        }
+        const QPointF dir = (q0 - p0) / Distance(p0, q0);
+        // The path's length before p and after q.
+        const double before = along + cut + Distance(p0, p);
+        const double after = Distance(q, points[i + 1]) + rest[i];
+        const double end = Distance(p, q) - std::max(0.0, kEndGap - after);
+        // Where p stands in the pattern, which starts kEndGap along the path.
+        const double phase0 = std::fmod(before - kEndGap, kDash + kGap);
+        double u = std::max(0.0, kEndGap - before);
+        while (u < end) {
+            const double phase = std::fmod(phase0 + u, kDash + kGap);
             const bool on = phase < kDash;
-            const double step = std::min((on ? kDash : kDash + kGap) - phase, to - t);
+            const double step = std::min((on ? kDash : kDash + kGap) - phase, end - u);
             if (on) {
-                const QPointF s = p0 + dir * (t - along), e = p0 + dir * (t + step - along);
+                const QPointF s = p + dir * u, e = p + dir * (u + step);
                 a.Line(s.x(), s.y(), e.x(), e.y(), kGreen);
             }
-            t += step;
+            u += step;
         }
         along += full;
     }

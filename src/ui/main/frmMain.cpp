@@ -359,6 +359,8 @@ void frmMain::Start()
     StartProgramState();
     move(0, 0);
     show();
+    // Keys reach the window from the start, also where no window manager activates it.
+    activateWindow();
     LoadFigureIndex([this](const QString& title) { lstZukei->addItem(title); });
     ShowPrompt(QStringLiteral("通過点"));
     if (lstZukei->count() > 0) lstZukei->setCurrentRow(0);

@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Starts the program under a private X server without a window manager and works it by keys
+# alone, never clicking: the main window takes the keys from the start, and again after a dialog
+# and a message box have closed.
+set -euo pipefail
+program=$1
+tmp=$(mktemp -d)
+Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$tmp/display" >/dev/null 2>&1 & xpid=$!
+trap 'kill $app $xpid 2>/dev/null || true; rm -rf "$tmp"' EXIT
+app=
+for i in $(seq 1 100); do [ -s "$tmp/display" ] && break; sleep 0.05; done
+export DISPLAY=:$(cat "$tmp/display")
+HOME=$tmp XDG_CONFIG_HOME=$tmp/config QT_QPA_PLATFORM=xcb "$program" >/dev/null 2>&1 & app=$!
+# Waits until a window of that title is mapped (or, with "gone", until none is).
+wait_for() {
+  for i in $(seq 1 100); do
+    if xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; then
+      [ "${2:-}" != gone ] && return 0
+    else
+      [ "${2:-}" = gone ] && return 0
+    fi
+    sleep 0.05
+  done
+  echo "window '$1' ${2:-not shown}"; exit 1
+}
+wait_for "Tessaro  Version"
+sleep 0.5
+xdotool key F1
+wait_for "使　い　方"
+# Escape moves to 戻る, Enter presses it; the main window has the keys again.
+xdotool key Escape; sleep 0.2; xdotool key Return
+wait_for "使　い　方" gone
+sleep 0.3
+xdotool key F1
+wait_for "使　い　方"
+xdotool key Escape; sleep 0.2; xdotool key Return
+wait_for "使　い　方" gone
+sleep 0.3
+# 終了's question is a message box; No keeps the program, and the keys come back to it.
+xdotool key ctrl+q
+wait_for "確認"
+xdotool key Escape
+wait_for "確認" gone
+sleep 0.3
+xdotool key F1
+wait_for "使　い　方"
+echo "keys reached the main window at start and after each window closed"

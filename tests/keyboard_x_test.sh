@@ -6,7 +6,8 @@ set -euo pipefail
 program=$1
 tmp=$(mktemp -d)
 Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$tmp/display" >/dev/null 2>&1 & xpid=$!
-trap 'kill $app $xpid 2>/dev/null || true; rm -rf "$tmp"' EXIT
+saved="$(dirname "$program")/keyboard_x_test.usd"
+trap 'kill $app $xpid 2>/dev/null || true; rm -rf "$tmp" "$saved"' EXIT
 app=
 for i in $(seq 1 100); do [ -s "$tmp/display" ] && break; sleep 0.05; done
 export DISPLAY=:$(cat "$tmp/display")
@@ -42,6 +43,21 @@ wait_for "確認"
 xdotool key Escape
 wait_for "確認" gone
 sleep 0.3
+xdotool key F1
+wait_for "使　い　方"
+xdotool key Escape; sleep 0.2; xdotool key Return
+wait_for "使　い　方" gone
+sleep 0.3
+# SAVE twice under one name: the second asks before it overwrites, Yes writes and closes both.
+for round in 1 2; do
+  xdotool key ctrl+s
+  wait_for "保　存"
+  xdotool type keyboard_x_test; xdotool key Return; sleep 0.2; xdotool key Return
+  if [ $round = 2 ]; then wait_for "確認"; xdotool key alt+y; fi
+  wait_for "保　存" gone
+  sleep 0.3
+done
+[ -s "$saved" ] || { echo "nothing saved"; exit 1; }
 xdotool key F1
 wait_for "使　い　方"
 echo "keys reached the main window at start and after each window closed"

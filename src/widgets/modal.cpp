@@ -87,8 +87,11 @@ void PassFocusBeforeHiding(QWidget& modal)
 {
     QWidget* parent = modal.parentWidget();
     QWidget* under = parent ? parent->window() : nullptr;
-    if (under && under->isVisible() && modal.isVisible() && modal.isActiveWindow())
-        under->activateWindow();
+    // The keys are the modal's, or a message box's over it that has just closed: none of the
+    // program's other windows has them.
+    const QWidget* active = QApplication::activeWindow();
+    const bool keysHere = !active || active == &modal || !active->isVisible();
+    if (under && under->isVisible() && modal.isVisible() && keysHere) under->activateWindow();
 }
 
 void ShowModal(QDialog& dialog)

@@ -139,6 +139,9 @@ TEST(HistoryWindow, EscAndCtrlWCloseIt)
         ASSERT_TRUE(h->isVisible());
         QTest::keySequence(h, key);
         EXPECT_FALSE(h->isVisible()) << key.toString().toStdString();
+        // The keys go back to the main window.
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::activeWindow(), &w) << key.toString().toStdString();
     }
 }
 

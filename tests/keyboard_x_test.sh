@@ -48,6 +48,17 @@ wait_for "使　い　方"
 xdotool key Escape; sleep 0.2; xdotool key Return
 wait_for "使　い　方" gone
 sleep 0.3
+# The history window closes with Esc and leaves the keys to the main window.
+xdotool key ctrl+h
+wait_for "履歴"
+xdotool key Escape
+wait_for "履歴" gone
+sleep 0.3
+xdotool key F1
+wait_for "使　い　方"
+xdotool key Escape; sleep 0.2; xdotool key Return
+wait_for "使　い　方" gone
+sleep 0.3
 # SAVE twice under one name: the second asks before it overwrites, Yes writes and closes both.
 for round in 1 2; do
   xdotool key ctrl+s

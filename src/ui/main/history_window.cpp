@@ -59,6 +59,12 @@ HistoryWindow::HistoryWindow(QUndoStack& stack, QWidget* parent)
     SetTwipsGeometry(copy, QRect(2040, 4200, 1740, 435));
 }
 
+void HistoryWindow::setVisible(bool visible)
+{
+    if (!visible) PassFocusBeforeHiding(*this);
+    QWidget::setVisible(visible);
+}
+
 void HistoryWindow::cmdReplay_Click()
 {
     if (DrawingInProgress::Active() || ModalDialogOpen()) return;

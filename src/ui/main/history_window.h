@@ -27,6 +27,10 @@ public:
     // window since it was placed.
     void FollowBeside(QRect content, QRect available);
 
+protected:
+    // As it hides, the main window takes the keys back.
+    void setVisible(bool visible) override;
+
 private:
     QUndoStack& stack_;
     QUndoView* lstHistory;

@@ -50,6 +50,14 @@ TEST_F(EditTest, OpensOnTheCurrentFigureWithNothingSelected)
     EXPECT_EQ(Child<QLineEdit>(d, "txtWire")->text(), QStringLiteral("A-B-C-D-A"));
 }
 
+TEST_F(EditTest, TabFollowsTheLayoutsOrder)
+{
+    frmEdit d;
+    ExpectTabOrder(d, {"cmdOK", "txtWire", "cmdCancel", "lstChouten", "TextX", "TextY", "TextZ",
+                       "cmdDainyu", "cmdApend", "cmdDelete", "cmdClear", "cmdSettei", "cmdInsert",
+                       "cmdOK"});
+}
+
 TEST_F(EditTest, SelectingAndTypingAVertex)
 {
     gChouten[1] = {1.5f, -0.5f, 0};

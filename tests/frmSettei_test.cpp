@@ -188,6 +188,14 @@ TEST_F(SetteiTest, CancelStoresNothing)
     w.cmdFukugou_Click();
 }
 
+TEST_F(SetteiTest, TabFollowsTheLayoutsOrder)
+{
+    frmSettei d;
+    ExpectTabOrder(d, {"txtCMD", "txtNrepeat", "cmdCancel", "cmdSettei", "Text1", "Text2", "Text3",
+                       "Text4", "Text5", "Text6", "Text7", "Text8", "Text9", "txtRAngle", "TextA",
+                       "TextB", "TextC", "cmdOK", "txtCMD"});
+}
+
 TEST_F(SetteiTest, ALongCommandComesBackWhole)
 {
     gCmd = QString(40000, QLatin1Char('T'));

@@ -60,17 +60,6 @@ void ExpectLayout(QWidget& d, std::initializer_list<Geometry> rows)
     }
 }
 
-// The focus order by Tab, starting at the first control.
-void ExpectTabOrder(QWidget& d, std::initializer_list<const char*> names)
-{
-    QWidget* w = Child<QWidget>(d, *names.begin());
-    for (const char* name : names) {
-        EXPECT_EQ(w->objectName(), QString::fromLatin1(name));
-        w = w->nextInFocusChain();
-        while (w && !(w->focusPolicy() & Qt::TabFocus)) w = w->nextInFocusChain();
-    }
-}
-
 TEST_F(DialogTest, TranslationDialogLayout)
 {
     frmIdou d;

@@ -21,6 +21,18 @@ inline void SetText(QWidget& w, const char* box, const QString& text)
     Child<QLineEdit>(w, box)->setText(text);
 }
 
+// The focus order by Tab, starting at the first control.
+inline void ExpectTabOrder(QWidget& d, std::initializer_list<const char*> names)
+{
+    QWidget* w = Child<QWidget>(d, *names.begin());
+    for (const char* name : names) {
+        ASSERT_NE(w, nullptr) << name;
+        EXPECT_EQ(w->objectName(), QString::fromLatin1(name));
+        w = w->nextInFocusChain();
+        while (w && !(w->focusPolicy() & Qt::TabFocus)) w = w->nextInFocusChain();
+    }
+}
+
 // Shows a window and makes it the active one, so that focus changes take effect.
 inline void ShowActive(QWidget& w)
 {

@@ -104,6 +104,16 @@ TEST_F(FileDialogTest, LoadOpensInTheProgramFolderWithTheUsdPattern)
     EXPECT_EQ(files->item(0)->text(), QStringLiteral("lib.dat"));
 }
 
+TEST_F(FileDialogTest, TabFollowsTheLayoutsOrder)
+{
+    frmLoad load;
+    ExpectTabOrder(load, {"txtFileName", "File1", "cmdCancel", "Drive1", "Dir1", "cmdOK",
+                          "lstPattern", "txtFileName"});
+    frmSave save;
+    ExpectTabOrder(save, {"txtFileName", "cmdCancel", "cmdOK", "Drive1", "Dir1", "File1",
+                          "lstPattern", "txtFileName"});
+}
+
 TEST_F(FileDialogTest, LoadWithAnEmptyNameDoesNothing)
 {
     SetModalDriver([](QDialog& d) { Click(d, "cmdOK"); });

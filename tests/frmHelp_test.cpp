@@ -92,6 +92,13 @@ TEST(Help, KeysCannotChangeTheTextAndEscapeGoesBack)
     EXPECT_TRUE(d.isVisible());
 }
 
+TEST(Help, TabFollowsTheLayoutsOrder)
+{
+    TestEnv env;
+    frmHelp d;
+    ExpectTabOrder(d, {"cmdReturn", "txtHelp", "cmdUsage", "cmdLearn", "cmdEditCW", "cmdReturn"});
+}
+
 TEST(Help, TabLeavesTheTextBoxInTheTabOrder)
 {
     TestEnv env;

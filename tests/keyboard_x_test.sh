@@ -59,6 +59,17 @@ wait_for "使　い　方"
 xdotool key Escape; sleep 0.2; xdotool key Return
 wait_for "使　い　方" gone
 sleep 0.3
+# Qt's own file dialog of 図を保存… as well.
+xdotool key ctrl+e
+wait_for "図を保存"
+xdotool key Escape
+wait_for "図を保存" gone
+sleep 0.3
+xdotool key F1
+wait_for "使　い　方"
+xdotool key Escape; sleep 0.2; xdotool key Return
+wait_for "使　い　方" gone
+sleep 0.3
 # SAVE twice under one name: the second asks before it overwrites, Yes writes and closes both.
 for round in 1 2; do
   xdotool key ctrl+s

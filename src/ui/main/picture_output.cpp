@@ -24,6 +24,18 @@ const QString kFolderKey = QStringLiteral("export/folder");
 
 QString PictureTitle() { return QStringLiteral("Tessaro"); }
 
+// Qt's file dialog, handing the keys back to the main window as it closes.
+class ExportDialog : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+    void setVisible(bool visible) override
+    {
+        if (!visible) PassFocusBeforeHiding(*this);
+        QFileDialog::setVisible(visible);
+    }
+};
+
 struct ExportFilter {
     const char* filter;
     const char* suffix;
@@ -68,7 +80,7 @@ bool ExportPicture(QWidget* parent)
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
 
-    QFileDialog dialog(parent, QStringLiteral("図を保存"), folder);
+    ExportDialog dialog(parent, QStringLiteral("図を保存"), folder);
     dialog.setObjectName(QStringLiteral("dlgExport"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     // Qt's own dialog speaks Japanese through the program's translation and goes through the

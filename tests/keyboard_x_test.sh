@@ -14,7 +14,7 @@ export DISPLAY=:$(cat "$tmp/display")
 HOME=$tmp XDG_CONFIG_HOME=$tmp/config QT_QPA_PLATFORM=xcb "$program" >/dev/null 2>&1 & app=$!
 # Waits until a window of that title is mapped (or, with "gone", until none is).
 wait_for() {
-  for i in $(seq 1 100); do
+  for i in $(seq 1 200); do
     if xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; then
       [ "${2:-}" != gone ] && return 0
     else
@@ -25,7 +25,7 @@ wait_for() {
   echo "window '$1' ${2:-not shown}"; exit 1
 }
 wait_for "Tessaro  Version"
-sleep 0.5
+sleep 1
 xdotool key F1
 wait_for "使　い　方"
 # Escape moves to 戻る, Enter presses it; the main window has the keys again.

@@ -82,4 +82,15 @@ done
 [ -s "$saved" ] || { echo "nothing saved"; exit 1; }
 xdotool key F1
 wait_for "使　い　方"
+# Started from a folder without a library, the program first says so; Enter closes the message
+# and the keys are the main window's.
+kill $app; wait $app 2>/dev/null || true
+mkdir "$tmp/bare"; cp "$program" "$tmp/bare/"
+HOME=$tmp XDG_CONFIG_HOME=$tmp/config QT_QPA_PLATFORM=xcb "$tmp/bare/$(basename "$program")" >/dev/null 2>&1 & app=$!
+wait_for "Tessaro  Version"
+sleep 1
+xdotool key Return
+sleep 0.5
+xdotool key F1
+wait_for "使　い　方"
 echo "keys reached the main window at start and after each window closed"

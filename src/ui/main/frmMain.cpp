@@ -48,6 +48,7 @@
 #include "widgets/twips.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -359,8 +360,10 @@ void frmMain::Start()
     StartProgramState();
     move(0, 0);
     show();
-    // Keys reach the window from the start, also where no window manager activates it.
+    // Keys reach the window from the start, also where no window manager activates it; a
+    // message box of the start-up hands them back to it.
     activateWindow();
+    QApplication::setActiveWindow(this);
     LoadFigureIndex([this](const QString& title) { lstZukei->addItem(title); });
     ShowPrompt(QStringLiteral("通過点"));
     if (lstZukei->count() > 0) lstZukei->setCurrentRow(0);

@@ -70,6 +70,17 @@ wait_for "使　い　方"
 xdotool key Escape; sleep 0.2; xdotool key Return
 wait_for "使　い　方" gone
 sleep 0.3
+# The print preview, from its module, as well.
+xdotool key ctrl+p
+wait_for "印刷"
+xdotool key Escape
+wait_for "印刷" gone
+sleep 0.3
+xdotool key F1
+wait_for "使　い　方"
+xdotool key Escape; sleep 0.2; xdotool key Return
+wait_for "使　い　方" gone
+sleep 0.3
 # SAVE twice under one name: the second asks before it overwrites, Yes writes and closes both.
 for round in 1 2; do
   xdotool key ctrl+s

@@ -176,7 +176,7 @@ TEST(Worksheet, AMissingPrintModuleSaysSoAndOpensNothing)
     const QString missing = QDir(env.Folder()).filePath(QLatin1String(kPrintModuleFile));
     EXPECT_FALSE(OpenPrintPreview(
         missing, nullptr, [&painted](QPagedPaintDevice&) { painted = true; },
-        [&shown](QDialog&) { shown = true; }));
+        [&shown](QDialog&) { shown = true; }, [](QWidget&) {}));
     EXPECT_FALSE(painted);
     EXPECT_FALSE(shown);
     EXPECT_EQ(

@@ -13,7 +13,10 @@ class QWidget;
 using PaintPage = std::function<void(QPagedPaintDevice&)>;
 // Opens the preview as the program opens its dialogs, and returns when it has closed.
 using ShowDialog = std::function<void(QDialog&)>;
-using PrintPreviewEntry = void (*)(QWidget* parent, const PaintPage& paint, const ShowDialog& show);
+// Called as the preview hides, while it still has the keys, so that they can be handed on.
+using BeforeHiding = std::function<void(QWidget&)>;
+using PrintPreviewEntry = void (*)(QWidget* parent, const PaintPage& paint, const ShowDialog& show,
+                                   const BeforeHiding& beforeHiding);
 
 // The name the program looks the entry point up by.
 inline constexpr char kPrintPreviewEntry[] = "TessaroPreviewPrint";

@@ -645,7 +645,8 @@ void frmMain::PreviewPrint()
         [this](QPagedPaintDevice& page) {
             PrintWorksheet(page, CurrentWorksheet(*history_, figureTitle_));
         },
-        [](QDialog& dialog) { ShowModal(dialog); });
+        [](QDialog& dialog) { ShowModal(dialog); },
+        [](QWidget& preview) { PassFocusBeforeHiding(preview); });
 }
 
 void frmMain::ChoosePace(Pace pace)

@@ -13,7 +13,7 @@ QString PrintModulePath()
 }
 
 bool OpenPrintPreview(const QString& modulePath, QWidget* parent, const PaintPage& paint,
-                      const ShowDialog& show)
+                      const ShowDialog& show, const BeforeHiding& beforeHiding)
 {
     // A loaded module stays loaded: the library is never unloaded while its dialog could live.
     QLibrary module(modulePath);
@@ -24,6 +24,6 @@ bool OpenPrintPreview(const QString& modulePath, QWidget* parent, const PaintPag
             QString(), MsgButtons::OK, MsgIcon::Exclamation);
         return false;
     }
-    entry(parent, paint, show);
+    entry(parent, paint, show, beforeHiding);
     return true;
 }

@@ -12,4 +12,4 @@ QString PrintModulePath();
 // Opens the print preview from the module at modulePath, loaded on the first call. When the
 // module cannot be loaded it says so in a message box and returns false.
 bool OpenPrintPreview(const QString& modulePath, QWidget* parent, const PaintPage& paint,
-                      const ShowDialog& show);
+                      const ShowDialog& show, const BeforeHiding& beforeHiding);

@@ -3,6 +3,7 @@
 #include "display/axes.h"
 #include "display/display_state.h"
 #include "display/exercise_target.h"
+#include "display/figure_render.h"
 #include "display/formula_panel.h"
 #include "display/move_marker.h"
 #include "display/projection.h"
@@ -18,13 +19,17 @@
 #include "ui/main/exercise_routines.h"
 #include "ui/main/frmMain.h"
 #include "ui/main/main_actions.h"
+#include "ui/main/pace.h"
 #include "widgets/clickable_image.h"
 #include "widgets/picture_area.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QMenu>
 #include <QRadioButton>
+#include <QTimer>
 #include <QUndoStack>
 #include <gtest/gtest.h>
 
@@ -337,6 +342,50 @@ TEST_F(ExerciseWindow, AnAnswerLineWiderThanThePanelWrapsWhileItsEntryKeepsOneLi
               (QStringList{QStringLiteral("対称移動"),
                            QStringLiteral("直線(-12.5,-10.5)-( 12.5, 10.5)")}));
     EXPECT_EQ(w.History().undoText(), line);
+}
+
+TEST_F(ExerciseWindow, TheAnswerWaitsByThePaceBetweenItsMovesSoThePositionBetweenIsSeen)
+{
+    const Pace before = CurrentPace();
+    SetPace(Pace::Slow);
+    Trigger("actExerciseMixed");
+    CurrentExercise().moves = {ExerciseMove{ExerciseMove::Type::Vector, 2, 0, 0, 0, 0},
+                               ExerciseMove{ExerciseMove::Type::Vector, 0, 3, 0, 0, 0}};
+    const Zahyo start = CurrentExercise().start[0];
+    bool waited = false;
+    // Armed as the first move is drawn: a timer fires when the window next handles its events,
+    // which is in the wait between the moves. Esc ends the wait.
+    int drawings = 0;
+    SetDrawObserver([&] {
+        if (++drawings != 1) return;
+        QTimer::singleShot(1, [&] {
+            waited = true;
+            EXPECT_EQ(gChouten[0].x, start.x + 2);
+            EXPECT_EQ(gChouten[0].y, start.y);
+            EXPECT_EQ(FormulaPanelLines().last(), QStringLiteral("平行移動( 2, 0, 0)"));
+            QCoreApplication::postEvent(&w, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, {}));
+        });
+    });
+    Trigger("actShowAnswer");
+    EXPECT_TRUE(waited);
+    // Esc ends the wait, not the answer; the panel ends with both lines.
+    EXPECT_EQ(gChouten[0].x, start.x + 2);
+    EXPECT_EQ(gChouten[0].y, start.y + 3);
+    const QStringList panel = FormulaPanelLines();
+    EXPECT_EQ(panel.mid(panel.size() - 2), (QStringList{QStringLiteral("平行移動( 2, 0, 0)"),
+                                                        QStringLiteral("平行移動( 0, 3, 0)")}));
+    // After the last move nothing is waited for.
+    waited = false;
+    Trigger("actStopExercise");
+    Trigger("actExerciseTranslation");
+    drawings = 0;
+    SetDrawObserver([&] {
+        if (++drawings == 1) QTimer::singleShot(1, [&] { waited = true; });
+    });
+    Trigger("actShowAnswer");
+    EXPECT_FALSE(waited);
+    SetDrawObserver(nullptr);
+    SetPace(before);
 }
 
 TEST_F(ExerciseWindow, TheAnswerIsOneEntryNamedByItsReportLinesWithoutSuccess)

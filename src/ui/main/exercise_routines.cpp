@@ -8,6 +8,7 @@
 #include "display/move_marker.h"
 #include "platform/message_box.h"
 #include "ui/main/main_routines.h"
+#include "ui/main/pace.h"
 
 #include <QStringList>
 
@@ -55,6 +56,12 @@ QString ShowExerciseAnswer()
     gWire = e.wire;
     QStringList lines;
     for (const ExerciseMove& m : e.moves) {
+        // Between two moves the window waits by the pace, as a run does, the lines so far in the
+        // panel, so that the position between them can be seen.
+        if (!lines.isEmpty()) {
+            for (const QString& line : lines) PrintWrapped(line);
+            PauseAfterDrawnStep();
+        }
         NoteMotionStart(MotionOf(m));
         if (!ApplyExerciseMove(m)) break;
         DrawFigure();

@@ -24,73 +24,96 @@ wait_for() {
   done
   echo "window '$1' ${2:-not shown}"; exit 1
 }
+# Waits until the window whose title matches the pattern has the keyboard: a key sent before would
+# be lost on a busy machine, and a window that never gets it fails the test.
+focus_on() {
+  for i in $(seq 1 200); do
+    # shellcheck disable=SC2254 # the argument is a pattern
+    case "$(xdotool getwindowfocus getwindowname 2>/dev/null || true)" in $1) return 0 ;; esac
+    sleep 0.05
+  done
+  echo "window '$1' never had the keys (they are with '$(xdotool getwindowfocus getwindowname 2>/dev/null || true)')"; exit 1
+}
+main="Tessaro  Version*"
 wait_for "Tessaro  Version"
-sleep 1
+focus_on "$main"
 xdotool key F1
 wait_for "使　い　方"
+focus_on "使　い　方"
 # Escape moves to 戻る, Enter presses it; the main window has the keys again.
 xdotool key Escape; sleep 0.2; xdotool key Return
 wait_for "使　い　方" gone
-sleep 0.3
+focus_on "$main"
 xdotool key F1
 wait_for "使　い　方"
+focus_on "使　い　方"
 xdotool key Escape; sleep 0.2; xdotool key Return
 wait_for "使　い　方" gone
-sleep 0.3
+focus_on "$main"
 # 終了's question is a message box; No keeps the program, and the keys come back to it.
 xdotool key ctrl+q
 wait_for "確認"
+focus_on "確認"
 xdotool key Escape
 wait_for "確認" gone
-sleep 0.3
+focus_on "$main"
 xdotool key F1
 wait_for "使　い　方"
+focus_on "使　い　方"
 xdotool key Escape; sleep 0.2; xdotool key Return
 wait_for "使　い　方" gone
-sleep 0.3
+focus_on "$main"
 # The history window closes with Esc and leaves the keys to the main window.
 xdotool key ctrl+h
 wait_for "履歴"
+focus_on "履歴"
 xdotool key Escape
 wait_for "履歴" gone
-sleep 0.3
+focus_on "$main"
 xdotool key F1
 wait_for "使　い　方"
+focus_on "使　い　方"
 xdotool key Escape; sleep 0.2; xdotool key Return
 wait_for "使　い　方" gone
-sleep 0.3
+focus_on "$main"
 # Qt's own file dialog of 図を保存… as well.
 xdotool key ctrl+e
 wait_for "図を保存"
+focus_on "図を保存"
 xdotool key Escape
 wait_for "図を保存" gone
-sleep 0.3
+focus_on "$main"
 xdotool key F1
 wait_for "使　い　方"
+focus_on "使　い　方"
 xdotool key Escape; sleep 0.2; xdotool key Return
 wait_for "使　い　方" gone
-sleep 0.3
+focus_on "$main"
 # The print preview, from its module, as well.
 xdotool key ctrl+p
 wait_for "印刷"
+focus_on "印刷"
 xdotool key Escape
 wait_for "印刷" gone
-sleep 0.3
+focus_on "$main"
 xdotool key F1
 wait_for "使　い　方"
+focus_on "使　い　方"
 xdotool key Escape; sleep 0.2; xdotool key Return
 wait_for "使　い　方" gone
-sleep 0.3
+focus_on "$main"
 # SAVE twice under one name: the second asks before it overwrites, Yes writes and closes both.
 for round in 1 2; do
   xdotool key ctrl+s
   wait_for "保　存"
+  focus_on "保　存"
   xdotool type keyboard_x_test; xdotool key Return; sleep 0.2; xdotool key Return
-  if [ $round = 2 ]; then wait_for "確認"; xdotool key alt+y; fi
+  if [ $round = 2 ]; then wait_for "確認"; focus_on "確認"; xdotool key alt+y; fi
   wait_for "保　存" gone
-  sleep 0.3
+  focus_on "$main"
 done
 [ -s "$saved" ] || { echo "nothing saved"; exit 1; }
+focus_on "$main"
 xdotool key F1
 wait_for "使　い　方"
 # Started from a folder without a library, the program first says so; Enter closes the message
@@ -98,10 +121,10 @@ wait_for "使　い　方"
 kill $app; wait $app 2>/dev/null || true
 mkdir "$tmp/bare"; cp "$program" "$tmp/bare/"
 HOME=$tmp XDG_CONFIG_HOME=$tmp/config QT_QPA_PLATFORM=xcb "$tmp/bare/$(basename "$program")" >/dev/null 2>&1 & app=$!
-wait_for "Tessaro  Version"
-sleep 1
+wait_for "^Tessaro$"
+focus_on "Tessaro"
 xdotool key Return
-sleep 0.5
+focus_on "$main"
 xdotool key F1
 wait_for "使　い　方"
 echo "keys reached the main window at start and after each window closed"

@@ -19,7 +19,10 @@ def walk(acc, depth, out):
             walk(child, depth + 1, out)
 
 
+# The tree counts once two walks in a row find it the same: on a busy machine the first walk can
+# meet the window while it is still being announced.
 deadline = time.time() + 20
+last = None
 while time.time() < deadline:
     desktop = pyatspi.Registry.getDesktop(0)
     for app in desktop:
@@ -27,8 +30,10 @@ while time.time() < deadline:
             out = []
             walk(app, 0, out)
             if any("push button" in line for line in out):
-                print("\n".join(out))
-                sys.exit(0)
+                if out == last:
+                    print("\n".join(out))
+                    sys.exit(0)
+                last = out
     time.sleep(0.5)
 print("Tessaro did not appear on the accessibility bus", file=sys.stderr)
 sys.exit(1)

@@ -42,17 +42,7 @@ MsgAnswer FromQt(int button, MsgButtons set)
     }
 }
 
-// A message box that hands the keyboard back to the window under it as it closes.
-class MessageBox : public QMessageBox {
-public:
-    using QMessageBox::QMessageBox;
-
-    void setVisible(bool visible) override
-    {
-        if (!visible) PassFocusBeforeHiding(*this);
-        QMessageBox::setVisible(visible);
-    }
-};
+using MessageBox = HandsKeysBack<QMessageBox>;
 
 } // namespace
 

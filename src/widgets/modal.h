@@ -11,6 +11,21 @@ class QWidget;
 // window system does not drop the focus where no window manager hands it on.
 void PassFocusBeforeHiding(QWidget& modal);
 
+// A window that hands the keys to the window under it as it hides: the program's dialogs, its
+// message box, Qt's file dialog and the history window.
+template <class Window>
+class HandsKeysBack : public Window {
+public:
+    using Window::Window;
+
+protected:
+    void setVisible(bool visible) override
+    {
+        if (!visible) PassFocusBeforeHiding(*this);
+        Window::setVisible(visible);
+    }
+};
+
 // The one way the program opens a modal dialog: returns when the dialog has closed.
 void ShowModal(QDialog& dialog);
 // The same, except that a left click on area reaches pick (with the click's position in area's

@@ -13,7 +13,7 @@
 #include <limits>
 
 ModalForm::ModalForm(const char* name, const QString& caption, QRect twipsGeometry, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : HandsKeysBack<QDialog>(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QString::fromLatin1(name));
     setWindowTitle(caption);
@@ -23,12 +23,6 @@ ModalForm::ModalForm(const char* name, const QString& caption, QRect twipsGeomet
 }
 
 void ModalForm::reject() { CloseAsCancel(); }
-
-void ModalForm::setVisible(bool visible)
-{
-    if (!visible) PassFocusBeforeHiding(*this);
-    QDialog::setVisible(visible);
-}
 
 void ModalForm::keyPressEvent(QKeyEvent* event)
 {

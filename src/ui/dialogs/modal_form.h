@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/modal.h"
+
 #include <QDialog>
 #include <QPointer>
 
@@ -12,7 +14,7 @@ class QRadioButton;
 // close box. Enter presses the focused button; Escape outside the text boxes does nothing; a
 // close by the window system runs CloseAsCancel. Every opening puts the focus where the first
 // one did, a text box with its whole text selected.
-class ModalForm : public QDialog {
+class ModalForm : public HandsKeysBack<QDialog> {
 public:
     ModalForm(const char* name, const QString& caption, QRect twipsGeometry, QWidget* parent);
 
@@ -21,7 +23,6 @@ protected:
     virtual void CloseAsCancel() = 0;
 
     void reject() override;
-    void setVisible(bool visible) override;
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
     // Tab enters an option group at its chosen option.

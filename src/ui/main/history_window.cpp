@@ -26,7 +26,7 @@ QPoint BesidePlace(QRect content, QSize size, QRect available)
 }
 
 HistoryWindow::HistoryWindow(QUndoStack& stack, QWidget* parent)
-    : QWidget(parent, Qt::Tool),
+    : HandsKeysBack<QWidget>(parent, Qt::Tool),
       stack_(stack)
 {
     setObjectName(QStringLiteral("HistoryWindow"));
@@ -57,12 +57,6 @@ HistoryWindow::HistoryWindow(QUndoStack& stack, QWidget* parent)
     SetTwipsGeometry(lstHistory, QRect(120, 120, 3660, 3960));
     SetTwipsGeometry(replay, QRect(120, 4200, 1740, 435));
     SetTwipsGeometry(copy, QRect(2040, 4200, 1740, 435));
-}
-
-void HistoryWindow::setVisible(bool visible)
-{
-    if (!visible) PassFocusBeforeHiding(*this);
-    QWidget::setVisible(visible);
 }
 
 void HistoryWindow::cmdReplay_Click()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/modal.h"
+
 #include <QWidget>
 
 class QPushButton;
@@ -14,7 +16,7 @@ QPoint BesidePlace(QRect content, QSize size, QRect available);
 // 履歴: the rows of the undo history, the current one marked; a click on a row returns the figure
 // and the picture to that point. 再生 replays the rows at the pace, コピー puts them on the
 // clipboard. A small window beside the main window, not modal; Esc and Ctrl+W close it.
-class HistoryWindow : public QWidget {
+class HistoryWindow : public HandsKeysBack<QWidget> {
 public:
     HistoryWindow(QUndoStack& stack, QWidget* parent);
 
@@ -26,10 +28,6 @@ public:
     // After the main window changed its size: beside it again, unless the user has moved the
     // window since it was placed.
     void FollowBeside(QRect content, QRect available);
-
-protected:
-    // As it hides, the main window takes the keys back.
-    void setVisible(bool visible) override;
 
 private:
     QUndoStack& stack_;

@@ -25,16 +25,7 @@ const QString kFolderKey = QStringLiteral("export/folder");
 QString PictureTitle() { return QStringLiteral("Tessaro"); }
 
 // Qt's file dialog, handing the keys back to the main window as it closes.
-class ExportDialog : public QFileDialog {
-public:
-    using QFileDialog::QFileDialog;
-
-    void setVisible(bool visible) override
-    {
-        if (!visible) PassFocusBeforeHiding(*this);
-        QFileDialog::setVisible(visible);
-    }
-};
+using ExportDialog = HandsKeysBack<QFileDialog>;
 
 struct ExportFilter {
     const char* filter;

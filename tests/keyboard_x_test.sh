@@ -35,73 +35,36 @@ focus_on() {
   echo "window '$1' never had the keys (they are with '$(xdotool getwindowfocus getwindowname 2>/dev/null || true)')"; exit 1
 }
 main="Tessaro  Version*"
+# F1 opens the help from the main window; Escape moves to 戻る, Enter presses it, and the keys
+# are the main window's again.
+help_round() {
+  focus_on "$main"
+  xdotool key F1
+  wait_for "使　い　方"
+  focus_on "使　い　方"
+  xdotool key Escape; sleep 0.2; xdotool key Return
+  wait_for "使　い　方" gone
+  focus_on "$main"
+}
+# Opens a window by a key, closes it by another, and checks the main window has the keys after.
+open_and_close() {
+  xdotool key "$1"
+  wait_for "$2"
+  focus_on "$2"
+  xdotool key "$3"
+  wait_for "$2" gone
+  help_round
+}
 wait_for "Tessaro  Version"
-focus_on "$main"
-xdotool key F1
-wait_for "使　い　方"
-focus_on "使　い　方"
-# Escape moves to 戻る, Enter presses it; the main window has the keys again.
-xdotool key Escape; sleep 0.2; xdotool key Return
-wait_for "使　い　方" gone
-focus_on "$main"
-xdotool key F1
-wait_for "使　い　方"
-focus_on "使　い　方"
-xdotool key Escape; sleep 0.2; xdotool key Return
-wait_for "使　い　方" gone
-focus_on "$main"
+help_round
+help_round
 # 終了's question is a message box; No keeps the program, and the keys come back to it.
-xdotool key ctrl+q
-wait_for "確認"
-focus_on "確認"
-xdotool key Escape
-wait_for "確認" gone
-focus_on "$main"
-xdotool key F1
-wait_for "使　い　方"
-focus_on "使　い　方"
-xdotool key Escape; sleep 0.2; xdotool key Return
-wait_for "使　い　方" gone
-focus_on "$main"
+open_and_close ctrl+q "確認" Escape
 # The history window closes with Esc and leaves the keys to the main window.
-xdotool key ctrl+h
-wait_for "履歴"
-focus_on "履歴"
-xdotool key Escape
-wait_for "履歴" gone
-focus_on "$main"
-xdotool key F1
-wait_for "使　い　方"
-focus_on "使　い　方"
-xdotool key Escape; sleep 0.2; xdotool key Return
-wait_for "使　い　方" gone
-focus_on "$main"
-# Qt's own file dialog of 図を保存… as well.
-xdotool key ctrl+e
-wait_for "図を保存"
-focus_on "図を保存"
-xdotool key Escape
-wait_for "図を保存" gone
-focus_on "$main"
-xdotool key F1
-wait_for "使　い　方"
-focus_on "使　い　方"
-xdotool key Escape; sleep 0.2; xdotool key Return
-wait_for "使　い　方" gone
-focus_on "$main"
-# The print preview, from its module, as well.
-xdotool key ctrl+p
-wait_for "印刷"
-focus_on "印刷"
-xdotool key Escape
-wait_for "印刷" gone
-focus_on "$main"
-xdotool key F1
-wait_for "使　い　方"
-focus_on "使　い　方"
-xdotool key Escape; sleep 0.2; xdotool key Return
-wait_for "使　い　方" gone
-focus_on "$main"
+open_and_close ctrl+h "履歴" Escape
+# Qt's own file dialog of 図を保存…, and the print preview from its module, as well.
+open_and_close ctrl+e "図を保存" Escape
+open_and_close ctrl+p "印刷" Escape
 # SAVE twice under one name: the second asks before it overwrites, Yes writes and closes both.
 for round in 1 2; do
   xdotool key ctrl+s

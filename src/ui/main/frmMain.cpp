@@ -550,40 +550,39 @@ void frmMain::imgScale_Click()
 
 void frmMain::ShowVectorDialog()
 {
-    if (Busy()) return;
-    if (!vectorDialog_) vectorDialog_ = std::make_unique<VectorDialog>(this);
-    RunMoveDialog(*vectorDialog_, RepeatVectorTranslation, TranslationReport);
+    ShowMoveDialog<VectorDialog>(vectorDialog_, RepeatVectorTranslation, TranslationReport);
 }
 
 void frmMain::ShowCentreRotationDialog()
 {
-    if (Busy()) return;
-    if (!centreRotationDialog_)
-        centreRotationDialog_ = std::make_unique<CentreRotationDialog>(this);
-    RunMoveDialog(*centreRotationDialog_, RepeatCentreRotation, CentreRotationReport);
+    ShowMoveDialog<CentreRotationDialog>(centreRotationDialog_, RepeatCentreRotation,
+                                         CentreRotationReport);
 }
 
 void frmMain::ShowLineReflectionDialog()
 {
-    if (Busy()) return;
-    if (!lineReflectionDialog_)
-        lineReflectionDialog_ = std::make_unique<LineReflectionDialog>(this);
-    RunMoveDialog(*lineReflectionDialog_, ReflectInStoredLine, LineReflectionReport);
+    ShowMoveDialog<LineReflectionDialog>(lineReflectionDialog_, ReflectInStoredLine,
+                                         LineReflectionReport);
 }
 
 void frmMain::ShowPointReflectionDialog()
 {
-    if (Busy()) return;
-    if (!pointReflectionDialog_)
-        pointReflectionDialog_ = std::make_unique<PointReflectionDialog>(this);
-    RunMoveDialog(*pointReflectionDialog_, ReflectInStoredPoint, PointReflectionReport);
+    ShowMoveDialog<PointReflectionDialog>(pointReflectionDialog_, ReflectInStoredPoint,
+                                          PointReflectionReport);
 }
 
 void frmMain::ShowDilationDialog()
 {
+    ShowMoveDialog<DilationDialog>(dilationDialog_, RepeatDilation, DilationReport);
+}
+
+template <class Dialog>
+void frmMain::ShowMoveDialog(std::unique_ptr<MoveDialog>& dialog, int (*repeat)(),
+                             QString (*report)())
+{
     if (Busy()) return;
-    if (!dilationDialog_) dilationDialog_ = std::make_unique<DilationDialog>(this);
-    RunMoveDialog(*dilationDialog_, RepeatDilation, DilationReport);
+    if (!dialog) dialog = std::make_unique<Dialog>(this);
+    RunMoveDialog(*dialog, repeat, report);
 }
 
 void frmMain::RunMoveDialog(MoveDialog& dialog, int (*repeat)(), QString (*report)())

@@ -644,8 +644,7 @@ void frmMain::PreviewPrint()
         [this](QPagedPaintDevice& page) {
             PrintWorksheet(page, CurrentWorksheet(*history_, figureTitle_));
         },
-        [](QDialog& dialog) { ShowModal(dialog); },
-        [](QWidget& preview) { PassFocusBeforeHiding(preview); });
+        ShowModal, PassFocusBeforeHiding);
 }
 
 void frmMain::ChoosePace(Pace pace)

@@ -1,7 +1,7 @@
 #include "geometry/coincide.h"
 
 #include "geometry/period.h"
-#include "support/logic_env.h"
+#include "support/core_env.h"
 
 #include <gtest/gtest.h>
 
@@ -48,7 +48,7 @@ TEST(Coincide, CountsOutsideTheTableAreCut)
 
 TEST(ReturnWatch, NamesTheFirstDrawnReturnOnly)
 {
-    LogicEnv env;
+    CoreEnv env;
     SetFigure({{1, 0}, {2, 0}}, "A-B");
     ReturnWatch watch;
     // Steps count from 1: 0 means "not come back", and no other number below 1 is a return.
@@ -69,7 +69,7 @@ TEST(ReturnWatch, NamesTheFirstDrawnReturnOnly)
     gChoutenCount = 1;
     other.Drawn(1);
     EXPECT_EQ(other.FirstReturn(), 0);
-    EXPECT_EQ(ReturnLine(12), QStringLiteral("12 回でもとの位置に戻りました"));
+    EXPECT_EQ(ReturnLine(12), std::u16string(u"12 回でもとの位置に戻りました"));
 }
 
 } // namespace

@@ -2,8 +2,9 @@
 
 #include "geometry/transform.h"
 #include "model/figure.h"
+#include "support/core_env.h"
 #include "support/fake_message_box.h"
-#include "support/logic_env.h"
+#include "text/string_ops.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,7 @@ protected:
         gRotateAngle = 90;
     }
 
-    LogicEnv env;
+    CoreEnv env;
     std::vector<Zahyo> drawn;
     // Stands in for the main window's drawing: records where the first vertex is at each pass.
     std::function<void()> drawPass = [this] { drawn.push_back(gChouten[0]); };
@@ -35,7 +36,7 @@ void ExpectNear(const Zahyo& v, float x, float y)
 
 TEST_F(CompositeTest, TRFourTimesDrawsEachPass)
 {
-    gCmd = "TR";
+    gCmd = u"TR";
     gNrepeat = 4;
     RunComposite(drawPass);
     ASSERT_EQ(drawn.size(), 4u);
@@ -44,13 +45,13 @@ TEST_F(CompositeTest, TRFourTimesDrawsEachPass)
     ExpectNear(drawn[2], -1, -1);
     ExpectNear(drawn[3], 1, 0);
     EXPECT_EQ(CompositeSummaryLines(gCmd),
-              (QStringList{QStringLiteral("平行移動( 1, 0, 0)"),
-                           QStringLiteral("回転移動( 0, 0, 1)  90°")}));
+              (std::vector<std::u16string>{std::u16string(u"平行移動( 1, 0, 0)"),
+                                           std::u16string(u"回転移動( 0, 0, 1)  90°")}));
 }
 
 TEST_F(CompositeTest, TheOrderOfLettersIsTheOrderOfSteps)
 {
-    gCmd = "RT";
+    gCmd = u"RT";
     gNrepeat = 1;
     RunComposite(drawPass);
     ASSERT_EQ(drawn.size(), 1u);
@@ -59,31 +60,32 @@ TEST_F(CompositeTest, TheOrderOfLettersIsTheOrderOfSteps)
 
 TEST_F(CompositeTest, LowerCaseRunsWithoutSummaryAndOtherCharactersAreSkipped)
 {
-    gCmd = "t, r";
+    gCmd = u"t, r";
     gNrepeat = 4;
     RunComposite(drawPass);
     EXPECT_EQ(drawn.size(), 4u);
     ExpectNear(gChouten[0], 1, 0);
-    EXPECT_TRUE(CompositeSummaryLines(gCmd).isEmpty());
-    EXPECT_EQ(CompositeSummaryLines("ISRTTS"),
-              (QStringList{
-                  QStringLiteral("平行移動( 1, 0, 0)"), QStringLiteral("回転移動( 0, 0, 1)  90°"),
-                  QStringLiteral("拡大縮小( .8, .8, .8)"), QStringLiteral("対称移動( 1, 0, 0)")}));
+    EXPECT_TRUE(CompositeSummaryLines(gCmd).empty());
+    EXPECT_EQ(CompositeSummaryLines(u"ISRTTS"),
+              (std::vector<std::u16string>{std::u16string(u"平行移動( 1, 0, 0)"),
+                                           std::u16string(u"回転移動( 0, 0, 1)  90°"),
+                                           std::u16string(u"拡大縮小( .8, .8, .8)"),
+                                           std::u16string(u"対称移動( 1, 0, 0)")}));
 }
 
 TEST_F(CompositeTest, NothingHappensWithoutLettersOrPasses)
 {
-    gCmd = "";
+    gCmd = u"";
     gNrepeat = 5;
     RunComposite(drawPass);
-    gCmd = "T";
+    gCmd = u"T";
     gNrepeat = 0;
     RunComposite(drawPass);
     gNrepeat = -3;
     RunComposite(drawPass);
     EXPECT_TRUE(drawn.empty());
     ExpectNear(gChouten[0], 1, 0);
-    EXPECT_TRUE(CompositeSummaryLines("").isEmpty());
+    EXPECT_TRUE(CompositeSummaryLines(u"").empty());
 }
 
 enum class Refused { Translation, Scaling, Reflection };
@@ -97,7 +99,7 @@ struct RefusedRow {
     int messages; // each refused step shows its message every time it is reached
     std::vector<float> drawnX; // the first vertex, starting at x = 1, at each drawn pass
     float finalX;
-    QStringList summary;
+    std::vector<std::u16string> summary;
 };
 
 void PrintTo(const RefusedRow& row, std::ostream* os) { *os << row.name; }
@@ -109,25 +111,25 @@ TEST_P(RefusedStep, ShowsItsMessageInEachPassAndDrawsOnlyPassesEndingWell)
 {
     const RefusedRow& r = GetParam();
     ScriptedMessageBoxes boxes;
-    QString message;
+    std::u16string message;
     switch (r.refused) {
     case Refused::Translation:
         gIdouX = 0;
-        message = QStringLiteral("移動量が x=0,y=0,z=0 です。");
+        message = std::u16string(u"移動量が x=0,y=0,z=0 です。");
         break;
     case Refused::Scaling:
         gScaleX = gScaleY = gScaleZ = 1;
-        message = QStringLiteral("拡大率が x=1,y=1,z=1 です。");
+        message = std::u16string(u"拡大率が x=1,y=1,z=1 です。");
         break;
     case Refused::Reflection:
         gTaishoX = gTaishoY = gTaishoZ = 0;
-        message = QStringLiteral("軸ベクトルが不正です。");
+        message = std::u16string(u"軸ベクトルが不正です。");
         break;
     }
-    gCmd = QString::fromLatin1(r.cmd);
+    gCmd = AsciiText(r.cmd);
     gNrepeat = static_cast<int16_t>(r.passes);
     RunComposite(drawPass);
-    EXPECT_EQ(boxes.Texts(), QStringList(r.messages, message));
+    EXPECT_EQ(boxes.Texts(), std::vector<std::u16string>(r.messages, message));
     ASSERT_EQ(drawn.size(), r.drawnX.size());
     for (size_t i = 0; i < drawn.size(); ++i) ExpectNear(drawn[i], r.drawnX[i], 0);
     ExpectNear(gChouten[0], r.finalX, 0);
@@ -142,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(Table, RefusedStep,
                                                       3,
                                                       {},
                                                       1,
-                                                      {QStringLiteral("平行移動( 0, 0, 0)")}},
+                                                      {std::u16string(u"平行移動( 0, 0, 0)")}},
                                            RefusedRow{"zero_translation_twice_per_pass",
                                                       Refused::Translation,
                                                       "TT",
@@ -150,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(Table, RefusedStep,
                                                       6,
                                                       {},
                                                       1,
-                                                      {QStringLiteral("平行移動( 0, 0, 0)")}},
+                                                      {std::u16string(u"平行移動( 0, 0, 0)")}},
                                            RefusedRow{"scaling_of_one_after_a_translation",
                                                       Refused::Scaling,
                                                       "TS",
@@ -158,8 +160,8 @@ INSTANTIATE_TEST_SUITE_P(Table, RefusedStep,
                                                       2,
                                                       {},
                                                       3,
-                                                      {QStringLiteral("平行移動( 1, 0, 0)"),
-                                                       QStringLiteral("拡大縮小( 1, 1, 1)")}},
+                                                      {std::u16string(u"平行移動( 1, 0, 0)"),
+                                                       std::u16string(u"拡大縮小( 1, 1, 1)")}},
                                            RefusedRow{"scaling_of_one_before_a_translation",
                                                       Refused::Scaling,
                                                       "ST",
@@ -167,8 +169,8 @@ INSTANTIATE_TEST_SUITE_P(Table, RefusedStep,
                                                       2,
                                                       {2, 3},
                                                       3,
-                                                      {QStringLiteral("平行移動( 1, 0, 0)"),
-                                                       QStringLiteral("拡大縮小( 1, 1, 1)")}},
+                                                      {std::u16string(u"平行移動( 1, 0, 0)"),
+                                                       std::u16string(u"拡大縮小( 1, 1, 1)")}},
                                            RefusedRow{"zero_reflection_axis",
                                                       Refused::Reflection,
                                                       "I",
@@ -176,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(Table, RefusedStep,
                                                       2,
                                                       {},
                                                       1,
-                                                      {QStringLiteral("対称移動( 0, 0, 0)")}}),
+                                                      {std::u16string(u"対称移動( 0, 0, 0)")}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

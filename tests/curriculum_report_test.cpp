@@ -1,7 +1,8 @@
 #include "geometry/curriculum_report.h"
 
 #include "geometry/curriculum.h"
-#include "support/logic_env.h"
+#include "support/core_env.h"
+#include "text/string_ops.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,7 @@ namespace {
 struct ReportRow {
     const char* name;
     std::function<void()> set;
-    std::function<QString()> report;
+    std::function<std::u16string()> report;
     const char* line;
 };
 
@@ -22,10 +23,10 @@ class Reports : public ::testing::TestWithParam<ReportRow> {};
 
 TEST_P(Reports, UseTheNumberToTextRule)
 {
-    LogicEnv env;
+    CoreEnv env;
     const ReportRow& r = GetParam();
     r.set();
-    EXPECT_EQ(r.report().toStdString(), r.line);
+    EXPECT_EQ(ToUtf8(r.report()), r.line);
 }
 
 INSTANTIATE_TEST_SUITE_P(

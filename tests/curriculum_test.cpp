@@ -2,8 +2,9 @@
 
 #include "geometry/transform.h"
 #include "model/figure.h"
+#include "support/core_env.h"
 #include "support/fake_message_box.h"
-#include "support/logic_env.h"
+#include "text/string_ops.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +42,7 @@ class Moves : public ::testing::TestWithParam<MoveRow> {};
 
 TEST_P(Moves, TakeTheSmallFigureWhereTheHandWorkingDoes)
 {
-    LogicEnv env;
+    CoreEnv env;
     ScriptedMessageBoxes boxes;
     SetSmallFigure();
     const MoveRow& r = GetParam();
@@ -127,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CurriculumParameters, StartValues)
 {
-    LogicEnv env;
+    CoreEnv env;
     lessonMoves.vectorCount = 5;
     lessonMoves.turnCentreX = lessonMoves.turnAxisZ = lessonMoves.turnAngle = 7;
     lessonMoves.turnCount = lessonMoves.dilationCount = 0;
@@ -155,7 +156,7 @@ TEST(CurriculumParameters, StartValues)
 
 TEST(RotateAboutCentre, NinetyDegreesAboutTwoOneTakesThreeOneToTwoTwo)
 {
-    LogicEnv env;
+    CoreEnv env;
     SetFigure({{3, 1, 0}}, "A");
     ASSERT_TRUE(RotateAboutCentre(2, 1, 0, 90, 0, 0, 1));
     // (1, 0) turned is (-4.371139E-08, 1); moved back by (2, 1) the trace is below half a unit of 2.
@@ -166,7 +167,7 @@ TEST(RotateAboutCentre, NinetyDegreesAboutTwoOneTakesThreeOneToTwoTwo)
 
 TEST(RotateAboutCentre, AboutTheOriginIsTheStepItself)
 {
-    LogicEnv env;
+    CoreEnv env;
     SetFigure({{1, 2, 3}, {-3, .5f, 2}}, "A-B");
     ASSERT_TRUE(RotateAboutAxis(30, 1, 1, 1));
     const Zahyo a = gChouten[0], b = gChouten[1];
@@ -178,7 +179,7 @@ TEST(RotateAboutCentre, AboutTheOriginIsTheStepItself)
 
 TEST(ReflectInLine, YEqualsXSwapsExactly)
 {
-    LogicEnv env;
+    CoreEnv env;
     SetFigure({{.1f, -7.3e-5f, 0}, {1e6f, 3.3333333f, 2}, {-2.5e-30f, 12345.67f, -1}}, "A-B-C");
     const Zahyo a = gChouten[0], b = gChouten[1], c = gChouten[2];
     ASSERT_TRUE(ReflectInLine(0, 0, 1, 1));
@@ -211,7 +212,7 @@ float Ulp(const Zahyo& v, const Zahyo& image)
 
 TEST_P(TwiceInOneLine, GivesTheFigureBackWithinOneUnitInTheLastPlace)
 {
-    LogicEnv env;
+    CoreEnv env;
     const LineRow& r = GetParam();
     SetFigure(
         {{3, 1, 0}, {4, 2, 0}, {2, 3, 1}, {-1.7f, .3f, 0}, {5.5f, -6.25f, -2}, {0.1f, 0.2f, 0}},
@@ -251,15 +252,15 @@ constexpr const char* kDamaged = "座標が大きすぎるか数値ではない�
 
 TEST_P(Refusals, ShowOneMessageAndChangeNothing)
 {
-    LogicEnv env;
+    CoreEnv env;
     ScriptedMessageBoxes boxes;
     SetSmallFigure();
     const std::vector<Zahyo> before(gChouten.begin(), gChouten.begin() + gChoutenCount);
     const RefusalRow& r = GetParam();
     EXPECT_FALSE(r.move());
-    EXPECT_EQ(boxes.Texts(), QStringList{QString::fromUtf8(r.message)});
+    EXPECT_EQ(boxes.Texts(), std::vector<std::u16string>{FromUtf8(r.message)});
     for (const auto& b : boxes.Boxes()) {
-        EXPECT_EQ(b.title, QStringLiteral("Tessaro"));
+        EXPECT_EQ(b.title, std::u16string(u"Tessaro"));
         EXPECT_EQ(b.icon, MsgIcon::None);
         EXPECT_EQ(b.buttons, MsgButtons::OK);
     }
@@ -305,7 +306,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Accept, ChecksWithoutMoving)
 {
-    LogicEnv env;
+    CoreEnv env;
     ScriptedMessageBoxes boxes;
     SetSmallFigure();
     const Zahyo a = gChouten[0];
@@ -316,14 +317,14 @@ TEST(Accept, ChecksWithoutMoving)
     EXPECT_TRUE(AcceptDilation(2, 1, 0, -1));
     EXPECT_FALSE(AcceptLine(1, 2, 1, 2));
     EXPECT_FALSE(AcceptDilation(0, 0, 0, 0));
-    EXPECT_EQ(boxes.Texts(), (QStringList{QStringLiteral("直線の2点が同じです。"),
-                                          QStringLiteral("倍率が０です。")}));
+    EXPECT_EQ(boxes.Texts(), (std::vector<std::u16string>{std::u16string(u"直線の2点が同じです。"),
+                                                          std::u16string(u"倍率が０です。")}));
     EXPECT_EQ(gChouten[0], a);
 }
 
 TEST(TranslateByVector, StoresTheVectorAsTheTranslation)
 {
-    LogicEnv env;
+    CoreEnv env;
     SetFigure({{1, 1, 1}}, "A");
     ASSERT_TRUE(TranslateByVector(3, 2, 0));
     EXPECT_EQ((std::vector<float>{gIdouX, gIdouY, gIdouZ}), (std::vector<float>{3, 2, 0}));
@@ -333,7 +334,7 @@ TEST(TranslateByVector, StoresTheVectorAsTheTranslation)
 
 TEST(ReflectInLine, ATinyDistanceBetweenThePointsStillGivesTheLine)
 {
-    LogicEnv env;
+    CoreEnv env;
     SetFigure({{3, 1, 0}}, "A");
     ASSERT_TRUE(ReflectInLine(0, 0, 1e-30f, 0)); // the x axis; squares of 1e-30 underflow
     EXPECT_EQ(gChouten[0], (Zahyo{3, -1, 0}));
@@ -341,7 +342,7 @@ TEST(ReflectInLine, ATinyDistanceBetweenThePointsStillGivesTheLine)
 
 TEST(Curriculum, AnEmptyFigureAcceptsEveryMove)
 {
-    LogicEnv env;
+    CoreEnv env;
     ScriptedMessageBoxes boxes;
     gChouten[0] = {5, 5, 5};
     gChoutenCount = 0;

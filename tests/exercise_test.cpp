@@ -165,7 +165,7 @@ TEST(Exercise, EveryLibraryFigureGetsEveryKind)
 {
     TestEnv env(true);
     int figures = 0;
-    LoadFigureIndex([&figures](const QString&) { ++figures; });
+    LoadFigureIndex([&figures](const std::u16string&) { ++figures; });
     ASSERT_GT(figures, 5);
     for (int row = 0; row < figures; ++row) {
         SCOPED_TRACE(row);
@@ -175,7 +175,7 @@ TEST(Exercise, EveryLibraryFigureGetsEveryKind)
             for (std::uint32_t seed = 0; seed < 50; ++seed) {
                 SeedChoices(seed);
                 ASSERT_TRUE(ChooseExercise(kind, InsideView))
-                    << ExerciseKindName(kind).toStdString();
+                    << Q(ExerciseKindName(kind)).toStdString();
             }
         }
     }
@@ -240,7 +240,7 @@ TEST(ExerciseTarget, IsDrawnInGreyUnderTheFigureAfterEveryErase)
     Exercise& e = CurrentExercise();
     e.running = true;
     e.count = 2;
-    e.wire = QStringLiteral("A-B");
+    e.wire = u"A-B";
     e.target[0] = {1, 1, 0};
     e.target[1] = {5, 1, 0};
     PictureArea* a = env.cood;
@@ -407,12 +407,12 @@ TEST_F(ExerciseWindow, TheAnswerIsOneEntryNamedByItsReportLinesWithoutSuccess)
     float X = 0, Y = 0;
     ProjectToScreen(Zahyo{m.a, m.b, 0}, X, Y);
     EXPECT_TRUE(IsColour(Img(), static_cast<int>(X), static_cast<int>(Y), kMarkerColour));
-    EXPECT_TRUE(boxes.Texts().isEmpty());
+    EXPECT_TRUE(boxes.Texts().empty());
     EXPECT_TRUE(CurrentExercise().answerShown);
     // Steps after an answer announce nothing either.
     TranslateBy(1, 0);
     TranslateBy(-1, 0);
-    EXPECT_TRUE(boxes.Texts().isEmpty());
+    EXPECT_TRUE(boxes.Texts().empty());
     w.Undo();
     w.Undo();
     w.Undo();

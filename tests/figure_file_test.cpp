@@ -28,7 +28,7 @@ protected:
     // A figure on screen that the learner has transformed since its load.
     void ShownFigure()
     {
-        SetFigure({{1, 1}, {2, 1}, {2, 2}}, QStringLiteral("A-B-C-A"));
+        SetFigure({{1, 1}, {2, 1}, {2, 2}}, "A-B-C-A");
         gChouten[0].x = 7;
     }
     void ExpectShownFigureUntouched()
@@ -48,7 +48,7 @@ TEST_F(FigureFileTest, ReadsWireAndVerticesAndChoosesTheMode)
 {
     ScriptedMessageBoxes boxes;
     env.WriteSjis("flat.dat", "A-B-C-A\nA\n 1, 2, 0\nB\n .8,-2.5, 0\nC\n 1E-05, 3, 0\n");
-    ASSERT_TRUE(ReadFigureFile(env.PathOf("flat.dat")));
+    ASSERT_TRUE(ReadFigureFile(U(env.PathOf("flat.dat"))));
     EXPECT_EQ(gWire, QStringLiteral("A-B-C-A"));
     EXPECT_EQ(gChoutenCount, 3);
     EXPECT_FLOAT_EQ(gChouten[1].x, 0.8f);
@@ -59,7 +59,7 @@ TEST_F(FigureFileTest, ReadsWireAndVerticesAndChoosesTheMode)
     EXPECT_EQ(selected, 2);
 
     env.WriteSjis("solid.dat", "A-B\nlabel\n 0, 0, 0\nanything\n 1, 1, .5\n");
-    ASSERT_TRUE(ReadFigureFile(env.PathOf("solid.dat")));
+    ASSERT_TRUE(ReadFigureFile(U(env.PathOf("solid.dat"))));
     EXPECT_EQ(selected, 3);
     EXPECT_TRUE(boxes.Boxes().empty());
 }
@@ -68,7 +68,7 @@ TEST_F(FigureFileTest, OnlyAWireLineIsAnEmptyFlatFigure)
 {
     env.WriteSjis("w.dat", "@\n");
     ShownFigure();
-    ASSERT_TRUE(ReadFigureFile(env.PathOf("w.dat")));
+    ASSERT_TRUE(ReadFigureFile(U(env.PathOf("w.dat"))));
     EXPECT_EQ(gChoutenCount, 0);
     EXPECT_EQ(gWire, QStringLiteral("@"));
     EXPECT_EQ(selected, 2);
@@ -85,7 +85,7 @@ TEST_F(FigureFileTest, ReadsAtMost45VerticesAndSaysSoOnceAfterReading)
     QString text = QStringLiteral("A-B\n");
     for (int i = 0; i < 50; ++i) text += QStringLiteral("L\n %1, 0, 0\n").arg(i);
     env.WriteSjis("many.dat", text);
-    ASSERT_TRUE(ReadFigureFile(env.PathOf("many.dat")));
+    ASSERT_TRUE(ReadFigureFile(U(env.PathOf("many.dat"))));
     EXPECT_EQ(gChoutenCount, 45);
     EXPECT_EQ(gChouten[44].x, 44);
     EXPECT_EQ(gChoutenCountSave, 45);
@@ -120,7 +120,7 @@ TEST_P(ReadableFigureFile, ReadsTheUsedLines)
 {
     ScriptedMessageBoxes boxes;
     env.WriteFile("ok.dat", GetParam().bytes);
-    ASSERT_TRUE(ReadFigureFile(env.PathOf("ok.dat")));
+    ASSERT_TRUE(ReadFigureFile(U(env.PathOf("ok.dat"))));
     EXPECT_EQ(gChoutenCount, GetParam().count);
     if (GetParam().count > 0) { EXPECT_EQ(gChouten[GetParam().count - 1].x, GetParam().lastX); }
     EXPECT_EQ(gWire, QStringLiteral("A-B"));
@@ -158,7 +158,7 @@ TEST_P(DamagedFigureFile, ShowsTheMessageAndChangesNothing)
     ShownFigure();
     env.WriteFile("bad.dat", GetParam().bytes);
     const QString path = env.PathOf("bad.dat");
-    EXPECT_FALSE(ReadFigureFile(path));
+    EXPECT_FALSE(ReadFigureFile(U(path)));
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_EQ(boxes.Boxes()[0].text, path + QStringLiteral("のデータ構造が異常です。"));
     EXPECT_EQ(boxes.Boxes()[0].title, QStringLiteral("確認"));
@@ -187,15 +187,14 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(FigureFileTest, TheReaderOverBytesInMemoryNamesThePathItIsGiven)
 {
     ScriptedMessageBoxes boxes;
-    ASSERT_TRUE(
-        ReadFigureBytes(QStringLiteral("mem.usd"), "A-B\r\nA\r\n 1, 2, .5\r\nB\r\n 3, 4, 0\r\n"));
+    ASSERT_TRUE(ReadFigureBytes(u"mem.usd", "A-B\r\nA\r\n 1, 2, .5\r\nB\r\n 3, 4, 0\r\n"));
     EXPECT_EQ(gWire, QStringLiteral("A-B"));
     EXPECT_EQ(gChoutenCount, 2);
     EXPECT_EQ(gChouten[1].y, 4);
     EXPECT_EQ(gChoutenSave[0].z, 0.5f);
     EXPECT_EQ(selected, 3);
     ShownFigure();
-    EXPECT_FALSE(ReadFigureBytes(QStringLiteral("mem.usd"), "A-B\r\nA\r\n"));
+    EXPECT_FALSE(ReadFigureBytes(u"mem.usd", "A-B\r\nA\r\n"));
     EXPECT_EQ(boxes.Texts(), QStringList{QStringLiteral("mem.usdのデータ構造が異常です。")});
     ExpectShownFigureUntouched();
 }
@@ -205,7 +204,7 @@ TEST_F(FigureFileTest, APathIntoAMissingFolderShowsTwoMessages)
     ScriptedMessageBoxes boxes;
     ShownFigure();
     const QString path = env.PathOf("none/x.dat");
-    EXPECT_FALSE(ReadFigureFile(path));
+    EXPECT_FALSE(ReadFigureFile(U(path)));
     EXPECT_EQ(boxes.Texts(),
               (QStringList{path + QStringLiteral("　パスが見つかりません"),
                            QStringLiteral("ファイル") + path + QStringLiteral("がありません")}));
@@ -216,7 +215,7 @@ TEST_F(FigureFileTest, AMissingFileShowsOnlyTheFileMissingMessage)
 {
     ScriptedMessageBoxes boxes;
     const QString path = env.PathOf("gone.dat");
-    EXPECT_FALSE(ReadFigureFile(path));
+    EXPECT_FALSE(ReadFigureFile(U(path)));
     EXPECT_EQ(boxes.Texts(),
               QStringList{QStringLiteral("ファイル") + path + QStringLiteral("がありません")});
 }
@@ -225,7 +224,7 @@ TEST_F(FigureFileTest, AMegabyteWireLineIsReadWithoutTrouble)
 {
     ScriptedMessageBoxes boxes;
     env.WriteFile("long.dat", QByteArray(1 << 20, '-') + "\r\n");
-    ASSERT_TRUE(ReadFigureFile(env.PathOf("long.dat")));
+    ASSERT_TRUE(ReadFigureFile(U(env.PathOf("long.dat"))));
     EXPECT_EQ(gWire.size(), 1 << 20);
     EXPECT_EQ(gChoutenCount, 0);
 }
@@ -236,13 +235,13 @@ TEST_F(FigureFileTest, FortyFiveVerticesWrite91LinesAndReadBack)
     for (int i = 0; i < MAXCHOUTEN; ++i)
         gChouten[i] = {i * 0.1f + 0.123456789f, -i * 1.5f, i * 1e-6f};
     gChoutenCount = MAXCHOUTEN;
-    gWire = QStringLiteral("A-B-C");
+    gWire = u"A-B-C";
     const auto written = gChouten;
-    ASSERT_TRUE(WriteFigureFile(env.PathOf("big.usd")));
+    ASSERT_TRUE(WriteFigureFile(U(env.PathOf("big.usd"))));
     const QByteArray bytes = env.ReadFile("big.usd");
     EXPECT_TRUE(bytes.endsWith("m\r\n" +
-                               (NumberText(written[44].x) + ',' + NumberText(written[44].y) + ',' +
-                                NumberText(written[44].z))
+                               Q(NumberText(written[44].x) + u',' + NumberText(written[44].y) +
+                                 u',' + NumberText(written[44].z))
                                    .toLatin1() +
                                "\r\n"));
     const QList<QByteArray> lines = bytes.split('\n');
@@ -251,7 +250,7 @@ TEST_F(FigureFileTest, FortyFiveVerticesWrite91LinesAndReadBack)
     EXPECT_EQ(bytes.count("\r\n"), 91);
 
     gChouten.fill(Zahyo{});
-    ASSERT_TRUE(ReadFigureFile(env.PathOf("big.usd")));
+    ASSERT_TRUE(ReadFigureFile(U(env.PathOf("big.usd"))));
     EXPECT_EQ(gChoutenCount, 45);
     for (int i = 0; i < MAXCHOUTEN; ++i) {
         EXPECT_EQ(NumberText(gChouten[i].x), NumberText(written[i].x));
@@ -264,15 +263,15 @@ TEST_F(FigureFileTest, FortyFiveVerticesWrite91LinesAndReadBack)
 TEST_F(FigureFileTest, WritesLettersOnLabelLinesAndTheWireAsHeld)
 {
     env.WriteSjis("lib.dat", "A-B\nfirst corner\n 1, 2, 0\nsecond\n-1, .5, 0\n");
-    ASSERT_TRUE(ReadFigureFile(env.PathOf("lib.dat")));
-    ASSERT_TRUE(WriteFigureFile(env.PathOf("out.usd")));
+    ASSERT_TRUE(ReadFigureFile(U(env.PathOf("lib.dat"))));
+    ASSERT_TRUE(WriteFigureFile(U(env.PathOf("out.usd"))));
     EXPECT_EQ(env.ReadFile("out.usd"), QByteArray("A-B\r\nA\r\n 1, 2, 0\r\nB\r\n-1, .5, 0\r\n"));
 
     gChoutenCount = 0;
     gWire.clear();
-    ASSERT_TRUE(WriteFigureFile(env.PathOf("empty.usd")));
+    ASSERT_TRUE(WriteFigureFile(U(env.PathOf("empty.usd"))));
     EXPECT_EQ(env.ReadFile("empty.usd"), QByteArray("\r\n"));
-    ASSERT_TRUE(ReadFigureFile(env.PathOf("empty.usd")));
+    ASSERT_TRUE(ReadFigureFile(U(env.PathOf("empty.usd"))));
     EXPECT_EQ(gChoutenCount, 0);
     EXPECT_EQ(gWire, QString());
     EXPECT_EQ(selected, 2);
@@ -280,10 +279,10 @@ TEST_F(FigureFileTest, WritesLettersOnLabelLinesAndTheWireAsHeld)
 
 TEST_F(FigureFileTest, AFlatFigureTurnedAboutXReadsBackAsSolid)
 {
-    SetFigure({{1, 1, 0}, {2, 1, 0}}, QStringLiteral("A-B"));
+    SetFigure({{1, 1, 0}, {2, 1, 0}}, "A-B");
     ASSERT_TRUE(RotateAboutAxis(90, 1, 0, 0));
-    ASSERT_TRUE(WriteFigureFile(env.PathOf("turned.usd")));
-    ASSERT_TRUE(ReadFigureFile(env.PathOf("turned.usd")));
+    ASSERT_TRUE(WriteFigureFile(U(env.PathOf("turned.usd"))));
+    ASSERT_TRUE(ReadFigureFile(U(env.PathOf("turned.usd"))));
     EXPECT_EQ(selected, 3);
 }
 
@@ -302,12 +301,12 @@ class FailedSave : public FigureFileTest, public ::testing::WithParamInterface<S
 TEST_P(FailedSave, ReportsItsNumberAndLeavesTheOldFileOrNone)
 {
     ScriptedMessageBoxes boxes;
-    SetFigure({{1, 1}}, QStringLiteral("A"));
+    SetFigure({{1, 1}}, "A");
     const SaveFailure& row = GetParam();
     const QString path = env.PathOf(QString::fromLatin1(row.file));
     if (row.oldFile) env.WriteFile(row.file, "old\r\n");
-    if (row.injected != FileErrorKind::None) InjectFileFailure(path, {row.injected});
-    EXPECT_FALSE(WriteFigureFile(path));
+    if (row.injected != FileErrorKind::None) InjectFileFailure(U(path), {row.injected});
+    EXPECT_FALSE(WriteFigureFile(U(path)));
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_EQ(boxes.Boxes()[0].text, QString::fromUtf8(row.message));
     EXPECT_EQ(boxes.Boxes()[0].title, QStringLiteral("Tessaro"));
@@ -333,7 +332,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(FigureFileTest, AReadOnlyFolderTakesNoNewFileButItsWritableFileIsSaved)
 {
-    SetFigure({{1, 1}}, QStringLiteral("A"));
+    SetFigure({{1, 1}}, "A");
     env.WriteFile("mine.usd", "old old old old\r\n");
     env.WriteFile("locked.usd", "old\r\n");
     RunAsOrdinaryUser(env.Folder(), [&] {
@@ -342,14 +341,14 @@ TEST_F(FigureFileTest, AReadOnlyFolderTakesNoNewFileButItsWritableFileIsSaved)
         SetMode(env.Folder(), 0500);
         ASSERT_NE(::access(QFile::encodeName(env.Folder()).constData(), W_OK), 0)
             << "the folder is writable";
-        EXPECT_FALSE(WriteFigureFile(env.PathOf("x.usd")));
+        EXPECT_FALSE(WriteFigureFile(U(env.PathOf("x.usd"))));
         EXPECT_FALSE(QFile::exists(env.PathOf("x.usd")));
-        EXPECT_FALSE(WriteFigureFile(env.PathOf("locked.usd")));
+        EXPECT_FALSE(WriteFigureFile(U(env.PathOf("locked.usd"))));
         EXPECT_EQ(env.ReadFile("locked.usd"), QByteArray("old\r\n"));
         EXPECT_EQ(boxes.Texts(), QStringList(2, QStringLiteral(" 70書き込みエラーです")));
 
         boxes.Clear();
-        EXPECT_TRUE(WriteFigureFile(env.PathOf("mine.usd")));
+        EXPECT_TRUE(WriteFigureFile(U(env.PathOf("mine.usd"))));
         EXPECT_EQ(env.ReadFile("mine.usd"), QByteArray("A\r\nA\r\n 1, 1, 0\r\n"));
         EXPECT_TRUE(boxes.Boxes().empty());
         SetMode(env.Folder(), 0700);
@@ -359,10 +358,10 @@ TEST_F(FigureFileTest, AReadOnlyFolderTakesNoNewFileButItsWritableFileIsSaved)
 TEST_F(FigureFileTest, AFigureOutsideSinglePrecisionIsNotSaved)
 {
     ScriptedMessageBoxes boxes;
-    SetFigure({{1, 1}}, QStringLiteral("A"));
+    SetFigure({{1, 1}}, "A");
     gChouten[0].x = std::numeric_limits<float>::infinity();
     env.WriteFile("keep.usd", "old\r\n");
-    EXPECT_FALSE(WriteFigureFile(env.PathOf("keep.usd")));
+    EXPECT_FALSE(WriteFigureFile(U(env.PathOf("keep.usd"))));
     EXPECT_EQ(boxes.Texts(),
               QStringList{QStringLiteral("座標が大きすぎるか数値ではないため、保存できません。")});
     EXPECT_EQ(env.ReadFile("keep.usd"), QByteArray("old\r\n"));

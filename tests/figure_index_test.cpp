@@ -11,7 +11,7 @@ namespace {
 QStringList LoadTitles()
 {
     QStringList titles;
-    LoadFigureIndex([&](const QString& t) { titles << t; });
+    LoadFigureIndex([&](const std::u16string& t) { titles << Q(t); });
     return titles;
 }
 
@@ -40,19 +40,19 @@ TEST(FigureIndex, KeepsTheFirstTwentyRecords)
 
 TEST(FigureIndex, SplitsQuotedAndBlankPrefixedFields)
 {
-    QString title, base;
-    SplitIndexRecord(QStringLiteral("\"三角形, 直角\",  tri"), title, base);
+    std::u16string title, base;
+    SplitIndexRecord(u"\"三角形, 直角\",  tri", title, base);
     EXPECT_EQ(title, QStringLiteral("三角形, 直角"));
     EXPECT_EQ(base, QStringLiteral("tri"));
-    SplitIndexRecord(QStringLiteral("  家 ,\"house\""), title, base);
+    SplitIndexRecord(u"  家 ,\"house\"", title, base);
     EXPECT_EQ(title, QStringLiteral("家"));
     EXPECT_EQ(base, QStringLiteral("house"));
-    SplitIndexRecord(QStringLiteral("\t　円　 ,\tcircle\t"), title, base);
+    SplitIndexRecord(u"\t　円　 ,\tcircle\t", title, base);
     EXPECT_EQ(title, QStringLiteral("　円　"));
     EXPECT_EQ(base, QStringLiteral("circle"));
-    SplitIndexRecord(QStringLiteral("only"), title, base);
+    SplitIndexRecord(u"only", title, base);
     EXPECT_EQ(title, QStringLiteral("only"));
-    EXPECT_EQ(base, QString());
+    EXPECT_EQ(base, u"");
 }
 
 TEST(FigureIndex, OnlyTheTwentyRecordsUsedAreDecoded)
@@ -88,7 +88,7 @@ TEST(FigureIndex, TheReaderOverBytesInMemoryReportsABadRecordWithoutAMessage)
 {
     ScriptedMessageBoxes boxes;
     QStringList titles;
-    const auto add = [&](const QString& t) { titles << t; };
+    const auto add = [&](const std::u16string& t) { titles << Q(t); };
     EXPECT_TRUE(ReadFigureIndexBytes("\"x, y\",xy\r\n\r\nz,z", add));
     EXPECT_EQ(titles, (QStringList{"x, y", "z"}));
     EXPECT_EQ(gZukeiFile[1], QStringLiteral("z"));

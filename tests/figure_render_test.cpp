@@ -55,7 +55,7 @@ TEST_F(RenderTest, WireTextsFollowTheirModes)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.wire);
         env.cood->Cls();
-        SetFigure({{0, 0}, {4, 0}, {4, 4}, {0, 4}}, QString::fromLatin1(c.wire));
+        SetFigure({{0, 0}, {4, 0}, {4, 4}, {0, 4}}, c.wire);
         DrawFigure();
         EXPECT_EQ(BlackAt(2, 0), c.ab);
         EXPECT_EQ(BlackAt(4, 2), c.bc);

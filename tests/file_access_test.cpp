@@ -16,8 +16,8 @@ TEST(CheckFileAccess, ReadableAndMissingFilesShowNothing)
     LogicEnv env;
     ScriptedMessageBoxes boxes;
     env.WriteFile("here.dat", "x");
-    EXPECT_EQ(CheckFileAccess(env.PathOf("here.dat")), 1);
-    EXPECT_EQ(CheckFileAccess(env.PathOf("gone.dat")), 0);
+    EXPECT_EQ(CheckFileAccess(U(env.PathOf("here.dat"))), 1);
+    EXPECT_EQ(CheckFileAccess(U(env.PathOf("gone.dat"))), 0);
     EXPECT_TRUE(boxes.Boxes().empty());
 }
 
@@ -44,7 +44,7 @@ TEST_P(CheckFileAccessFailures, ShowTheirMessageAndFail)
     const Row& row = GetParam();
     QString path = env.PathOf("x.dat");
     switch (row.cause) {
-    case Cause::Injected: InjectFileFailure(path, {row.kind}); break;
+    case Cause::Injected: InjectFileFailure(U(path), {row.kind}); break;
     case Cause::MissingFolder: path = env.PathOf("nofolder/x.dat"); break;
     case Cause::Folder: path = env.Folder(); break;
     case Cause::DeviceFile: path = QStringLiteral("/dev/zero"); break;
@@ -53,7 +53,7 @@ TEST_P(CheckFileAccessFailures, ShowTheirMessageAndFail)
         ASSERT_EQ(::mkfifo(path.toLocal8Bit().constData(), 0600), 0);
         break;
     }
-    EXPECT_EQ(CheckFileAccess(path), -1);
+    EXPECT_EQ(CheckFileAccess(U(path)), -1);
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_EQ(boxes.Boxes()[0].text,
               QString::fromUtf8(row.text).replace(QStringLiteral("PATH"), path));
@@ -90,8 +90,8 @@ TEST(CheckFileAccess, DriveNotReadyRetriesUntilTheDiskIsThereOrCancelled)
     {
         ScriptedMessageBoxes boxes;
         boxes.Then(MsgAnswer::OK).Then(MsgAnswer::OK);
-        InjectFileFailure(path, {FileErrorKind::MediumNotReady, FileErrorKind::MediumNotReady});
-        EXPECT_EQ(CheckFileAccess(path), 1);
+        InjectFileFailure(U(path), {FileErrorKind::MediumNotReady, FileErrorKind::MediumNotReady});
+        EXPECT_EQ(CheckFileAccess(U(path)), 1);
         ASSERT_EQ(boxes.Boxes().size(), 2u);
         EXPECT_EQ(boxes.Boxes()[0].text,
                   QStringLiteral("ディスクを入れてから［ＯＫ］ボタンを押してください"));
@@ -102,8 +102,8 @@ TEST(CheckFileAccess, DriveNotReadyRetriesUntilTheDiskIsThereOrCancelled)
     {
         ScriptedMessageBoxes boxes;
         boxes.Then(MsgAnswer::Cancel);
-        InjectFileFailure(path, {FileErrorKind::MediumNotReady});
-        EXPECT_EQ(CheckFileAccess(path), -1);
+        InjectFileFailure(U(path), {FileErrorKind::MediumNotReady});
+        EXPECT_EQ(CheckFileAccess(U(path)), -1);
         EXPECT_EQ(boxes.Boxes().size(), 1u);
     }
 }
@@ -119,8 +119,8 @@ TEST(ReadTextLines, APipeIsNotReadAsAFile)
 TEST(ShowFileMissing, HasNoFullStop)
 {
     ScriptedMessageBoxes boxes;
-    ShowFileMissing(QStringLiteral("/x/index.dat"));
-    ShowFileMissing(QString());
+    ShowFileMissing(u"/x/index.dat");
+    ShowFileMissing(u"");
     EXPECT_EQ(boxes.Texts(), (QStringList{QStringLiteral("ファイル/x/index.datがありません"),
                                           QStringLiteral("ファイルがありません")}));
     EXPECT_EQ(boxes.Boxes()[0].title, QStringLiteral("Tessaro"));

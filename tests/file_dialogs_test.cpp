@@ -193,7 +193,7 @@ TEST_F(FileDialogTest, SavingOntoAnExistingFileAsks)
 TEST_F(FileDialogTest, AFailedExistenceCheckWritesNothing)
 {
     ScriptedMessageBoxes boxes;
-    InjectFileFailure(env.PathOf("x.usd"), {FileErrorKind::InvalidName});
+    InjectFileFailure(U(env.PathOf("x.usd")), {FileErrorKind::InvalidName});
     EXPECT_EQ(SaveFigure(env.Folder(), "x"), 0);
     EXPECT_EQ(boxes.Texts(),
               (QStringList{env.PathOf("x.usd") + QStringLiteral("　ファイル名が無効です。"),
@@ -313,7 +313,7 @@ TEST_F(FileDialogTest, TheDriveRetryLoop)
     const QString root = Child<QComboBox>(d, "Drive1")->itemText(0);
     ScriptedMessageBoxes boxes;
     boxes.Then(MsgAnswer::Retry).Then(MsgAnswer::Retry);
-    InjectFileFailure(root, {FileErrorKind::MediumNotReady, FileErrorKind::MediumNotReady});
+    InjectFileFailure(U(root), {FileErrorKind::MediumNotReady, FileErrorKind::MediumNotReady});
     d.Browser()->Drive1_Change(root);
     ASSERT_EQ(boxes.Boxes().size(), 2u);
     EXPECT_EQ(boxes.Boxes()[0].text,
@@ -324,7 +324,7 @@ TEST_F(FileDialogTest, TheDriveRetryLoop)
     EXPECT_EQ(Child<QLabel>(d, "lblPath")->text(), root);
 
     boxes.Clear();
-    InjectFileFailure(root, {FileErrorKind::DeviceIO});
+    InjectFileFailure(U(root), {FileErrorKind::DeviceIO});
     d.Browser()->Drive1_Change(root);
     EXPECT_EQ(boxes.Texts(), QStringList{QStringLiteral(" 57読み出しエラー")});
     EXPECT_EQ(boxes.Boxes()[0].icon, MsgIcon::Stop);

@@ -162,7 +162,7 @@ TEST_F(EditTest, AWireLongerThanALineBoxUsuallyHoldsComesBackWhole)
     // A library file may hold a wire of any length; opening the editor must not cut it.
     QString wire = QStringLiteral("A");
     while (wire.size() < 40001) wire += QStringLiteral("-B-C-A");
-    gWire = wire;
+    gWire = U(wire);
     CommitFigure();
     frmEdit d;
     EXPECT_EQ(Child<QLineEdit>(d, "txtWire")->text().size(), wire.size());

@@ -134,7 +134,7 @@ TEST(frmMain, EachClickOnTheListReadsItsFigureOnceAndCtrlClickKeepsTheChoice)
         w.Start();
     }
     auto* list = Child<QListWidget>(w, "lstZukei");
-    ASSERT_TRUE(QFile::remove(env.PathOf(gZukeiFile[1] + ".dat")));
+    ASSERT_TRUE(QFile::remove(env.PathOf(Q(gZukeiFile[1]) + ".dat")));
     ScriptedMessageBoxes boxes;
     auto clickRow = [list](int row, Qt::KeyboardModifiers mods = Qt::NoModifier) {
         QTest::mouseClick(list->viewport(), Qt::LeftButton, mods,

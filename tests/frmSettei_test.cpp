@@ -47,7 +47,7 @@ void ClickLabel(QWidget& d, const char* name)
 TEST_F(SetteiTest, OpensWithTheSharedValues)
 {
     gScaleX = gScaleY = gScaleZ = 0.8f;
-    gCmd = "TRx";
+    gCmd = u"TRx";
     gNrepeat = 3;
     frmSettei d;
     EXPECT_EQ(d.windowTitle(), QStringLiteral("定数設定"));
@@ -198,7 +198,7 @@ TEST_F(SetteiTest, TabFollowsTheLayoutsOrder)
 
 TEST_F(SetteiTest, ALongCommandComesBackWhole)
 {
-    gCmd = QString(40000, QLatin1Char('T'));
+    gCmd = std::u16string(40000, u'T');
     SetModalDriver([](QDialog& d) {
         EXPECT_EQ(Child<QLineEdit>(d, "txtCMD")->text().size(), 40000);
         ClickLabel(d, "lblCmdR");

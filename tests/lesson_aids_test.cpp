@@ -296,7 +296,7 @@ TEST_F(LessonAids, RotationsInSpaceAndCompositePassesUseStraightSegments)
         gRotateY = 0;
         gRotateZ = 1;
         if (c.composite) {
-            gCmd = QStringLiteral("R");
+            gCmd = u"R";
             gNrepeat = 1;
             RunCompositeSequence();
         } else {
@@ -519,10 +519,10 @@ TEST_F(LessonAids, APeriodLineFollowsARunThatCameBack)
             gRotateZ = 1;
             QStringList expected;
             if (c.composite) {
-                gCmd = QStringLiteral("TR");
+                gCmd = u"TR";
                 gNrepeat = static_cast<int16_t>(c.count);
                 RunCompositeSequence();
-                expected = CompositeSummaryLines(gCmd);
+                expected = QList16(CompositeSummaryLines(gCmd));
             } else {
                 gRotateCount = static_cast<float>(c.count);
                 RepeatRotation();

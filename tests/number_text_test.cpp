@@ -1,5 +1,7 @@
 #include "number/number_text.h"
 
+#include "text/string_ops.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -19,7 +21,7 @@ class NumberTextRule : public ::testing::TestWithParam<TextRow> {};
 
 TEST_P(NumberTextRule, WritesTheRulesText)
 {
-    EXPECT_EQ(NumberText(GetParam().value).toStdString(), GetParam().text);
+    EXPECT_EQ(ToUtf8(NumberText(GetParam().value)), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -39,7 +41,7 @@ class SchoolText : public ::testing::TestWithParam<TextRow> {};
 
 TEST_P(SchoolText, WritesTheNumberAsAPupilDoes)
 {
-    EXPECT_EQ(SchoolNumberText(GetParam().value).toStdString(), GetParam().text);
+    EXPECT_EQ(ToUtf8(SchoolNumberText(GetParam().value)), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -59,35 +61,35 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(NumberText, SchoolTriplesHaveABlankAfterEachComma)
 {
-    EXPECT_EQ(SchoolXYZ(1, -2.384186e-07f, -2.5f), QStringLiteral("(1, 0, -2.5)"));
-    EXPECT_EQ(SchoolXYZ(0.9f, 0.9999999f, 0), QStringLiteral("(0.9, 1, 0)"));
+    EXPECT_EQ(SchoolXYZ(1, -2.384186e-07f, -2.5f), std::u16string(u"(1, 0, -2.5)"));
+    EXPECT_EQ(SchoolXYZ(0.9f, 0.9999999f, 0), std::u16string(u"(0.9, 1, 0)"));
 }
 
 TEST(NumberText, SinglePrecisionTracesShowAsTheyAre)
 {
     const float t = 90.0f * (std::atan(1.0f) / 45.0f);
-    EXPECT_EQ(NumberText(std::cos(t)), QStringLiteral("-4.371139E-08"));
+    EXPECT_EQ(NumberText(std::cos(t)), std::u16string(u"-4.371139E-08"));
     const float a = 0.1f, b = 0.2f;
-    EXPECT_EQ(NumberText(a + b), QStringLiteral(" .3"));
+    EXPECT_EQ(NumberText(a + b), std::u16string(u" .3"));
 }
 
 TEST(NumberText, NonFiniteValuesAreReadableWords)
 {
-    EXPECT_EQ(NumberText(std::numeric_limits<float>::quiet_NaN()), QStringLiteral(" NaN"));
-    EXPECT_EQ(NumberText(-std::numeric_limits<float>::infinity()), QStringLiteral("-INF"));
+    EXPECT_EQ(NumberText(std::numeric_limits<float>::quiet_NaN()), std::u16string(u" NaN"));
+    EXPECT_EQ(NumberText(-std::numeric_limits<float>::infinity()), std::u16string(u"-INF"));
 }
 
 TEST(NumberText, IntegersAndTriples)
 {
-    EXPECT_EQ(QStringLiteral("CODE:") + NumberText(55), QStringLiteral("CODE: 55"));
-    EXPECT_EQ(NumberText(-5), QStringLiteral("-5"));
-    EXPECT_EQ(FormatXYZ(1, 0, 0), QStringLiteral("( 1, 0, 0)"));
-    EXPECT_EQ(FormatXYZ(-1, 0.5f, 0), QStringLiteral("(-1, .5, 0)"));
-    EXPECT_EQ(FormatXYZ(0, 0, -8.742278e-08f), QStringLiteral("( 0, 0,-8.742278E-08)"));
-    EXPECT_EQ(FormatXYZ(1, -2, 3), QStringLiteral("( 1,-2, 3)"));
-    EXPECT_EQ(FormatNumber(1), QStringLiteral("1"));
-    EXPECT_EQ(FormatNumber(0.8f), QStringLiteral(".8"));
-    EXPECT_EQ(FormatNumber(-2.5f), QStringLiteral("-2.5"));
+    EXPECT_EQ(std::u16string(u"CODE:") + NumberText(55), std::u16string(u"CODE: 55"));
+    EXPECT_EQ(NumberText(-5), std::u16string(u"-5"));
+    EXPECT_EQ(FormatXYZ(1, 0, 0), std::u16string(u"( 1, 0, 0)"));
+    EXPECT_EQ(FormatXYZ(-1, 0.5f, 0), std::u16string(u"(-1, .5, 0)"));
+    EXPECT_EQ(FormatXYZ(0, 0, -8.742278e-08f), std::u16string(u"( 0, 0,-8.742278E-08)"));
+    EXPECT_EQ(FormatXYZ(1, -2, 3), std::u16string(u"( 1,-2, 3)"));
+    EXPECT_EQ(FormatNumber(1), std::u16string(u"1"));
+    EXPECT_EQ(FormatNumber(0.8f), std::u16string(u".8"));
+    EXPECT_EQ(FormatNumber(-2.5f), std::u16string(u"-2.5"));
 }
 
 struct ReadRow {
@@ -102,7 +104,7 @@ class LenientReading : public ::testing::TestWithParam<ReadRow> {};
 
 TEST_P(LenientReading, ReadsTheLeadingNumber)
 {
-    EXPECT_DOUBLE_EQ(ReadNumber(QString::fromUtf8(GetParam().text)), GetParam().value);
+    EXPECT_DOUBLE_EQ(ReadNumber(FromUtf8(GetParam().text)), GetParam().value);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -190,7 +192,7 @@ TEST(ParseCoordinate, AcceptsTheWritersFormsOnly)
     EXPECT_EQ(v, -std::numeric_limits<float>::max());
     for (const char16_t* bad : {u"", u"abc", u"1e39", u"3.4028236E+38", u"inf", u"nan", u"1 2",
                                 u"3x", u"-", u"1e", u"2E+", u"5d-"})
-        EXPECT_FALSE(ParseCoordinate(bad, v)) << QString::fromUtf16(bad).toStdString();
+        EXPECT_FALSE(ParseCoordinate(bad, v)) << ToUtf8(bad);
 }
 
 } // namespace

@@ -204,12 +204,12 @@ TEST(PictureExport, AFailedWriteSaysSoAndLeavesNoFile)
     const QString missing = dir.filePath(QStringLiteral("no/such/folder/zu.svg"));
     EXPECT_FALSE(WritePicture(missing));
     const QString full = dir.filePath(QStringLiteral("full.pdf"));
-    InjectFileFailure(full, {FileErrorKind::DiskFull});
+    InjectFileFailure(U(full), {FileErrorKind::DiskFull});
     EXPECT_FALSE(WritePicture(full));
     ClearInjectedFileFailures();
     ASSERT_EQ(boxes.Boxes().size(), 2u);
-    EXPECT_TRUE(boxes.Boxes()[0].text.contains(QStringLiteral("76書き込みエラーです")));
-    EXPECT_TRUE(boxes.Boxes()[1].text.contains(QStringLiteral("61書き込みエラーです")));
+    EXPECT_TRUE(Q(boxes.Boxes()[0].text).contains(QStringLiteral("76書き込みエラーです")));
+    EXPECT_TRUE(Q(boxes.Boxes()[1].text).contains(QStringLiteral("61書き込みエラーです")));
     EXPECT_EQ(boxes.Boxes()[1].icon, MsgIcon::Exclamation);
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
 }

@@ -66,7 +66,7 @@ protected:
             Click(d, "cmdOK");
         });
         w.cmdSave_Click();
-        return boxes.Texts();
+        return QList16(boxes.Texts());
     }
     TestEnv env;
     frmMain w;
@@ -233,9 +233,9 @@ TEST_F(HostileInput, AFullDiskKeepsTheOldFile)
     filler.close();
     for (int i = 0; i < MAXCHOUTEN; ++i) gChouten[i] = {1.234567f * i, -7.654321f * i, 0.1234567f};
     gChoutenCount = MAXCHOUTEN;
-    gWire = QString(4000, QLatin1Char('-'));
+    gWire = std::u16string(4000, u'-');
     ScriptedMessageBoxes boxes;
-    const bool written = WriteFigureFile(disk + "/big.usd");
+    const bool written = WriteFigureFile(U(disk + "/big.usd"));
     QFile check(disk + "/big.usd");
     ASSERT_TRUE(check.open(QIODevice::ReadOnly));
     const QByteArray content = check.readAll();

@@ -136,7 +136,7 @@ TEST(EscStopsARun, FromTheMessageBoxOfAFailingStep)
         SetPace(Pace::Fast);
         QStringList boxes;
         const MessageBoxHandler before = SetMessageBoxHandler([&](const MessageBoxRequest& r) {
-            boxes << r.text;
+            boxes << Q(r.text);
             QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
             QCoreApplication::sendEvent(&w, &esc);
             return MsgAnswer::OK;
@@ -178,7 +178,7 @@ TEST(EscStopsALongDrawing, WhereItIsAndWhatWasDrawnStays)
 {
     TestEnv env;
     env.CreateAreas();
-    SetFigure({{0, 0}, {4, 0}, {-4, -4}}, LongWireEndingAtC());
+    SetFigure({{0, 0}, {4, 0}, {-4, -4}}, LongWireEndingAtC().toStdString());
     EscDuringTheNextDrawing(env.cood);
     DrawFigure();
     EXPECT_NE(env.cood->CurrentX(), 96);
@@ -186,7 +186,7 @@ TEST(EscStopsALongDrawing, WhereItIsAndWhatWasDrawnStays)
     EXPECT_FALSE(DrawingInProgress::Active());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     // The next drawing runs in full.
-    gWire = QStringLiteral("A-C");
+    gWire = u"A-C";
     DrawFigure();
     EXPECT_EQ(env.cood->CurrentX(), 96);
 }
@@ -199,7 +199,7 @@ TEST(EscStopsALongDrawing, AndTheRunItBelongsTo)
     w.Start();
     SetPace(Pace::Fast);
     const float x0 = gChouten[0].x;
-    gWire = LongWireEndingAtC();
+    gWire = U(LongWireEndingAtC());
     gChouten[2] = {-4, -4, 0};
     SetModalDriver([&w](QDialog& d) {
         SetText(d, "txtKyori", QStringLiteral("2"));

@@ -58,32 +58,32 @@ TEST(TextFile, RawLinesKeepBadBytesForTheCallerToDecode)
 {
     LogicEnv env;
     env.WriteFile("raw.txt", QByteArray("ok\r\n\x81\r\n\x8e\x4f"));
-    QList<QByteArray> raw;
-    ASSERT_TRUE(ReadRawLines(env.PathOf("raw.txt"), raw).ok());
-    ASSERT_EQ(raw, (QList<QByteArray>{"ok", "\x81", "\x8e\x4f"}));
-    QString line;
+    std::vector<std::string> raw;
+    ASSERT_TRUE(ReadRawLines(U(env.PathOf("raw.txt")), raw).ok());
+    ASSERT_EQ(raw, (std::vector<std::string>{"ok", "\x81", "\x8e\x4f"}));
+    std::u16string line;
     EXPECT_FALSE(DecodeLine(raw[1], line));
-    EXPECT_EQ(DecodeLineLenient(raw[1]), QString(QChar::ReplacementCharacter));
+    EXPECT_EQ(DecodeLineLenient(raw[1]), u"\ufffd");
     EXPECT_TRUE(DecodeLine(raw[2], line));
     EXPECT_EQ(line, QStringLiteral("三"));
 }
 
-TEST(TextFile, OneDecoderForAFileStartsAfreshAfterABadLine)
+TEST(TextFile, EachLineDecodesAfreshAfterABadLine)
 {
-    LineDecoder decoder;
-    QString line;
-    EXPECT_TRUE(decoder.Decode("\x8e\x4f", line));
+    std::u16string line;
+    EXPECT_TRUE(DecodeLine("\x8e\x4f", line));
     EXPECT_EQ(line, QStringLiteral("三"));
-    EXPECT_FALSE(decoder.Decode("a\x81", line));
-    EXPECT_TRUE(decoder.Decode("ok \x8a\x70", line));
+    EXPECT_FALSE(DecodeLine("a\x81", line));
+    EXPECT_TRUE(DecodeLine("ok \x8a\x70", line));
     EXPECT_EQ(line, QStringLiteral("ok 角"));
-    EXPECT_EQ(decoder.DecodeLenient("\x80\x8e\x4f"), QStringLiteral("\ufffd三"));
-    EXPECT_TRUE(decoder.Decode("x", line));
+    EXPECT_EQ(DecodeLineLenient("\x80\x8e\x4f"), u"\ufffd三");
+    EXPECT_TRUE(DecodeLine("x", line));
     // Lines of single bytes take a shorter way to the same characters.
-    EXPECT_FALSE(decoder.Decode(" 1, 2\x80", line));
-    EXPECT_TRUE(decoder.Decode(" 1,\xb1 2", line));
+    EXPECT_FALSE(DecodeLine(" 1, 2\x80", line));
+    EXPECT_TRUE(DecodeLine(" 1,\xb1 2", line));
     EXPECT_EQ(line, QStringLiteral(" 1,ｱ 2"));
-    EXPECT_EQ(SplitRawLines("a\r\n\r\nb\n\rc\r"), (QList<QByteArrayView>{"a", "", "b", "\rc"}));
+    EXPECT_EQ(SplitRawLines("a\r\n\r\nb\n\rc\r"),
+              (std::vector<std::string_view>{"a", "", "b", "\rc"}));
 }
 
 struct LenientCase {
@@ -110,7 +110,7 @@ class LenientDecoding : public ::testing::TestWithParam<LenientCase> {};
 
 TEST_P(LenientDecoding, ReplacesOnlyWhatDoesNotDecode)
 {
-    EXPECT_EQ(DecodeLineLenient(QByteArray(GetParam().bytes)), QString::fromUtf16(GetParam().text));
+    EXPECT_EQ(DecodeLineLenient(GetParam().bytes), std::u16string(GetParam().text));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, LenientDecoding, ::testing::ValuesIn(kLenient),
@@ -119,10 +119,10 @@ INSTANTIATE_TEST_SUITE_P(Table, LenientDecoding, ::testing::ValuesIn(kLenient),
 TEST(TextFile, WritesCrLfInTheCodePageAndReportsAMissingFolder)
 {
     LogicEnv env;
-    ASSERT_TRUE(WriteTextLines(env.PathOf("out.txt"), {QStringLiteral("三角形"), ""}).ok());
+    ASSERT_TRUE(WriteTextLines(U(env.PathOf("out.txt")), {u"三角形", u""}).ok());
     EXPECT_EQ(env.ReadFile("out.txt"), QByteArray("\x8e\x4f\x8a\x70\x8c\x60\r\n\r\n"));
 
-    const FileError e = WriteTextLines(env.PathOf("no/such/out.txt"), {"x"});
+    const FileError e = WriteTextLines(U(env.PathOf("no/such/out.txt")), {u"x"});
     EXPECT_EQ(e.kind, FileErrorKind::FolderMissing);
     EXPECT_EQ(e.number, 76);
 }
@@ -131,7 +131,7 @@ TEST(TextFile, UnencodableTextIsRefusedAndTheOldFileStays)
 {
     LogicEnv env;
     env.WriteFile("keep.txt", "old\r\n");
-    EXPECT_FALSE(WriteTextLines(env.PathOf("keep.txt"), {QStringLiteral("😀")}).ok());
+    EXPECT_FALSE(WriteTextLines(U(env.PathOf("keep.txt")), {u"😀"}).ok());
     EXPECT_EQ(env.ReadFile("keep.txt"), QByteArray("old\r\n"));
 }
 
@@ -146,15 +146,15 @@ TEST(TextFile, AReadOnlyFolderLetsItsWritableFileBeRewrittenButTakesNoNewFile)
         ASSERT_NE(::access(QFile::encodeName(env.Folder()).constData(), W_OK), 0)
             << "the folder is writable";
 
-        EXPECT_TRUE(WriteTextLines(env.PathOf("mine.txt"), {QStringLiteral("三角形"), "x"}).ok());
+        EXPECT_TRUE(WriteTextLines(U(env.PathOf("mine.txt")), {u"三角形", u"x"}).ok());
         EXPECT_EQ(env.ReadFile("mine.txt"), QByteArray("\x8e\x4f\x8a\x70\x8c\x60\r\nx\r\n"));
 
-        const FileError fresh = WriteTextLines(env.PathOf("new.txt"), {"x"});
+        const FileError fresh = WriteTextLines(U(env.PathOf("new.txt")), {u"x"});
         EXPECT_EQ(fresh.kind, FileErrorKind::PermissionDenied);
         EXPECT_EQ(fresh.number, 70);
         EXPECT_FALSE(QFile::exists(env.PathOf("new.txt")));
 
-        EXPECT_EQ(WriteTextLines(env.PathOf("locked.txt"), {"x"}).number, 70);
+        EXPECT_EQ(WriteTextLines(U(env.PathOf("locked.txt")), {u"x"}).number, 70);
         EXPECT_EQ(env.ReadFile("locked.txt"), QByteArray("kept\r\n"));
         SetMode(env.Folder(), 0700);
     });

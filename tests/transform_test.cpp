@@ -2,8 +2,9 @@
 
 #include "model/figure.h"
 #include "number/number_text.h"
+#include "support/core_env.h"
 #include "support/fake_message_box.h"
-#include "support/logic_env.h"
+#include "text/string_ops.h"
 
 #include <gtest/gtest.h>
 
@@ -22,12 +23,12 @@ void ExpectVertex(int i, float x, float y, float z, float tol = kTol)
 
 TEST(Transform, StartValues)
 {
-    LogicEnv env;
-    EXPECT_EQ(FormatXYZ(gIdouX, gIdouY, gIdouZ), QStringLiteral("( 1, 0, 0)"));
-    EXPECT_EQ(FormatXYZ(gRotateX, gRotateY, gRotateZ), QStringLiteral("( 0, 0, 1)"));
+    CoreEnv env;
+    EXPECT_EQ(FormatXYZ(gIdouX, gIdouY, gIdouZ), std::u16string(u"( 1, 0, 0)"));
+    EXPECT_EQ(FormatXYZ(gRotateX, gRotateY, gRotateZ), std::u16string(u"( 0, 0, 1)"));
     EXPECT_EQ(gRotateAngle, 30);
     EXPECT_EQ(gScaleX, 0.8f);
-    EXPECT_EQ(FormatXYZ(gTaishoX, gTaishoY, gTaishoZ), QStringLiteral("( 1, 0, 0)"));
+    EXPECT_EQ(FormatXYZ(gTaishoX, gTaishoY, gTaishoZ), std::u16string(u"( 1, 0, 0)"));
     EXPECT_EQ(gIdouCount, 0);
     EXPECT_EQ(gRotateCount, 0);
     EXPECT_EQ(gScaleCount, 0);
@@ -36,7 +37,7 @@ TEST(Transform, StartValues)
 
 TEST(Transform, TranslationAddsTheVector)
 {
-    LogicEnv env;
+    CoreEnv env;
     SetFigure({{2, 3, 0}}, "A");
     gIdouX = 1;
     gIdouY = 0;
@@ -52,7 +53,7 @@ TEST(Transform, TranslationAddsTheVector)
 
 TEST(Transform, AFullFigureMovesEveryVertexUpToTheLast)
 {
-    LogicEnv env;
+    CoreEnv env;
     SetFigure({{0, 0, 0}}, "A");
     for (int i = 0; i < MAXCHOUTEN; ++i) gChouten[i] = {static_cast<float>(i), 0, 0};
     gChoutenCount = MAXCHOUTEN;
@@ -76,7 +77,7 @@ class Scaling : public ::testing::TestWithParam<ScaleRow> {};
 
 TEST_P(Scaling, FactorsOfZeroLeaveTheirCoordinate)
 {
-    LogicEnv env;
+    CoreEnv env;
     SetFigure({{1, 2, 3}}, "A");
     const ScaleRow& r = GetParam();
     gScaleX = r.sx;
@@ -105,7 +106,7 @@ class Rotation : public ::testing::TestWithParam<RotRow> {};
 
 TEST_P(Rotation, TurnsAboutTheNormalisedAxis)
 {
-    LogicEnv env;
+    CoreEnv env;
     const RotRow& r = GetParam();
     SetFigure({{r.x0, r.y0, r.z0}}, "A");
     ASSERT_TRUE(RotateAboutAxis(r.angle, r.ax, r.ay, r.az));
@@ -124,10 +125,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Rotation, LeavesTheSinglePrecisionTrace)
 {
-    LogicEnv env;
+    CoreEnv env;
     SetFigure({{1, 0, 0}}, "A");
     ASSERT_TRUE(RotateAboutAxis(90, 0, 0, 1));
-    EXPECT_EQ(NumberText(gChouten[0].x), QStringLiteral("-4.371139E-08"));
+    EXPECT_EQ(NumberText(gChouten[0].x), std::u16string(u"-4.371139E-08"));
 }
 
 struct TraceRow {
@@ -145,11 +146,11 @@ class RotationTrace : public ::testing::TestWithParam<TraceRow> {};
 // products, their grouping and the order of the sums apart, where a coordinate axis cannot.
 TEST_P(RotationTrace, TwelveStepsOfThirtyDegreesAboutAnObliqueAxis)
 {
-    LogicEnv env;
+    CoreEnv env;
     const TraceRow& r = GetParam();
     SetFigure({{r.x0, r.y0, r.z0}}, "A");
     for (int i = 0; i < 12; ++i) ASSERT_TRUE(RotateAboutAxis(30, r.ax, r.ay, r.az));
-    EXPECT_EQ(FormatXYZ(gChouten[0].x, gChouten[0].y, gChouten[0].z).toStdString(), r.text);
+    EXPECT_EQ(ToUtf8(FormatXYZ(gChouten[0].x, gChouten[0].y, gChouten[0].z)), r.text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -166,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Reflection, HalfTurnsAreExactWhereTheGeneralRotationRounds)
 {
-    LogicEnv env;
+    CoreEnv env;
     SetFigure({{1, 2, 3}}, "A");
     HalfTurnX();
     ExpectVertex(0, 1, -2, -3, 0);
@@ -190,7 +191,7 @@ TEST(Reflection, HalfTurnsAreExactWhereTheGeneralRotationRounds)
 
 TEST(Refusals, ShowTheirMessageAndChangeNothing)
 {
-    LogicEnv env;
+    CoreEnv env;
     ScriptedMessageBoxes boxes;
     SetFigure({{1, 2, 3}}, "A");
     gIdouX = gIdouY = gIdouZ = 0;
@@ -201,13 +202,14 @@ TEST(Refusals, ShowTheirMessageAndChangeNothing)
     EXPECT_FALSE(RotateAboutAxis(30, 0, 0, 0));
     gTaishoX = gTaishoY = gTaishoZ = 0;
     EXPECT_FALSE(ReflectFigure());
-    EXPECT_EQ(boxes.Texts(), (QStringList{QStringLiteral("移動量が x=0,y=0,z=0 です。"),
-                                          QStringLiteral("拡大率が x=1,y=1,z=1 です。"),
-                                          QStringLiteral("回転角が０です。"),
-                                          QStringLiteral("軸ベクトルが不正です。"),
-                                          QStringLiteral("軸ベクトルが不正です。")}));
+    EXPECT_EQ(boxes.Texts(),
+              (std::vector<std::u16string>{std::u16string(u"移動量が x=0,y=0,z=0 です。"),
+                                           std::u16string(u"拡大率が x=1,y=1,z=1 です。"),
+                                           std::u16string(u"回転角が０です。"),
+                                           std::u16string(u"軸ベクトルが不正です。"),
+                                           std::u16string(u"軸ベクトルが不正です。")}));
     for (const auto& b : boxes.Boxes()) {
-        EXPECT_EQ(b.title, QStringLiteral("Tessaro"));
+        EXPECT_EQ(b.title, std::u16string(u"Tessaro"));
         EXPECT_EQ(b.icon, MsgIcon::None);
         EXPECT_EQ(b.buttons, MsgButtons::OK);
     }
@@ -216,7 +218,7 @@ TEST(Refusals, ShowTheirMessageAndChangeNothing)
 
 TEST(Transform, AnEmptyFigureAcceptsEveryStep)
 {
-    LogicEnv env;
+    CoreEnv env;
     ScriptedMessageBoxes boxes;
     gChouten[0] = {5, 5, 5};
     gChoutenCount = 0;

@@ -67,8 +67,8 @@ Observed Observe(frmMain& w)
     o.saved = Bits(gChoutenSave);
     o.count = gChoutenCount;
     o.savedCount = gChoutenCountSave;
-    o.wire = gWire;
-    o.savedWire = gWireSave;
+    o.wire = Q(gWire);
+    o.savedWire = Q(gWireSave);
     o.dim = gDim;
     o.names = gShowNames;
     o.opt2D = Child<QRadioButton>(w, "opt2D")->isChecked();

@@ -238,7 +238,8 @@ TEST(Worksheet, ALongHistoryStillFitsOnePage)
     s.title = QStringLiteral("長い");
     for (int i = 0; i < 300; ++i) s.rows << QStringLiteral("平行移動( 1, 0, 0) ×%1").arg(i);
     for (int i = 0; i < MAXCHOUTEN; ++i)
-        s.vertices.push_back({QString(VertexLetter(i)), FormatXYZ(1, 2, 3), FormatXYZ(-1, -2, -3)});
+        s.vertices.push_back(
+            {QString(QChar(VertexLetter(i))), Q(FormatXYZ(1, 2, 3)), Q(FormatXYZ(-1, -2, -3))});
     const QRectF page(0, 0, 794, 1123);
     const WorksheetLayout L = LayOutWorksheet(s, page, QSize(321, 297));
     QStringList texts;
@@ -330,8 +331,8 @@ TEST_P(WorksheetAfterEditing, ListsEveryVertexOfTheFigureAsReadAndAsItIsNow)
     ASSERT_EQ(s.vertices.size(), GetParam().rows);
     const Worksheet::Vertex& v = s.vertices[GetParam().changed];
     EXPECT_EQ(v.letter, QString(VertexLetter(GetParam().changed)));
-    EXPECT_EQ(v.asRead, GetParam().read ? SchoolXYZ(read.x, read.y, read.z) : QString());
-    EXPECT_EQ(v.now, GetParam().now ? SchoolXYZ(4, -2, 0) : QString());
+    EXPECT_EQ(v.asRead, GetParam().read ? Q(SchoolXYZ(read.x, read.y, read.z)) : QString());
+    EXPECT_EQ(v.now, GetParam().now ? Q(SchoolXYZ(4, -2, 0)) : QString());
     EXPECT_EQ(s.vertices[0].asRead, s.vertices[0].now);
 }
 
@@ -353,7 +354,7 @@ TEST(Worksheet, RowsAreLeftOutOnlyWhenTheyDoNotFitAndAreCounted)
         for (int i = 0; i < k; ++i) s.rows << QStringLiteral("平行移動( 1, 0, 0) ×%1").arg(i);
         for (int i = 0; i < 6; ++i)
             s.vertices.push_back(
-                {QString(VertexLetter(i)), FormatXYZ(1, 2, 3), FormatXYZ(1, 2, 3)});
+                {QString(QChar(VertexLetter(i))), Q(FormatXYZ(1, 2, 3)), Q(FormatXYZ(1, 2, 3))});
         const WorksheetLayout L = LayOutWorksheet(s, page, QSize(321, 297));
         int left = 0;
         QStringList shown;

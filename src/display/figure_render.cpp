@@ -67,7 +67,7 @@ void DrawFigure()
     const int count = std::clamp<int>(gChoutenCount, 0, MAXCHOUTEN);
     const bool moved = NoteDrawnPosition(count);
     if (a) {
-        const QString wire = gWire;
+        const std::u16string wire = gWire;
         const QRgb black = PaletteColor(0);
         // A long wire keeps the window answering by time, and Esc ends its drawing.
         WalkWire(wire, [&](WireStep step, int k) {

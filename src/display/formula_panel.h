@@ -1,9 +1,12 @@
 #pragma once
 
+#include "desktop_platform/qt_text.h"
+
 #include <QString>
 #include <QStringList>
 
 #include <cstdint>
+#include <string>
 
 // The formula panel: white text on blue, character cells of 8 x 16 pixels.
 void ClearFormulaPanel();
@@ -14,6 +17,9 @@ void PrintLine(const QString& text);
 // Prints like PrintLine, on more lines when the text is wider than the panel: each break is at a
 // blank outside brackets, the blank itself dropped, so every part stays in sight.
 void PrintWrapped(const QString& text);
+// The same for the core's lines.
+inline void PrintLine(const std::u16string& text) { PrintLine(Q(text)); }
+inline void PrintWrapped(const std::u16string& text) { PrintWrapped(Q(text)); }
 // Clears the panel and prints CR LF + word + "を指定してください。".
 void ShowPrompt(const QString& word);
 // Clears the panel, prints "しばらくお待ちください。" at (0, 1) and lets the window repaint.

@@ -2,10 +2,11 @@
 
 #include "geometry/report_line.h"
 #include "geometry/transform.h"
+#include "text/string_ops.h"
 
 #include <algorithm>
 
-QString gCmd;
+std::u16string gCmd;
 int16_t gNrepeat = 1;
 
 void StartCompositeParameters()
@@ -17,11 +18,11 @@ void StartCompositeParameters()
 int RunComposite(const std::function<void()>& drawPass, const std::function<bool()>& stopAfterPass)
 {
     bool ok = false;
-    const QString cmd = gCmd;
+    const std::u16string cmd = gCmd;
     const int passes = gNrepeat;
     for (int pass = 1; pass <= passes; ++pass) {
-        for (const QChar c : cmd) {
-            switch (c.unicode()) {
+        for (const char16_t c : cmd) {
+            switch (c) {
             case u'T':
             case u't': ok = TranslateFigure(); break;
             case u'R':
@@ -39,12 +40,12 @@ int RunComposite(const std::function<void()>& drawPass, const std::function<bool
     return std::max(passes, 0);
 }
 
-QStringList CompositeSummaryLines(const QString& cmd)
+std::vector<std::u16string> CompositeSummaryLines(const std::u16string& cmd)
 {
-    QStringList lines;
-    if (cmd.contains(QLatin1Char('T'))) lines << TranslationReport();
-    if (cmd.contains(QLatin1Char('R'))) lines << RotationReport();
-    if (cmd.contains(QLatin1Char('S'))) lines << ScalingReport();
-    if (cmd.contains(QLatin1Char('I'))) lines << ReflectionReport();
+    std::vector<std::u16string> lines;
+    if (Contains(cmd, u'T')) lines.push_back(TranslationReport());
+    if (Contains(cmd, u'R')) lines.push_back(RotationReport());
+    if (Contains(cmd, u'S')) lines.push_back(ScalingReport());
+    if (Contains(cmd, u'I')) lines.push_back(ReflectionReport());
     return lines;
 }

@@ -1,13 +1,12 @@
 #pragma once
 
-#include <QString>
-#include <QStringList>
-
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <vector>
 
 // The composite sequence: one letter per step (T, R, S, I in either case), gNrepeat passes.
-extern QString gCmd;
+extern std::u16string gCmd;
 extern int16_t gNrepeat;
 
 void StartCompositeParameters();
@@ -21,4 +20,4 @@ int RunComposite(const std::function<void()>& drawPass,
 
 // The summary printed after a run: one line per kind whose upper-case letter occurs in cmd, in
 // the order T, R, S, I.
-QStringList CompositeSummaryLines(const QString& cmd);
+std::vector<std::u16string> CompositeSummaryLines(const std::u16string& cmd);

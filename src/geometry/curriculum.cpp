@@ -17,7 +17,7 @@ bool AcceptFinite(std::initializer_list<float> values)
 {
     for (const float v : values) {
         if (!std::isfinite(v)) {
-            ShowMessage(DamagedNumberMessage(QStringLiteral("移動")));
+            ShowMessage(DamagedNumberMessage(std::u16string(u"移動")));
             return false;
         }
     }
@@ -56,7 +56,7 @@ bool AcceptLine(float x1, float y1, float x2, float y2)
 {
     if (!AcceptFinite({x1, y1, x2, y2})) return false;
     if (x1 == x2 && y1 == y2) {
-        ShowMessage(QStringLiteral("直線の2点が同じです。"));
+        ShowMessage(std::u16string(u"直線の2点が同じです。"));
         return false;
     }
     return true;
@@ -68,7 +68,7 @@ bool AcceptDilation(float cx, float cy, float cz, float k)
 {
     if (!AcceptFinite({cx, cy, cz, k})) return false;
     if (k == 0) {
-        ShowMessage(QStringLiteral("倍率が０です。"));
+        ShowMessage(std::u16string(u"倍率が０です。"));
         return false;
     }
     return AcceptScaling(k, k, k);

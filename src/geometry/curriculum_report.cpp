@@ -5,42 +5,45 @@
 
 namespace {
 
-QString Centre(float x, float y, float z) { return QStringLiteral(" 中心") + FormatXYZ(x, y, z); }
-
-QString PlanePoint(float x, float y)
+std::u16string Centre(float x, float y, float z)
 {
-    return QLatin1Char('(') + NumberText(x) + QLatin1Char(',') + NumberText(y) + QLatin1Char(')');
+    return std::u16string(u" 中心") + FormatXYZ(x, y, z);
+}
+
+std::u16string PlanePoint(float x, float y)
+{
+    return u'(' + NumberText(x) + u',' + NumberText(y) + u')';
 }
 
 } // namespace
 
-QString CentreRotationReport()
+std::u16string CentreRotationReport()
 {
-    QString line =
-        QStringLiteral("回転移動") +
+    std::u16string line =
+        std::u16string(u"回転移動") +
         Centre(lessonMoves.turnCentreX, lessonMoves.turnCentreY, lessonMoves.turnCentreZ);
     if (lessonMoves.turnAxisX != 0 || lessonMoves.turnAxisY != 0 || lessonMoves.turnAxisZ != 1)
-        line += QStringLiteral(" 軸") +
+        line += std::u16string(u" 軸") +
                 FormatXYZ(lessonMoves.turnAxisX, lessonMoves.turnAxisY, lessonMoves.turnAxisZ);
-    return line + QLatin1Char(' ') + NumberText(lessonMoves.turnAngle) + QStringLiteral("°");
+    return line + u' ' + NumberText(lessonMoves.turnAngle) + std::u16string(u"°");
 }
 
-QString LineReflectionReport()
+std::u16string LineReflectionReport()
 {
-    return QStringLiteral("対称移動 直線") + PlanePoint(lessonMoves.lineX1, lessonMoves.lineY1) +
-           QLatin1Char('-') + PlanePoint(lessonMoves.lineX2, lessonMoves.lineY2);
+    return std::u16string(u"対称移動 直線") + PlanePoint(lessonMoves.lineX1, lessonMoves.lineY1) +
+           u'-' + PlanePoint(lessonMoves.lineX2, lessonMoves.lineY2);
 }
 
-QString PointReflectionReport()
+std::u16string PointReflectionReport()
 {
-    return QStringLiteral("点対称移動") +
+    return std::u16string(u"点対称移動") +
            Centre(lessonMoves.mirrorCentreX, lessonMoves.mirrorCentreY, lessonMoves.mirrorCentreZ);
 }
 
-QString DilationReport()
+std::u16string DilationReport()
 {
-    return QStringLiteral("拡大縮小") +
+    return std::u16string(u"拡大縮小") +
            Centre(lessonMoves.dilationCentreX, lessonMoves.dilationCentreY,
                   lessonMoves.dilationCentreZ) +
-           QStringLiteral(" 倍率") + NumberText(lessonMoves.dilationFactor);
+           std::u16string(u" 倍率") + NumberText(lessonMoves.dilationFactor);
 }

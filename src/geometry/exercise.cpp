@@ -144,15 +144,15 @@ Exercise& CurrentExercise() { return State(); }
 
 void StartExerciseState() { State() = Exercise{}; }
 
-QString ExerciseKindName(ExerciseKind kind)
+std::u16string ExerciseKindName(ExerciseKind kind)
 {
     switch (kind) {
-    case ExerciseKind::Translation: return QStringLiteral("平行移動");
-    case ExerciseKind::Rotation: return QStringLiteral("回転移動");
-    case ExerciseKind::Reflection: return QStringLiteral("対称移動");
+    case ExerciseKind::Translation: return std::u16string(u"平行移動");
+    case ExerciseKind::Rotation: return std::u16string(u"回転移動");
+    case ExerciseKind::Reflection: return std::u16string(u"対称移動");
     case ExerciseKind::Mixed: break;
     }
-    return QStringLiteral("いろいろ");
+    return std::u16string(u"いろいろ");
 }
 
 std::array<Zahyo, MAXCHOUTEN> MovedBy(const std::vector<ExerciseMove>& moves,
@@ -224,14 +224,14 @@ bool ApplyExerciseMove(const ExerciseMove& m)
     return Apply(m);
 }
 
-QString ExerciseMoveReport(const ExerciseMove& m)
+std::u16string ExerciseMoveReport(const ExerciseMove& m)
 {
     switch (m.type) {
     case ExerciseMove::Type::Vector: return TranslationReport();
     case ExerciseMove::Type::Turn: return CentreRotationReport();
     case ExerciseMove::Type::Mirror: return LineReflectionReport();
     }
-    return QString();
+    return std::u16string();
 }
 
 bool ExerciseSolvedNow()

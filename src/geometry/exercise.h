@@ -2,12 +2,10 @@
 
 #include "model/figure.h"
 
-#include <QString>
-#include <QStringList>
-
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 // 練習問題: the figure is to be moved onto a target, the figure moved by a random transformation
@@ -35,7 +33,7 @@ struct Exercise {
     std::array<Zahyo, MAXCHOUTEN> start{};
     std::array<Zahyo, MAXCHOUTEN> target{};
     int16_t count = 0;
-    QString wire;
+    std::u16string wire;
     int steps = 0; // commands applied since the start
     bool solved = false; // the figure has reached the target
     bool answerShown = false; // 答えを見る was used: no success is announced
@@ -49,7 +47,7 @@ Exercise& CurrentExercise();
 void StartExerciseState();
 
 // "平行移動", "回転移動", "対称移動", "いろいろ".
-QString ExerciseKindName(ExerciseKind kind);
+std::u16string ExerciseKindName(ExerciseKind kind);
 
 // Chooses moves of kind (random_choice.h) whose image of the current figure has every vertex
 // inView and is not the figure itself (not every target vertex on a vertex of the figure), the
@@ -66,7 +64,7 @@ std::array<Zahyo, MAXCHOUTEN> MovedBy(const std::vector<ExerciseMove>& moves,
 // command's parameters; returns the command's result.
 bool ApplyExerciseMove(const ExerciseMove& move);
 // The report line of move, as its lesson command prints it: "回転移動 中心( 2, 1, 0)  90°".
-QString ExerciseMoveReport(const ExerciseMove& move);
+std::u16string ExerciseMoveReport(const ExerciseMove& move);
 
 // True while an exercise runs and every vertex of the figure lies on its own target vertex.
 bool ExerciseSolvedNow();

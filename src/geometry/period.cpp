@@ -1,6 +1,7 @@
 #include "geometry/period.h"
 
 #include "geometry/coincide.h"
+#include "text/string_ops.h"
 
 ReturnWatch::ReturnWatch() : start_(gChouten), count_(gChoutenCount) {}
 
@@ -10,4 +11,4 @@ void ReturnWatch::Drawn(int step)
     if (VerticesCoincide(gChouten, start_, count_)) first_ = step;
 }
 
-QString ReturnLine(int steps) { return QStringLiteral("%1 回でもとの位置に戻りました").arg(steps); }
+std::u16string ReturnLine(int steps) { return DecimalText(steps) + u" 回でもとの位置に戻りました"; }

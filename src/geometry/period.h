@@ -2,9 +2,8 @@
 
 #include "model/figure.h"
 
-#include <QString>
-
 #include <array>
+#include <string>
 
 // Watches a run for the first drawn position that coincides with the one the run started from.
 class ReturnWatch {
@@ -23,4 +22,4 @@ private:
 };
 
 // "12 回でもとの位置に戻りました".
-QString ReturnLine(int steps);
+std::u16string ReturnLine(int steps);

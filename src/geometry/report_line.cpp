@@ -3,23 +3,23 @@
 #include "geometry/transform.h"
 #include "number/number_text.h"
 
-QString TranslationReport()
+std::u16string TranslationReport()
 {
-    return QStringLiteral("平行移動") + FormatXYZ(gIdouX, gIdouY, gIdouZ);
+    return std::u16string(u"平行移動") + FormatXYZ(gIdouX, gIdouY, gIdouZ);
 }
 
-QString RotationReport()
+std::u16string RotationReport()
 {
-    return QStringLiteral("回転移動") + FormatXYZ(gRotateX, gRotateY, gRotateZ) + QLatin1Char(' ') +
-           NumberText(gRotateAngle) + QStringLiteral("°");
+    return std::u16string(u"回転移動") + FormatXYZ(gRotateX, gRotateY, gRotateZ) + u' ' +
+           NumberText(gRotateAngle) + std::u16string(u"°");
 }
 
-QString ScalingReport()
+std::u16string ScalingReport()
 {
-    return QStringLiteral("拡大縮小") + FormatXYZ(gScaleX, gScaleY, gScaleZ);
+    return std::u16string(u"拡大縮小") + FormatXYZ(gScaleX, gScaleY, gScaleZ);
 }
 
-QString ReflectionReport()
+std::u16string ReflectionReport()
 {
-    return QStringLiteral("対称移動") + FormatXYZ(gTaishoX, gTaishoY, gTaishoZ);
+    return std::u16string(u"対称移動") + FormatXYZ(gTaishoX, gTaishoY, gTaishoZ);
 }

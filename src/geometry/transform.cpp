@@ -12,7 +12,7 @@ float gRotateCount = 0;
 float gScaleX = 0.8f, gScaleY = 0.8f, gScaleZ = 0.8f;
 int16_t gScaleCount = 0;
 float gTaishoX = 1, gTaishoY = 0, gTaishoZ = 0;
-float gDegToRad = std::atan(1.0f) / 45.0f;
+float gDegToRad = static_cast<float>(std::atan(1.0)) / 45.0f;
 std::array<Zahyo, 3> RotM{};
 
 void StartTransformParameters()
@@ -31,13 +31,13 @@ void StartTransformParameters()
     gIdouCount = 0;
     gRotateCount = 0;
     gScaleCount = 0;
-    gDegToRad = std::atan(1.0f) / 45.0f;
+    gDegToRad = static_cast<float>(std::atan(1.0)) / 45.0f;
 }
 
 bool AcceptTranslation(float x, float y, float z)
 {
     if (x == 0 && y == 0 && z == 0) {
-        ShowMessage(QStringLiteral("移動量が x=0,y=0,z=0 です。"));
+        ShowMessage(std::u16string(u"移動量が x=0,y=0,z=0 です。"));
         return false;
     }
     return true;
@@ -46,7 +46,7 @@ bool AcceptTranslation(float x, float y, float z)
 bool AcceptScaling(float sx, float sy, float sz)
 {
     if (sx == 1 && sy == 1 && sz == 1) {
-        ShowMessage(QStringLiteral("拡大率が x=1,y=1,z=1 です。"));
+        ShowMessage(std::u16string(u"拡大率が x=1,y=1,z=1 です。"));
         return false;
     }
     return true;
@@ -55,11 +55,11 @@ bool AcceptScaling(float sx, float sy, float sz)
 bool AcceptRotation(float angle, float ax, float ay, float az)
 {
     if (angle == 0) {
-        ShowMessage(QStringLiteral("回転角が０です。"));
+        ShowMessage(std::u16string(u"回転角が０です。"));
         return false;
     }
     if (std::sqrt(ax * ax + ay * ay + az * az) == 0) {
-        ShowMessage(QStringLiteral("軸ベクトルが不正です。"));
+        ShowMessage(std::u16string(u"軸ベクトルが不正です。"));
         return false;
     }
     return true;
@@ -100,8 +100,10 @@ bool BuildRotM(float angle, float ax, float ay, float az)
     ny = ny / L;
     nz = nz / L;
     const float t = angle * gDegToRad;
-    const float s = std::sin(t);
-    const float c = std::cos(t);
+    // The true sine rounded once to single precision: every C library gives the same digits,
+    // where their single-precision sines differ in the last place at some angles.
+    const float s = static_cast<float>(std::sin(static_cast<double>(t)));
+    const float c = static_cast<float>(std::cos(static_cast<double>(t)));
     const float k = 1 - c;
     RotM[0] = {nx * nx * k + c, nx * ny * k + nz * s, nx * nz * k - ny * s};
     RotM[1] = {ny * nx * k - nz * s, ny * ny * k + c, ny * nz * k + nx * s};

@@ -1,13 +1,14 @@
 #include "model/figure.h"
 
 #include <algorithm>
+#include <cstring>
 
 std::array<Zahyo, MAXCHOUTEN> gChouten{};
 int16_t gChoutenCount = 0;
-QString gWire;
+std::u16string gWire;
 std::array<Zahyo, MAXCHOUTEN> gChoutenSave{};
 int16_t gChoutenCountSave = 0;
-QString gWireSave;
+std::u16string gWireSave;
 
 namespace {
 int InUse(int16_t count) { return std::clamp<int>(count, 0, MAXCHOUTEN); }
@@ -46,4 +47,28 @@ void RevertFigure()
 
 int VerticesInUse() { return std::clamp<int>(gChoutenCount, 0, MAXCHOUTEN); }
 
-QChar VertexLetter(int i) { return QChar(char16_t(65 + std::clamp(i, 0, MAXCHOUTEN - 1))); }
+char16_t VertexLetter(int i) { return char16_t(65 + std::clamp(i, 0, MAXCHOUTEN - 1)); }
+
+bool Figure::operator==(const Figure& o) const
+{
+    return std::memcmp(vertices.data(), o.vertices.data(), sizeof(Zahyo) * MAXCHOUTEN) == 0 &&
+           count == o.count && wire == o.wire;
+}
+
+Figure CurrentFigure() { return {gChouten, gChoutenCount, gWire}; }
+
+Figure SavedFigure() { return {gChoutenSave, gChoutenCountSave, gWireSave}; }
+
+void SetCurrentFigure(const Figure& f)
+{
+    gChouten = f.vertices;
+    gChoutenCount = f.count;
+    gWire = f.wire;
+}
+
+void SetSavedFigure(const Figure& f)
+{
+    gChoutenSave = f.vertices;
+    gChoutenCountSave = f.count;
+    gWireSave = f.wire;
+}

@@ -1,10 +1,8 @@
 #pragma once
 
-#include <QChar>
-#include <QString>
-
 #include <array>
 #include <cstdint>
+#include <string>
 
 // A vertex of the figure, in figure units.
 struct Zahyo {
@@ -15,14 +13,30 @@ struct Zahyo {
 
 constexpr int MAXCHOUTEN = 45;
 
+// A figure as a value: its vertex table (entries at or beyond the count as they were left), the
+// count and the wire text. Compared bit for bit, so -0 and 0 differ, as a snapshot must.
+struct Figure {
+    std::array<Zahyo, MAXCHOUTEN> vertices{};
+    int16_t count = 0;
+    std::u16string wire;
+
+    bool operator==(const Figure& other) const;
+};
+
+// The current figure and its saved copy as values.
+Figure CurrentFigure();
+Figure SavedFigure();
+void SetCurrentFigure(const Figure& f);
+void SetSavedFigure(const Figure& f);
+
 // The one current figure and its saved copy. Entries at or beyond the count keep what they last
 // held.
 extern std::array<Zahyo, MAXCHOUTEN> gChouten;
 extern int16_t gChoutenCount;
-extern QString gWire;
+extern std::u16string gWire;
 extern std::array<Zahyo, MAXCHOUTEN> gChoutenSave;
 extern int16_t gChoutenCountSave;
-extern QString gWireSave;
+extern std::u16string gWireSave;
 
 // How many entries of gChouten the figure uses: gChoutenCount bounded to 0..MAXCHOUTEN.
 int VerticesInUse();
@@ -38,4 +52,4 @@ void RevertVertices();
 void RevertFigure();
 
 // The one-character name of vertex i: the character with code 65 + i.
-QChar VertexLetter(int i);
+char16_t VertexLetter(int i);

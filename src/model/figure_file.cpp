@@ -16,40 +16,42 @@ DisplayModeSelector& Selector()
     return selector;
 }
 
-bool ParseCoordinateLine(LineDecoder& decoder, QByteArrayView bytes, Zahyo& v)
+bool ParseCoordinateLine(std::string_view bytes, Zahyo& v)
 {
-    QString line;
-    if (!decoder.Decode(bytes, line)) return false;
-    const QList<QStringView> fields = QStringView(line).split(u',');
-    if (fields.size() != 3) return false;
-    return ParseCoordinate(fields[0], v.x) && ParseCoordinate(fields[1], v.y) &&
-           ParseCoordinate(fields[2], v.z);
+    std::u16string line;
+    if (!DecodeLine(bytes, line)) return false;
+    const std::size_t c1 = line.find(u',');
+    if (c1 == std::u16string::npos) return false;
+    const std::size_t c2 = line.find(u',', c1 + 1);
+    if (c2 == std::u16string::npos || line.find(u',', c2 + 1) != std::u16string::npos) return false;
+    const std::u16string_view all(line);
+    return ParseCoordinate(all.substr(0, c1), v.x) &&
+           ParseCoordinate(all.substr(c1 + 1, c2 - c1 - 1), v.y) &&
+           ParseCoordinate(all.substr(c2 + 1), v.z);
 }
 
 // Only the lines that are used are decoded: label lines and pairs beyond the last vertex are
 // free bytes.
 // moreVertices: at least one more pair of lines follows the 45th pair.
-bool ParseFigure(const QList<QByteArrayView>& lines, QString& wire,
+bool ParseFigure(const std::vector<std::string_view>& lines, std::u16string& wire,
                  std::array<Zahyo, MAXCHOUTEN>& table, int& count, bool& moreVertices)
 {
-    LineDecoder decoder;
-    if (lines.isEmpty() || !decoder.Decode(lines[0], wire)) return false;
-    qsizetype next = 1;
+    if (lines.empty() || !DecodeLine(lines[0], wire)) return false;
+    std::size_t next = 1;
     count = 0;
     while (next < lines.size() && count < MAXCHOUTEN) {
         ++next; // the label line
         if (next >= lines.size()) return false;
-        if (!ParseCoordinateLine(decoder, lines[next++], table[count])) return false;
+        if (!ParseCoordinateLine(lines[next++], table[count])) return false;
         ++count;
     }
     moreVertices = lines.size() - next >= 2;
     return true;
 }
 
-void ShowDamagedFigureFile(const QString& path)
+void ShowDamagedFigureFile(const std::u16string& path)
 {
-    ShowMessage(path + QStringLiteral("のデータ構造が異常です。"), QStringLiteral("確認"),
-                MsgButtons::OK, MsgIcon::Stop);
+    ShowMessage(path + u"のデータ構造が異常です。", u"確認", MsgButtons::OK, MsgIcon::Stop);
 }
 
 bool FigureIsFinite()
@@ -63,21 +65,20 @@ bool FigureIsFinite()
 
 } // namespace
 
-QString DamagedNumberMessage(const QString& action)
+std::u16string DamagedNumberMessage(const std::u16string& action)
 {
-    return QStringLiteral("座標が大きすぎるか数値ではないため、") + action +
-           QStringLiteral("できません。");
+    return u"座標が大きすぎるか数値ではないため、" + action + u"できません。";
 }
 
 void SetDisplayModeSelector(DisplayModeSelector selector) { Selector() = std::move(selector); }
 
-bool ReadFigureFile(const QString& path)
+bool ReadFigureFile(const std::u16string& path)
 {
     if (CheckFileAccess(path) != 1) {
         ShowFileMissing(path);
         return false;
     }
-    QByteArray data;
+    std::string data;
     if (!ReadFileBytes(path, data).ok()) {
         ShowDamagedFigureFile(path);
         return false;
@@ -85,9 +86,9 @@ bool ReadFigureFile(const QString& path)
     return ReadFigureBytes(path, data);
 }
 
-bool ReadFigureBytes(const QString& path, const QByteArray& data)
+bool ReadFigureBytes(const std::u16string& path, std::string_view data)
 {
-    QString wire;
+    std::u16string wire;
     std::array<Zahyo, MAXCHOUTEN> table = gChouten;
     int count = 0;
     bool moreVertices = false;
@@ -106,35 +107,32 @@ bool ReadFigureBytes(const QString& path, const QByteArray& data)
     if (Selector()) Selector()(flat ? 2 : 3);
     // A later SAVE writes only what was read: the learner hears of the loss once, here.
     if (moreVertices)
-        ShowMessage(
-            QStringLiteral("頂点が 45 個を超えているため、46 個目からは読み込みませんでした。"));
+        ShowMessage(u"頂点が 45 個を超えているため、46 個目からは読み込みませんでした。");
     return true;
 }
 
-QStringList FigureFileLines()
+std::vector<std::u16string> FigureFileLines()
 {
-    QStringList lines;
-    lines.reserve(1 + 2 * gChoutenCount);
-    lines.append(gWire);
+    std::vector<std::u16string> lines;
+    lines.push_back(gWire);
     for (int k = 0; k < gChoutenCount && k < MAXCHOUTEN; ++k) {
         const Zahyo& v = gChouten[k];
-        lines.append(QString(VertexLetter(k)));
-        lines.append(NumberText(v.x) + QLatin1Char(',') + NumberText(v.y) + QLatin1Char(',') +
-                     NumberText(v.z));
+        lines.emplace_back(1, VertexLetter(k));
+        lines.push_back(NumberText(v.x) + u',' + NumberText(v.y) + u',' + NumberText(v.z));
     }
     return lines;
 }
 
-bool WriteFigureFile(const QString& path)
+bool WriteFigureFile(const std::u16string& path)
 {
     if (!FigureIsFinite()) {
         // Such a figure could not be read back; the old file stays as it was.
-        ShowMessage(DamagedNumberMessage(QStringLiteral("保存")));
+        ShowMessage(DamagedNumberMessage(u"保存"));
         return false;
     }
     const FileError e = WriteTextLines(path, FigureFileLines());
     if (!e.ok()) {
-        ShowMessage(NumberText(e.number) + QStringLiteral("書き込みエラーです"));
+        ShowMessage(NumberText(e.number) + u"書き込みエラーです");
         return false;
     }
     return true;

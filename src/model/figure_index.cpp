@@ -4,73 +4,65 @@
 #include "model/file_access.h"
 #include "platform/program_folder.h"
 #include "platform/text_file.h"
+#include "text/string_ops.h"
 
-std::array<QString, MAXZUKEI> gZukeiFile;
+std::array<std::u16string, MAXZUKEI> gZukeiFile;
 
 namespace {
 
-bool IsBlank(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); }
+bool IsBlank(char16_t c) { return c == u' ' || c == u'\t'; }
 
-// Trims half-width blanks and tabs only: a full-width blank belongs to a Japanese title.
-QString TrimBlanks(const QString& s)
+// Reads one field starting at pos; pos ends after the field's comma (or at the end). Only
+// half-width blanks and tabs are trimmed: a full-width blank belongs to a Japanese title.
+std::u16string ReadField(std::u16string_view s, std::size_t& pos)
 {
-    qsizetype begin = 0, end = s.size();
-    while (begin < end && IsBlank(s[begin])) ++begin;
-    while (end > begin && IsBlank(s[end - 1])) --end;
-    return s.mid(begin, end - begin);
-}
-
-// Reads one field starting at pos; pos ends after the field's comma (or at the end).
-QString ReadField(const QString& s, qsizetype& pos)
-{
+    constexpr auto npos = std::u16string_view::npos;
     while (pos < s.size() && IsBlank(s[pos])) ++pos;
-    QString field;
-    if (pos < s.size() && s[pos] == QLatin1Char('"')) {
+    if (pos < s.size() && s[pos] == u'"') {
         ++pos;
-        const qsizetype close = s.indexOf(QLatin1Char('"'), pos);
-        const qsizetype end = close < 0 ? s.size() : close;
-        field = s.mid(pos, end - pos);
-        pos = close < 0 ? s.size() : close + 1;
-        const qsizetype comma = s.indexOf(QLatin1Char(','), pos);
-        pos = comma < 0 ? s.size() : comma + 1;
+        const std::size_t close = s.find(u'"', pos);
+        const std::size_t end = close == npos ? s.size() : close;
+        std::u16string field(s.substr(pos, end - pos));
+        pos = close == npos ? s.size() : close + 1;
+        const std::size_t comma = s.find(u',', pos);
+        pos = comma == npos ? s.size() : comma + 1;
         return field;
     }
-    const qsizetype comma = s.indexOf(QLatin1Char(','), pos);
-    const qsizetype end = comma < 0 ? s.size() : comma;
-    field = TrimBlanks(s.mid(pos, end - pos));
-    pos = comma < 0 ? s.size() : comma + 1;
+    const std::size_t comma = s.find(u',', pos);
+    const std::size_t end = comma == npos ? s.size() : comma;
+    std::u16string field(TrimBlanks(s.substr(pos, end - pos)));
+    pos = comma == npos ? s.size() : comma + 1;
     return field;
 }
 
 } // namespace
 
-void SplitIndexRecord(const QString& record, QString& title, QString& baseName)
+void SplitIndexRecord(std::u16string_view record, std::u16string& title, std::u16string& baseName)
 {
-    qsizetype pos = 0;
+    std::size_t pos = 0;
     title = ReadField(record, pos);
     baseName = ReadField(record, pos);
 }
 
-void LoadFigureIndex(const std::function<void(const QString& title)>& addTitle)
+void LoadFigureIndex(const std::function<void(const std::u16string& title)>& addTitle)
 {
-    const QString path = ProgramFilePath(QStringLiteral("index.dat"));
-    QByteArray data;
+    const std::u16string path = ProgramFilePath(u"index.dat");
+    std::string data;
     const FileError e = ReadFileBytes(path, data);
     if (!e.ok() || !ReadFigureIndexBytes(data, addTitle)) ShowFileMissing(path);
 }
 
-bool ReadFigureIndexBytes(const QByteArray& data,
-                          const std::function<void(const QString& title)>& addTitle)
+bool ReadFigureIndexBytes(std::string_view data,
+                          const std::function<void(const std::u16string& title)>& addTitle)
 {
     int i = 0;
-    LineDecoder decoder;
     // Records beyond the twentieth are not decoded, so their bytes do not matter.
-    for (const QByteArrayView bytes : SplitRawLines(data)) {
+    for (const std::string_view bytes : SplitRawLines(data)) {
         if (i >= MAXZUKEI) break;
-        QString line;
-        if (!decoder.Decode(bytes, line)) return false;
-        if (TrimBlanks(line).isEmpty()) continue;
-        QString title, base;
+        std::u16string line;
+        if (!DecodeLine(bytes, line)) return false;
+        if (TrimBlanks(line).empty()) continue;
+        std::u16string title, base;
         SplitIndexRecord(line, title, base);
         addTitle(title);
         gZukeiFile[i] = base;
@@ -82,8 +74,8 @@ bool ReadFigureIndexBytes(const QByteArray& data,
 bool LoadSelectedFigure(int selectedIndex)
 {
     if (selectedIndex < 0 || selectedIndex >= MAXZUKEI) {
-        ShowFileMissing(QString());
+        ShowFileMissing(std::u16string());
         return false;
     }
-    return ReadFigureFile(ProgramFilePath(gZukeiFile[selectedIndex] + QStringLiteral(".dat")));
+    return ReadFigureFile(ProgramFilePath(gZukeiFile[selectedIndex] + u".dat"));
 }

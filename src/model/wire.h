@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <string_view>
 
 // What a vertex reference of a wire text does: in mode "-" a line to the vertex, in mode "@" a
 // move there that starts a new stroke.
@@ -10,11 +10,10 @@ enum class WireStep { Line, Move };
 // character becomes the mode, "@" at the start) and calls step(kind, vertex) for each reference
 // in mode "-" or "@"; step returns false to stop the walk there.
 template <class Step>
-void WalkWire(const QString& wire, Step&& step)
+void WalkWire(std::u16string_view wire, Step&& step)
 {
     char16_t mode = u'@';
-    for (const QChar c : wire) {
-        const char16_t u = c.unicode();
+    for (const char16_t u : wire) {
         if (u >= u'A' && u <= u'Z') {
             if (mode == u'-' || mode == u'@') {
                 if (!step(mode == u'-' ? WireStep::Line : WireStep::Move,

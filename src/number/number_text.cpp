@@ -1,23 +1,28 @@
 #include "number/number_text.h"
 
-#include <charconv>
+#include "text/string_ops.h"
+
+#include <clocale>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <string>
 
 namespace {
 
-bool IsBlank(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); }
-bool IsDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+bool IsBlank(char16_t c) { return c == u' ' || c == u'\t'; }
+bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 // Kana mode gives the prolonged-sound mark for the minus key; only where a sign stands is it one.
-bool IsMinus(QChar c) { return c == QLatin1Char('-') || c == QChar(0x30FC) || c == QChar(0xFF70); }
-bool IsSign(QChar c) { return IsMinus(c) || c == QLatin1Char('+'); }
+bool IsMinus(char16_t c) { return c == u'-' || c == 0x30FC || c == 0xFF70; }
+bool IsSign(char16_t c) { return IsMinus(c) || c == u'+'; }
 
 // Length of the decimal number at the start of s (after blanks already skipped); 0 if none.
 // The accepted form is sign, digits, optional point and digits, optional exponent.
-qsizetype NumberPrefixLength(QStringView s, std::string& ascii)
+std::size_t NumberPrefixLength(std::u16string_view s, std::string& ascii)
 {
-    qsizetype i = 0;
+    std::size_t i = 0;
     ascii.clear();
     if (i < s.size() && IsSign(s[i])) {
         if (IsMinus(s[i])) ascii += '-';
@@ -25,23 +30,22 @@ qsizetype NumberPrefixLength(QStringView s, std::string& ascii)
     }
     int digits = 0;
     while (i < s.size() && IsDigit(s[i])) {
-        ascii += char(s[i].unicode());
+        ascii += char(s[i]);
         ++i;
         ++digits;
     }
-    if (i < s.size() && s[i] == QLatin1Char('.')) {
+    if (i < s.size() && s[i] == u'.') {
         ascii += '.';
         ++i;
         while (i < s.size() && IsDigit(s[i])) {
-            ascii += char(s[i].unicode());
+            ascii += char(s[i]);
             ++i;
             ++digits;
         }
     }
     if (digits == 0) return 0;
-    if (i < s.size() && (s[i] == QLatin1Char('E') || s[i] == QLatin1Char('e') ||
-                         s[i] == QLatin1Char('D') || s[i] == QLatin1Char('d'))) {
-        qsizetype j = i + 1;
+    if (i < s.size() && (s[i] == u'E' || s[i] == u'e' || s[i] == u'D' || s[i] == u'd')) {
+        std::size_t j = i + 1;
         std::string exp = "e";
         if (j < s.size() && IsSign(s[j])) {
             exp += IsMinus(s[j]) ? '-' : '+';
@@ -49,7 +53,7 @@ qsizetype NumberPrefixLength(QStringView s, std::string& ascii)
         }
         int expDigits = 0;
         while (j < s.size() && IsDigit(s[j])) {
-            exp += char(s[j].unicode());
+            exp += char(s[j]);
             ++j;
             ++expDigits;
         }
@@ -62,107 +66,111 @@ qsizetype NumberPrefixLength(QStringView s, std::string& ascii)
 }
 
 // Full-width digits, signs, point, letters and the ideographic blank, as the Japanese input
-// method types them, become their ASCII forms; the compatibility normalisation maps exactly these.
-QString AsciiForms(QStringView text)
+// method types them, become their ASCII forms (their compatibility forms), the minus sign "-".
+std::u16string AsciiForms(std::u16string_view text)
 {
-    QString out;
+    std::u16string out;
     out.reserve(text.size());
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        if (u == 0x3000 || (u >= 0xFF01 && u <= 0xFF5E))
-            out += QString(c).normalized(QString::NormalizationForm_KC);
-        else if (u == 0x2212) out += QLatin1Char('-');
-        else out += c;
+    for (const char16_t u : text) {
+        if (u == 0x3000) out += u' ';
+        else if (u >= 0xFF01 && u <= 0xFF5E) out += static_cast<char16_t>(u - 0xFEE0);
+        else if (u == 0x2212) out += u'-';
+        else out += u;
     }
     return out;
 }
 
-double ToDouble(const std::string& ascii)
+// The C library reads and writes numbers with the locale's decimal point, which a desktop sets
+// from the user's settings: the rule's text always has ".".
+std::string LocalePoint()
 {
-    double v = 0.0;
-    const char* first = ascii.data();
-    const char* last = first + ascii.size();
-    auto res = std::from_chars(first, last, v);
-    if (res.ec == std::errc::result_out_of_range) {
-        // Far too large or too small for a double: the sign and the exponent decide.
-        const bool negative = !ascii.empty() && ascii[0] == '-';
-        const auto e = ascii.find('e');
-        const bool small = e != std::string::npos && ascii.find('-', e) != std::string::npos;
-        if (small) return negative ? -0.0 : 0.0;
-        return negative ? -std::numeric_limits<double>::infinity()
-                        : std::numeric_limits<double>::infinity();
+    const char* point = std::localeconv()->decimal_point;
+    return point && *point ? point : ".";
+}
+
+std::string PrintC(const char* format, double v)
+{
+    char buf[64];
+    const int n = std::snprintf(buf, sizeof buf, format, v);
+    std::string text(buf, n > 0 ? std::min<std::size_t>(std::size_t(n), sizeof buf - 1) : 0);
+    const std::string point = LocalePoint();
+    if (point != ".") {
+        const std::size_t at = text.find(point);
+        if (at != std::string::npos) text.replace(at, point.size(), ".");
     }
-    return v;
+    return text;
+}
+
+double ToDouble(std::string ascii)
+{
+    const std::string point = LocalePoint();
+    if (point != ".") {
+        const std::size_t at = ascii.find('.');
+        if (at != std::string::npos) ascii.replace(at, 1, point);
+    }
+    // strtod rounds correctly; beyond a double it gives the infinity of that sign, below the
+    // smallest the zero of that sign.
+    return std::strtod(ascii.c_str(), nullptr);
 }
 
 } // namespace
 
-QString NumberText(float v)
+std::u16string NumberText(float v)
 {
-    if (std::isnan(v)) return QStringLiteral(" NaN");
-    if (std::isinf(v)) return v > 0 ? QStringLiteral(" INF") : QStringLiteral("-INF");
-    if (v == 0.0f) return QStringLiteral(" 0");
+    if (std::isnan(v)) return u" NaN";
+    if (std::isinf(v)) return v > 0 ? u" INF" : u"-INF";
+    if (v == 0.0f) return u" 0";
     // The sign, then the shortest text of at most seven significant digits.
-    char buf[48];
-    buf[0] = v < 0 ? '-' : ' ';
-    const double d = static_cast<double>(std::fabs(v));
-    auto res = std::to_chars(buf + 1, buf + sizeof buf, d, std::chars_format::general, 7);
-    char* digits = buf + 1;
-    for (char* c = digits; c != res.ptr; ++c) {
-        if (*c == 'e') *c = 'E';
-    }
-    if (res.ptr - digits > 1 && digits[0] == '0' && digits[1] == '.') {
-        digits[0] = buf[0]; // drop the "0" before the point
-        return QString::fromLatin1(digits, res.ptr - digits);
-    }
-    return QString::fromLatin1(buf, res.ptr - buf);
+    std::string digits = PrintC("%.7G", static_cast<double>(std::fabs(v)));
+    if (digits.size() > 1 && digits[0] == '0' && digits[1] == '.') digits.erase(0, 1);
+    return (v < 0 ? u"-" : u" ") + AsciiText(digits);
 }
 
-QString NumberText(int v)
+std::u16string NumberText(int v)
 {
-    return QLatin1Char(v < 0 ? '-' : ' ') + QString::number(std::abs(static_cast<long long>(v)));
+    return (v < 0 ? u"-" : u" ") + DecimalText(std::abs(static_cast<long long>(v)));
 }
 
-QString FormatXYZ(float x, float y, float z)
+std::u16string FormatXYZ(float x, float y, float z)
 {
-    return QLatin1Char('(') + NumberText(x) + QLatin1Char(',') + NumberText(y) + QLatin1Char(',') +
-           NumberText(z) + QLatin1Char(')');
+    return u'(' + NumberText(x) + u',' + NumberText(y) + u',' + NumberText(z) + u')';
 }
 
-QString FormatNumber(float v)
+std::u16string FormatNumber(float v)
 {
-    const QString t = NumberText(v);
-    return t.startsWith(QLatin1Char(' ')) ? t.mid(1) : t;
+    std::u16string t = NumberText(v);
+    if (!t.empty() && t[0] == u' ') t.erase(0, 1);
+    return t;
 }
 
-QString SchoolNumberText(float v)
+std::u16string SchoolNumberText(float v)
 {
     if (!std::isfinite(v)) return FormatNumber(v);
     double rounded = std::round(static_cast<double>(v) * 10000.0) / 10000.0;
     if (rounded == 0.0) rounded = 0.0; // a rounding trace below zero is no "-0"
-    QString text = QString::number(rounded, 'f', 4);
-    while (text.endsWith(QLatin1Char('0'))) text.chop(1);
-    if (text.endsWith(QLatin1Char('.'))) text.chop(1);
-    return text;
+    std::string text = PrintC("%.4f", rounded);
+    while (!text.empty() && text.back() == '0') text.pop_back();
+    if (!text.empty() && text.back() == '.') text.pop_back();
+    return AsciiText(text);
 }
 
-QString SchoolXYZ(float x, float y, float z)
+std::u16string SchoolXYZ(float x, float y, float z)
 {
-    return QLatin1Char('(') + SchoolNumberText(x) + QStringLiteral(", ") + SchoolNumberText(y) +
-           QStringLiteral(", ") + SchoolNumberText(z) + QLatin1Char(')');
+    return u'(' + SchoolNumberText(x) + u", " + SchoolNumberText(y) + u", " + SchoolNumberText(z) +
+           u')';
 }
 
-double ReadNumber(QStringView typed)
+double ReadNumber(std::u16string_view typed)
 {
-    const QString text = AsciiForms(typed);
-    qsizetype i = 0;
+    const std::u16string text = AsciiForms(typed);
+    std::size_t i = 0;
     while (i < text.size() && IsBlank(text[i])) ++i;
     std::string ascii;
-    if (NumberPrefixLength(QStringView(text).mid(i), ascii) == 0) return 0.0;
+    if (NumberPrefixLength(std::u16string_view(text).substr(i), ascii) == 0) return 0.0;
     return ToDouble(ascii);
 }
 
-float ReadSingle(QStringView text)
+float ReadSingle(std::u16string_view text)
 {
     const double d = ReadNumber(text);
     constexpr double kMax = std::numeric_limits<float>::max();
@@ -179,14 +187,14 @@ int16_t RoundCount(double v)
     return static_cast<int16_t>(std::nearbyint(v));
 }
 
-bool ParseCoordinate(QStringView field, float& out)
+bool ParseCoordinate(std::u16string_view field, float& out)
 {
-    qsizetype i = 0;
+    std::size_t i = 0;
     while (i < field.size() && IsBlank(field[i])) ++i;
     std::string ascii;
-    const qsizetype len = NumberPrefixLength(field.mid(i), ascii);
+    const std::size_t len = NumberPrefixLength(field.substr(i), ascii);
     if (len == 0) return false;
-    qsizetype j = i + len;
+    std::size_t j = i + len;
     while (j < field.size() && IsBlank(field[j])) ++j;
     if (j != field.size()) return false;
     const double d = ToDouble(ascii);

@@ -1,19 +1,16 @@
 #include "platform/file_error.h"
 
-#include <QFileInfo>
-#include <QHash>
+#include "platform/file_store.h"
 
 #include <cerrno>
 #include <deque>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <map>
 
 namespace {
 
-QHash<QString, std::deque<FileErrorKind>>& Injected()
+std::map<std::u16string, std::deque<FileErrorKind>>& Injected()
 {
-    static QHash<QString, std::deque<FileErrorKind>> table;
+    static std::map<std::u16string, std::deque<FileErrorKind>> table;
     return table;
 }
 
@@ -66,34 +63,18 @@ FileError FileErrorFromErrno(int err)
     }
 }
 
-FileError ProbeReadable(const QString& path)
+FileError ProbeReadable(const std::u16string& path)
 {
     FileError injected;
     if (TakeInjectedFailure(path, injected)) return injected;
-    if (path.isEmpty() || path.contains(QChar(0))) return MakeFileError(FileErrorKind::InvalidName);
-
-    const QByteArray native = QFile::encodeName(path);
-    const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) {
-        const int err = errno;
-        FileError e = FileErrorFromErrno(err);
-        if (e.kind == FileErrorKind::FileMissing) {
-            // open() says ENOENT for a missing folder too; the folder decides which message fits.
-            const QFileInfo parent(QFileInfo(path).absolutePath());
-            if (!parent.isDir()) e = MakeFileError(FileErrorKind::FolderMissing);
-        }
-        return e;
-    }
-    struct stat st {};
-    // A folder, a device or a pipe is not a figure or text file: reading one could block or
-    // never end.
-    const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-    ::close(fd);
-    if (!regular) return MakeFileError(FileErrorKind::AccessError);
-    return {};
+    if (path.empty() || path.find(u'\0') != std::u16string::npos)
+        return MakeFileError(FileErrorKind::InvalidName);
+    FileStore* store = CurrentFileStore();
+    if (!store) return MakeFileError(FileErrorKind::DeviceMissing);
+    return store->Probe(path);
 }
 
-void InjectFileFailure(const QString& path, std::vector<FileErrorKind> kinds)
+void InjectFileFailure(const std::u16string& path, std::vector<FileErrorKind> kinds)
 {
     auto& q = Injected()[path];
     q.insert(q.end(), kinds.begin(), kinds.end());
@@ -101,11 +82,11 @@ void InjectFileFailure(const QString& path, std::vector<FileErrorKind> kinds)
 
 void ClearInjectedFileFailures() { Injected().clear(); }
 
-bool TakeInjectedFailure(const QString& path, FileError& out)
+bool TakeInjectedFailure(const std::u16string& path, FileError& out)
 {
     auto it = Injected().find(path);
-    if (it == Injected().end() || it->empty()) return false;
-    out = MakeFileError(it->front());
-    it->pop_front();
+    if (it == Injected().end() || it->second.empty()) return false;
+    out = MakeFileError(it->second.front());
+    it->second.pop_front();
     return true;
 }

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <QString>
-
+#include <string>
 #include <vector>
 
 // The kinds of file-system failure the program tells apart, each with the classic file-error
@@ -31,12 +30,13 @@ struct FileError {
 FileError MakeFileError(FileErrorKind kind);
 FileError FileErrorFromErrno(int err);
 
-// Opens path for reading and closes it again; tells a missing file from a missing folder.
-FileError ProbeReadable(const QString& path);
+// Opens path for reading and closes it again, through the installed file store (file_store.h);
+// tells a missing file from a missing folder.
+FileError ProbeReadable(const std::u16string& path);
 
 // Test seam: the next operations on path fail with these kinds, one kind per operation. A write
 // fails as a failing write does, after the file has been opened.
-void InjectFileFailure(const QString& path, std::vector<FileErrorKind> kinds);
+void InjectFileFailure(const std::u16string& path, std::vector<FileErrorKind> kinds);
 void ClearInjectedFileFailures();
 // Takes the next injected failure for path, if any.
-bool TakeInjectedFailure(const QString& path, FileError& out);
+bool TakeInjectedFailure(const std::u16string& path, FileError& out);

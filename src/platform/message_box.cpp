@@ -19,9 +19,10 @@ MsgAnswer SafeAnswer(MsgButtons buttons)
     }
 }
 
-MsgAnswer ShowMessage(const QString& text, const QString& title, MsgButtons buttons, MsgIcon icon)
+MsgAnswer ShowMessage(const std::u16string& text, const std::u16string& title, MsgButtons buttons,
+                      MsgIcon icon)
 {
-    const MessageBoxRequest request{text, title.isEmpty() ? kAppTitle : title, buttons, icon};
+    const MessageBoxRequest request{text, title.empty() ? kAppTitle : title, buttons, icon};
     if (!Handler()) return SafeAnswer(buttons);
     return Handler()(request);
 }

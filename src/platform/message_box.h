@@ -1,19 +1,18 @@
 #pragma once
 
-#include <QString>
-
 #include <functional>
+#include <string>
 
 enum class MsgButtons { OK, OKCancel, YesNo, YesNoCancel, RetryCancel };
 enum class MsgIcon { None, Exclamation, Stop, Question };
 enum class MsgAnswer { OK, Cancel, Yes, No, Retry };
 
 // The application title, shown by message boxes that have no title of their own.
-inline const QString kAppTitle = QStringLiteral("Tessaro");
+inline const std::u16string kAppTitle = u"Tessaro";
 
 struct MessageBoxRequest {
-    QString text;
-    QString title; // already resolved: never empty
+    std::u16string text;
+    std::u16string title; // already resolved: never empty
     MsgButtons buttons = MsgButtons::OK;
     MsgIcon icon = MsgIcon::None;
 };
@@ -21,7 +20,7 @@ struct MessageBoxRequest {
 // The one message-box call of the program: asks the installed handler and returns the button
 // pressed. An empty title shows the application title. Without a handler nobody can answer, so
 // the box counts as closed unanswered (SafeAnswer).
-MsgAnswer ShowMessage(const QString& text, const QString& title = QString(),
+MsgAnswer ShowMessage(const std::u16string& text, const std::u16string& title = {},
                       MsgButtons buttons = MsgButtons::OK, MsgIcon icon = MsgIcon::None);
 
 // The answer of a box closed by the window system: OK, No or Cancel, whichever the set has.

@@ -1,26 +1,23 @@
 #include "platform/program_folder.h"
 
-#include <QCoreApplication>
-
 namespace {
-QString& OverrideFolder()
+std::u16string& Folder()
 {
-    static QString folder;
+    static std::u16string folder;
     return folder;
 }
 } // namespace
 
-QString ProgramFolder()
+std::u16string ProgramFolder() { return Folder(); }
+
+void SetProgramFolder(const std::u16string& folder) { Folder() = folder; }
+
+std::u16string AddPathSeparator(const std::u16string& folder)
 {
-    if (!OverrideFolder().isEmpty()) return OverrideFolder();
-    return QCoreApplication::applicationDirPath();
+    return !folder.empty() && folder.back() == u'/' ? folder : folder + u'/';
 }
 
-void SetProgramFolder(const QString& folder) { OverrideFolder() = folder; }
-
-QString AddPathSeparator(const QString& folder)
+std::u16string ProgramFilePath(const std::u16string& name)
 {
-    return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+    return AddPathSeparator(ProgramFolder()) + name;
 }
-
-QString ProgramFilePath(const QString& name) { return AddPathSeparator(ProgramFolder()) + name; }

@@ -1,5 +1,6 @@
 #include "widgets/app_setup.h"
 
+#include "desktop_platform/qt_file_store.h"
 #include "widgets/zoom_style.h"
 
 #include <QApplication>
@@ -26,6 +27,7 @@ void InstallJapaneseTranslations(QCoreApplication& app)
 
 void SetUpApplication(QApplication& app)
 {
+    InstallDesktopPlatform();
     QFont::insertSubstitution(QStringLiteral("ＭＳ 明朝"), QStringLiteral("IPAMincho"));
     QFont::insertSubstitution(QStringLiteral("ＭＳ ゴシック"), QStringLiteral("IPAGothic"));
     QFont::insertSubstitution(QStringLiteral("System"), QStringLiteral("IPAGothic"));

@@ -1,5 +1,6 @@
 #include "widgets/message_box_widget.h"
 
+#include "desktop_platform/qt_text.h"
 #include "widgets/modal.h"
 
 #include <QApplication>
@@ -48,10 +49,11 @@ using MessageBox = HandsKeysBack<QMessageBox>;
 
 MsgAnswer ShowMessageBoxWidget(const MessageBoxRequest& request)
 {
-    MessageBox box(QtIcon(request.icon), request.title, request.text, QtButtons(request.buttons),
+    const QString title = Q(request.title), text = Q(request.text);
+    MessageBox box(QtIcon(request.icon), title, text, QtButtons(request.buttons),
                    QApplication::activeWindow());
-    box.setAccessibleName(request.title);
-    box.setAccessibleDescription(request.text);
+    box.setAccessibleName(title);
+    box.setAccessibleDescription(text);
     // A step refused during a run asks with the ordinary pointer, as between two drawings.
     const bool hourglass = QApplication::overrideCursor() != nullptr;
     if (hourglass) QApplication::setOverrideCursor(Qt::ArrowCursor);

@@ -1,5 +1,7 @@
 #include "support/fake_message_box.h"
 
+#include "text/string_ops.h"
+
 #include <gtest/gtest.h>
 
 ScriptedMessageBoxes::ScriptedMessageBoxes()
@@ -13,10 +15,10 @@ ScriptedMessageBoxes::~ScriptedMessageBoxes()
     EXPECT_TRUE(answers_.empty()) << "scripted answers left unused: " << answers_.size();
 }
 
-QStringList ScriptedMessageBoxes::Texts() const
+std::vector<std::u16string> ScriptedMessageBoxes::Texts() const
 {
-    QStringList texts;
-    for (const auto& b : boxes_) texts << b.text;
+    std::vector<std::u16string> texts;
+    for (const auto& b : boxes_) texts.push_back(b.text);
     return texts;
 }
 
@@ -29,6 +31,6 @@ MsgAnswer ScriptedMessageBoxes::Answer(const MessageBoxRequest& request)
         return a;
     }
     if (request.buttons == MsgButtons::OK) return MsgAnswer::OK;
-    ADD_FAILURE() << "message box without a scripted answer: " << request.text.toStdString();
+    ADD_FAILURE() << "message box without a scripted answer: " << ToUtf8(request.text);
     return MsgAnswer::Cancel;
 }

@@ -1,11 +1,9 @@
 #pragma once
 
 #include "platform/message_box.h"
-#include "support/qt_print.h"
-
-#include <QStringList>
 
 #include <deque>
+#include <string>
 #include <vector>
 
 // Records every message box and answers from a script. A box with only an OK button is answered
@@ -21,7 +19,7 @@ public:
         return *this;
     }
     const std::vector<MessageBoxRequest>& Boxes() const { return boxes_; }
-    QStringList Texts() const;
+    std::vector<std::u16string> Texts() const;
     void Clear() { boxes_.clear(); }
 
 private:

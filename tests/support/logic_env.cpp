@@ -1,14 +1,11 @@
 #include "support/logic_env.h"
 
-#include "geometry/composite.h"
-#include "geometry/curriculum.h"
-#include "geometry/exercise.h"
-#include "geometry/transform.h"
-#include "model/figure.h"
+#include "desktop_platform/qt_text.h"
 #include "platform/file_error.h"
 #include "platform/program_folder.h"
 #include "platform/text_file.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QStringEncoder>
@@ -17,31 +14,22 @@
 FileError ReadTextLines(const QString& path, QStringList& lines)
 {
     lines.clear();
-    QList<QByteArray> raw;
-    const FileError e = ReadRawLines(path, raw);
+    std::vector<std::string> raw;
+    const FileError e = ReadRawLines(U(path), raw);
     if (!e.ok()) return e;
-    for (const QByteArray& bytes : raw) {
-        QString line;
+    for (const std::string& bytes : raw) {
+        std::u16string line;
         if (!DecodeLine(bytes, line)) return MakeFileError(FileErrorKind::BadData);
-        lines.append(line);
+        lines.append(Q(line));
     }
     return {};
-}
-
-void StartLogicState()
-{
-    StartFigureState();
-    StartTransformParameters();
-    StartCompositeParameters();
-    StartCurriculumParameters();
-    StartExerciseState();
 }
 
 LogicEnv::LogicEnv(bool withShippedData)
 {
     StartLogicState();
     ClearInjectedFileFailures();
-    SetProgramFolder(dir_.path());
+    SetProgramFolder(U(dir_.path()));
     if (withShippedData) {
         const QDir data(QStringLiteral(TESSARO_DATA_DIR));
         for (const QString& f : data.entryList(QDir::Files))
@@ -51,7 +39,7 @@ LogicEnv::LogicEnv(bool withShippedData)
 
 LogicEnv::~LogicEnv()
 {
-    SetProgramFolder(QString());
+    SetProgramFolder(U(QCoreApplication::applicationDirPath()));
     ClearInjectedFileFailures();
 }
 
@@ -77,20 +65,4 @@ QByteArray LogicEnv::ReadFile(const QString& name) const
     QFile f(PathOf(name));
     if (!f.open(QIODevice::ReadOnly)) return QByteArray();
     return f.readAll();
-}
-
-void SetFigure(std::initializer_list<std::initializer_list<float>> vertices, const QString& wire)
-{
-    int i = 0;
-    for (const auto& v : vertices) {
-        auto it = v.begin();
-        Zahyo z;
-        z.x = *it++;
-        z.y = *it++;
-        z.z = it != v.end() ? *it : 0.0f;
-        gChouten[i++] = z;
-    }
-    gChoutenCount = static_cast<int16_t>(i);
-    gWire = wire;
-    CommitFigure();
 }

@@ -1,14 +1,13 @@
 #pragma once
 
 #include "platform/file_error.h"
+#include "support/core_env.h"
 #include "support/qt_print.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
-
-#include <initializer_list>
 
 // A fresh logic state for one test: the figure, transformation and composite start values, no
 // injected failures, and a temporary program folder (optionally filled with the shipped data).
@@ -32,9 +31,3 @@ private:
 // A whole file read as the readers read their lines: split by ReadRawLines, each line decoded
 // strictly; a line with an invalid byte is BadData, `lines` then holding the lines before it.
 FileError ReadTextLines(const QString& path, QStringList& lines);
-
-// The logic's own start values, as at program start.
-void StartLogicState();
-
-// Sets the current figure from a list of vertices and a wire.
-void SetFigure(std::initializer_list<std::initializer_list<float>> vertices, const QString& wire);

@@ -1,9 +1,9 @@
 #include "ui/dialogs/file_browser.h"
 
+#include "desktop_platform/qt_message.h"
 #include "model/file_access.h"
 #include "number/number_text.h"
 #include "platform/file_error.h"
-#include "platform/message_box.h"
 #include "platform/program_folder.h"
 #include "ui/dialogs/dialog_keys.h"
 #include "ui/dialogs/file_dialog_logic.h"
@@ -197,7 +197,7 @@ void FileBrowser::Drive1_Change(const QString& drive)
 {
     for (;;) {
         FileError e;
-        if (!TakeInjectedFailure(drive, e) && !QFileInfo(drive).isReadable())
+        if (!TakeInjectedFailure(U(drive), e) && !QFileInfo(drive).isReadable())
             e = MakeFileError(FileErrorKind::DeviceMissing);
         if (e.ok()) {
             SetDirectory(drive);
@@ -216,7 +216,7 @@ void FileBrowser::Drive1_Change(const QString& drive)
                             MsgIcon::Exclamation) == MsgAnswer::Retry)
                 continue;
         } else {
-            ShowMessage(NumberText(e.number) + QStringLiteral("読み出しエラー"),
+            ShowMessage(Q(NumberText(e.number)) + QStringLiteral("読み出しエラー"),
                         QStringLiteral("確認"), MsgButtons::OK, MsgIcon::Stop);
         }
         break;
@@ -277,12 +277,12 @@ void FileBrowser::RefreshFileList()
 
 void FileBrowser::File1_Click(const QString& name)
 {
-    const QString path = AddPathSeparator(lblPath->text()) + name;
+    const QString path = Q(AddPathSeparator(U(lblPath->text()))) + name;
     txtFileName->setText(name);
     txtFileName->setSelection(0, name.size());
     const QFileInfo info(path);
     if (info.exists()) lblFileSpec->setText(FileSpecText(info.lastModified(), info.size()));
-    else ShowFileMissing(path);
+    else ShowFileMissing(U(path));
     txtFileName->setFocus();
 }
 

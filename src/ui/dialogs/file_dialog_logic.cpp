@@ -1,8 +1,8 @@
 #include "ui/dialogs/file_dialog_logic.h"
 
+#include "desktop_platform/qt_message.h"
 #include "model/figure_file.h"
 #include "model/file_access.h"
-#include "platform/message_box.h"
 #include "platform/program_folder.h"
 
 #include <QCollator>
@@ -20,14 +20,14 @@ QString WithFigureExtension(const QString& name)
 QString LoadPathFor(const QString& folder, const QString& name)
 {
     if (name.isEmpty()) return QString();
-    return AddPathSeparator(folder) + WithFigureExtension(name);
+    return Q(AddPathSeparator(U(folder))) + WithFigureExtension(name);
 }
 
 int16_t SaveFigure(const QString& folder, const QString& name)
 {
     if (name.isEmpty()) return 0;
-    const QString path = AddPathSeparator(folder) + WithFigureExtension(name);
-    switch (CheckFileAccess(path)) {
+    const QString path = Q(AddPathSeparator(U(folder))) + WithFigureExtension(name);
+    switch (CheckFileAccess(U(path))) {
     case 1:
         switch (ShowMessage(
             path + QStringLiteral("\n同名のファイルがあります。\n上書きしてもいいですか"),
@@ -40,7 +40,7 @@ int16_t SaveFigure(const QString& folder, const QString& name)
     case 0: break;
     default: ShowMessage(QStringLiteral("書き込みエラーです")); return 0;
     }
-    return WriteFigureFile(path) ? 1 : 0;
+    return WriteFigureFile(U(path)) ? 1 : 0;
 }
 
 QString FileSpecText(const QDateTime& modified, qint64 size)

@@ -1,8 +1,9 @@
 #include "ui/dialogs/frmEdit.h"
 
+#include "desktop_platform/qt_message.h"
+#include "desktop_platform/qt_text.h"
 #include "model/figure.h"
 #include "number/number_text.h"
-#include "platform/message_box.h"
 #include "ui/dialogs/dialog_keys.h"
 #include "ui/dialogs/vertex_edit.h"
 #include "widgets/choice_list.h"
@@ -22,8 +23,8 @@ frmEdit::frmEdit(QWidget* parent)
                        QStringLiteral("頂点の一覧"));
     lstChouten = list;
     AddLabel("Label1", QStringLiteral("結線コマンド"), QRect(120, 2400, 1455, 255));
-    txtWire =
-        AddTextBox("txtWire", gWire, QRect(120, 2640, 5295, 495), QStringLiteral("結線コマンド"));
+    txtWire = AddTextBox("txtWire", Q(gWire), QRect(120, 2640, 5295, 495),
+                         QStringLiteral("結線コマンド"));
     AddLabel("Label2", QStringLiteral("頂点"), QRect(120, 3360, 495, 255));
     lblChouten = AddLabel("lblChouten", QString(), QRect(720, 3360, 495, 255));
     lblChouten->setAccessibleName(QStringLiteral("選んだ頂点"));
@@ -102,9 +103,9 @@ void frmEdit::lstChouten_Click()
     const int i = lstChouten->currentRow();
     if (i < 0 || i >= gChoutenCount) return;
     lblChouten->setText(QString(VertexLetter(i)));
-    TextX->setText(FormatNumber(gChouten[i].x));
-    TextY->setText(FormatNumber(gChouten[i].y));
-    TextZ->setText(FormatNumber(gChouten[i].z));
+    TextX->setText(Q(FormatNumber(gChouten[i].x)));
+    TextY->setText(Q(FormatNumber(gChouten[i].y)));
+    TextZ->setText(Q(FormatNumber(gChouten[i].z)));
     TextX->setFocus();
 }
 
@@ -114,7 +115,8 @@ void frmEdit::cmdDainyu_Click()
     if (selected.isEmpty()) return;
     const int i = lstChouten->row(selected.first());
     if (i < 0 || i >= gChoutenCount) return;
-    gChouten[i] = {ReadSingle(TextX->text()), ReadSingle(TextY->text()), ReadSingle(TextZ->text())};
+    gChouten[i] = {ReadSingle(V(TextX->text())), ReadSingle(V(TextY->text())),
+                   ReadSingle(V(TextZ->text()))};
     lstChouten->item(i)->setText(VertexEntryText(i));
 }
 
@@ -179,7 +181,7 @@ void frmEdit::cmdClear_Click()
 void frmEdit::Commit(DialogResult result)
 {
     cmdDainyu_Click();
-    gWire = txtWire->text();
+    gWire = U(txtWire->text());
     CommitFigure();
     gEditResult = result;
     hide();

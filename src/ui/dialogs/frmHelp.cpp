@@ -1,5 +1,6 @@
 #include "ui/dialogs/frmHelp.h"
 
+#include "desktop_platform/qt_text.h"
 #include "platform/program_folder.h"
 #include "platform/text_file.h"
 #include "widgets/place.h"
@@ -41,21 +42,20 @@ private:
 
 QString LoadHelpFileText(const QString& name)
 {
-    const QString path = ProgramFilePath(name);
-    QByteArray data;
-    if (!ReadFileBytes(path, data).ok()) return path + QStringLiteral("がありません。");
-    return HelpTextOf(data);
+    const std::u16string path = ProgramFilePath(U(name));
+    std::string data;
+    if (!ReadFileBytes(path, data).ok()) return Q(path) + QStringLiteral("がありません。");
+    return HelpTextOf(QByteArray::fromStdString(data));
 }
 
 QString HelpTextOf(const QByteArray& data)
 {
     // A stray byte shows as a replacement character: the file is there and the rest is readable.
-    const QList<QByteArrayView> lines = SplitRawLines(data);
+    const std::vector<std::string_view> lines = SplitRawLines(V8(data));
     QString text;
-    text.reserve(data.size() + 2 * lines.size());
-    LineDecoder decoder;
-    for (const QByteArrayView line : lines) {
-        text += decoder.DecodeLenient(line);
+    text.reserve(data.size() + 2 * qsizetype(lines.size()));
+    for (const std::string_view line : lines) {
+        text += Q(DecodeLineLenient(line));
         text += QStringLiteral("\r\n");
     }
     return text;

@@ -1,5 +1,6 @@
 #include "ui/dialogs/frmIdou.h"
 
+#include "desktop_platform/qt_text.h"
 #include "geometry/transform.h"
 #include "number/number_text.h"
 #include "ui/dialogs/dialog_keys.h"
@@ -64,9 +65,9 @@ void frmIdou::optZjiku_Click()
 
 void frmIdou::StoreValues()
 {
-    const float d = ReadSingle(txtKyori->text());
+    const float d = ReadSingle(V(txtKyori->text()));
     gIdouX = iAxis == 0 ? d : 0.0f;
     gIdouY = iAxis == 1 ? d : 0.0f;
     gIdouZ = iAxis == 2 ? d : 0.0f;
-    gIdouCount = ReadSingle(txtICount->text());
+    gIdouCount = ReadSingle(V(txtICount->text()));
 }

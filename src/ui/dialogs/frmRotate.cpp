@@ -1,5 +1,6 @@
 #include "ui/dialogs/frmRotate.h"
 
+#include "desktop_platform/qt_text.h"
 #include "geometry/transform.h"
 #include "number/number_text.h"
 #include "ui/dialogs/dialog_keys.h"
@@ -52,7 +53,7 @@ frmRotate::frmRotate(QWidget* parent)
 
     optZ->setChecked(true);
     txtRCount->setText(QStringLiteral("1"));
-    txtAngle->setText(NumberText(gRotateAngle));
+    txtAngle->setText(Q(NumberText(gRotateAngle)));
     txtAngle->setFocus();
 }
 
@@ -69,9 +70,9 @@ void frmRotate::optZjiku_Click() { ShowAxis("0", "0", "1"); }
 
 void frmRotate::StoreValues()
 {
-    gRotateX = ReadSingle(txtValueX->text());
-    gRotateY = ReadSingle(txtValueY->text());
-    gRotateZ = ReadSingle(txtValueZ->text());
-    gRotateCount = ReadSingle(txtRCount->text());
-    gRotateAngle = ReadSingle(txtAngle->text());
+    gRotateX = ReadSingle(V(txtValueX->text()));
+    gRotateY = ReadSingle(V(txtValueY->text()));
+    gRotateZ = ReadSingle(V(txtValueZ->text()));
+    gRotateCount = ReadSingle(V(txtRCount->text()));
+    gRotateAngle = ReadSingle(V(txtAngle->text()));
 }

@@ -1,5 +1,6 @@
 #include "ui/dialogs/frmScale.h"
 
+#include "desktop_platform/qt_text.h"
 #include "geometry/transform.h"
 #include "number/number_text.h"
 #include "ui/dialogs/dialog_keys.h"
@@ -41,7 +42,7 @@ frmScale::frmScale(QWidget* parent)
 
 void frmScale::StoreValues()
 {
-    const float m = ReadSingle(txtBairitsu->text());
+    const float m = ReadSingle(V(txtBairitsu->text()));
     gScaleX = gScaleY = gScaleZ = m;
-    gScaleCount = RoundCount(ReadNumber(txtScount->text()));
+    gScaleCount = RoundCount(ReadNumber(V(txtScount->text())));
 }

@@ -1,5 +1,6 @@
 #include "ui/dialogs/frmSettei.h"
 
+#include "desktop_platform/qt_text.h"
 #include "geometry/composite.h"
 #include "geometry/transform.h"
 #include "number/number_text.h"
@@ -164,11 +165,11 @@ frmSettei::frmSettei(QWidget* parent)
         EscapeMovesTo(box, cancel);
     }
 
-    txtCMD->setText(gCmd);
-    txtNrepeat->setText(NumberText(gNrepeat));
+    txtCMD->setText(Q(gCmd));
+    txtNrepeat->setText(Q(NumberText(gNrepeat)));
     const auto values = VectorValues();
-    for (size_t i = 0; i < values.size(); ++i) b[i]->setText(NumberText(*values[i]));
-    txtRAngle->setText(NumberText(gRotateAngle));
+    for (size_t i = 0; i < values.size(); ++i) b[i]->setText(Q(NumberText(*values[i])));
+    txtRAngle->setText(Q(NumberText(gRotateAngle)));
     txtCMD->setFocus();
 }
 
@@ -184,12 +185,12 @@ void frmSettei::lblCMDTaisho_Click() { AppendLetter("I"); }
 
 void frmSettei::StoreValues()
 {
-    gCmd = txtCMD->text();
-    gNrepeat = RoundCount(ReadNumber(txtNrepeat->text()));
+    gCmd = U(txtCMD->text());
+    gNrepeat = RoundCount(ReadNumber(V(txtNrepeat->text())));
     const auto values = VectorValues();
-    for (size_t i = 0; i < 6; ++i) *values[i] = ReadSingle(vectorBoxes_[i]->text());
-    gRotateAngle = ReadSingle(txtRAngle->text());
-    for (size_t i = 6; i < 12; ++i) *values[i] = ReadSingle(vectorBoxes_[i]->text());
+    for (size_t i = 0; i < 6; ++i) *values[i] = ReadSingle(V(vectorBoxes_[i]->text()));
+    gRotateAngle = ReadSingle(V(txtRAngle->text()));
+    for (size_t i = 6; i < 12; ++i) *values[i] = ReadSingle(V(vectorBoxes_[i]->text()));
 }
 
 void frmSettei::cmdOK_Click()

@@ -1,5 +1,6 @@
 #include "ui/dialogs/frmTaisho.h"
 
+#include "desktop_platform/qt_text.h"
 #include "geometry/transform.h"
 #include "number/number_text.h"
 #include "ui/dialogs/dialog_keys.h"
@@ -73,9 +74,9 @@ void frmTaisho::optFree_Click()
 
 void frmTaisho::StoreFreeAxis()
 {
-    gTaishoX = ReadSingle(Text1->text());
-    gTaishoY = ReadSingle(Text2->text());
-    gTaishoZ = ReadSingle(Text3->text());
+    gTaishoX = ReadSingle(V(Text1->text()));
+    gTaishoY = ReadSingle(V(Text2->text()));
+    gTaishoZ = ReadSingle(V(Text3->text()));
 }
 
 void frmTaisho::cmdOk_Click()

@@ -1,5 +1,6 @@
 #include "ui/dialogs/move_dialog.h"
 
+#include "desktop_platform/qt_text.h"
 #include "number/number_text.h"
 #include "ui/dialogs/dialog_keys.h"
 
@@ -27,7 +28,7 @@ QRect Geometry(size_t rows)
     return QRect(100, 1000, kWidth, height);
 }
 
-QString CountText(int16_t count) { return FormatNumber(static_cast<float>(count)); }
+QString CountText(int16_t count) { return Q(FormatNumber(static_cast<float>(count))); }
 
 } // namespace
 
@@ -69,7 +70,7 @@ void MoveDialog::showEvent(QShowEvent* event)
     Tag = DialogResult::Cancel;
     for (size_t i = 0; i < boxes_.size(); ++i) {
         const Box& b = boxes_[i];
-        edits_[i]->setText(b.count ? CountText(*b.count) : FormatNumber(*b.value));
+        edits_[i]->setText(b.count ? CountText(*b.count) : Q(FormatNumber(*b.value)));
     }
     ModalForm::showEvent(event);
 }
@@ -79,8 +80,8 @@ std::vector<float> MoveDialog::ReadBoxes() const
     std::vector<float> values;
     for (size_t i = 0; i < boxes_.size(); ++i) {
         const QString text = edits_[i]->text();
-        values.push_back(boxes_[i].count ? static_cast<float>(RoundCount(ReadNumber(text)))
-                                         : ReadSingle(text));
+        values.push_back(boxes_[i].count ? static_cast<float>(RoundCount(ReadNumber(V(text))))
+                                         : ReadSingle(V(text)));
     }
     return values;
 }
@@ -124,7 +125,7 @@ bool MoveDialog::PickPoint(float x, float y)
     const float coordinates[3] = {x, y, 0.0f};
     int k = 0;
     for (size_t i = 0; i < boxes_.size() && k < 3; ++i)
-        if (boxes_[i].point == point) edits_[i]->setText(FormatNumber(coordinates[k++]));
+        if (boxes_[i].point == point) edits_[i]->setText(Q(FormatNumber(coordinates[k++])));
     QLineEdit* next = FirstBoxOf(point + 1);
     if (next) next->setFocus(Qt::OtherFocusReason);
     else ok_->setFocus(Qt::OtherFocusReason);

@@ -1,5 +1,6 @@
 #include "ui/dialogs/start_folder.h"
 
+#include "desktop_platform/qt_text.h"
 #include "platform/program_folder.h"
 
 #include <QDir>
@@ -21,7 +22,7 @@ bool IsWritableFolder(const QString& folder) { return QFileInfo(folder).isWritab
 
 QString DialogStartFolder()
 {
-    return DialogStartFolderFor(ProgramFolder(),
+    return DialogStartFolderFor(Q(ProgramFolder()),
                                 QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
                                 Probe() ? Probe() : FolderWritableProbe(IsWritableFolder));
 }
@@ -30,7 +31,7 @@ QString DialogStartFolderFor(const QString& programFolder, const QString& docume
                              const FolderWritableProbe& writable)
 {
     if (writable(programFolder) || documentsFolder.isEmpty()) return programFolder;
-    const QString figures = AddPathSeparator(documentsFolder) + QStringLiteral("Tessaro");
+    const QString figures = Q(AddPathSeparator(U(documentsFolder))) + QStringLiteral("Tessaro");
     if (!QDir().mkpath(figures) || !QFileInfo(figures).isDir()) return programFolder;
     return figures;
 }

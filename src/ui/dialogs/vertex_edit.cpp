@@ -1,11 +1,12 @@
 #include "ui/dialogs/vertex_edit.h"
 
+#include "desktop_platform/qt_text.h"
 #include "number/number_text.h"
 
 QString VertexEntryText(int i)
 {
     const Zahyo& v = gChouten[i];
-    return QString(VertexLetter(i)) + FormatXYZ(v.x, v.y, v.z);
+    return QString(QChar(VertexLetter(i))) + Q(FormatXYZ(v.x, v.y, v.z));
 }
 
 bool AppendVertex()

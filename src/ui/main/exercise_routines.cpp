@@ -1,12 +1,12 @@
 #include "ui/main/exercise_routines.h"
 
+#include "desktop_platform/qt_message.h"
 #include "display/correspondence.h"
 #include "display/display_areas.h"
 #include "display/exercise_target.h"
 #include "display/figure_render.h"
 #include "display/formula_panel.h"
 #include "display/move_marker.h"
-#include "platform/message_box.h"
 #include "ui/main/main_routines.h"
 #include "ui/main/pace.h"
 
@@ -40,7 +40,7 @@ bool StartExercise(ExerciseKind kind)
     }
     RedrawAll();
     // Two lines: the task is wider than the panel.
-    PrintLine(QStringLiteral("練習問題: ") + ExerciseKindName(kind));
+    PrintLine(QStringLiteral("練習問題: ") + Q(ExerciseKindName(kind)));
     PrintLine(QStringLiteral("灰色の図形にぴったり重ねましょう。"));
     return true;
 }
@@ -66,7 +66,7 @@ QString ShowExerciseAnswer()
         if (!ApplyExerciseMove(m)) break;
         DrawFigure();
         Mark(m);
-        lines << ExerciseMoveReport(m);
+        lines << Q(ExerciseMoveReport(m));
     }
     ForgetMotion();
     for (const QString& line : lines) PrintWrapped(line);

@@ -1,5 +1,6 @@
 #include "ui/main/figure_command.h"
 
+#include "desktop_platform/qt_text.h"
 #include "display/correspondence.h"
 #include "geometry/composite.h"
 #include "geometry/report_line.h"
@@ -50,16 +51,16 @@ QString FileReadText(const QString& path)
     return ListReadText(path.mid(slash + 1));
 }
 
-void StepCommand::Run(int (*repeat)(), QString (*report)())
+void StepCommand::Run(int (*repeat)(), std::u16string (*report)())
 {
-    const QString name = report();
+    const QString name = Q(report());
     const int done = repeat();
     setText(name + QStringLiteral(" ×") + QString::number(done));
 }
 
 void ReflectionCommand::Run()
 {
-    setText(ReflectionReport());
+    setText(Q(ReflectionReport()));
     // The dialog has moved the figure already: the lines start where it was before.
     NoteMotionStart(Before().figure.vertices, Before().figure.count);
     ReportReflection();
@@ -67,7 +68,7 @@ void ReflectionCommand::Run()
 
 void CompositeCommand::Run()
 {
-    const QString cmd = gCmd;
+    const QString cmd = Q(gCmd);
     const int passes = RunCompositeSequence();
     setText(QStringLiteral("連続変形 ") + cmd + QStringLiteral(" ×") + QString::number(passes));
 }

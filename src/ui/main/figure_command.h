@@ -55,7 +55,7 @@ QString FileReadText(const QString& path);
 class StepCommand : public FigureCommand {
 public:
     // repeat runs the steps and returns how many ran; report builds the report line.
-    void Run(int (*repeat)(), QString (*report)());
+    void Run(int (*repeat)(), std::u16string (*report)());
 };
 
 // 対称移動: made before the dialog opens, since the dialog reflects the figure itself; named by

@@ -1,5 +1,6 @@
 #include "ui/main/frmMain.h"
 
+#include "desktop_platform/qt_text.h"
 #include "display/display_areas.h"
 #include "display/display_state.h"
 #include "display/formula_panel.h"
@@ -364,7 +365,7 @@ void frmMain::Start()
     // message box of the start-up hands them back to it.
     activateWindow();
     QApplication::setActiveWindow(this);
-    LoadFigureIndex([this](const QString& title) { lstZukei->addItem(title); });
+    LoadFigureIndex([this](const std::u16string& title) { lstZukei->addItem(Q(title)); });
     ShowPrompt(QStringLiteral("通過点"));
     if (lstZukei->count() > 0) lstZukei->setCurrentRow(0);
     // The figure shown at start is where the history begins.
@@ -578,14 +579,14 @@ void frmMain::ShowDilationDialog()
 
 template <class Dialog>
 void frmMain::ShowMoveDialog(std::unique_ptr<MoveDialog>& dialog, int (*repeat)(),
-                             QString (*report)())
+                             std::u16string (*report)())
 {
     if (Busy()) return;
     if (!dialog) dialog = std::make_unique<Dialog>(this);
     RunMoveDialog(*dialog, repeat, report);
 }
 
-void frmMain::RunMoveDialog(MoveDialog& dialog, int (*repeat)(), QString (*report)())
+void frmMain::RunMoveDialog(MoveDialog& dialog, int (*repeat)(), std::u16string (*report)())
 {
     ShowModalWithPicking(dialog, *pctCood, [&dialog](QPoint pos) {
         float x = 0, y = 0;
@@ -594,7 +595,7 @@ void frmMain::RunMoveDialog(MoveDialog& dialog, int (*repeat)(), QString (*repor
     if (dialog.Tag == DialogResult::OK) RecordStep(repeat, report);
 }
 
-void frmMain::RecordStep(int (*repeat)(), QString (*report)())
+void frmMain::RecordStep(int (*repeat)(), std::u16string (*report)())
 {
     auto entry = std::make_unique<StepCommand>();
     entry->Run(repeat, report);
@@ -665,7 +666,7 @@ void frmMain::StartPractice(ExerciseKind kind)
 {
     if (Busy()) return;
     auto entry = std::make_unique<FigureCommand>(
-        QStringLiteral("練習問題 ") + ExerciseKindName(kind), FigureCommand::Kind::Exercise);
+        QStringLiteral("練習問題 ") + Q(ExerciseKindName(kind)), FigureCommand::Kind::Exercise);
     if (StartExercise(kind)) Record(*history_, std::move(entry));
 }
 

@@ -138,13 +138,14 @@ private:
     QRadioButton* MakeOption(QGroupBox* frame, const ControlRow& row);
     ClickableImage* MakeImage(const ImageRow& row);
     // Runs a step or a routine and records it in the history, the routine named by text.
-    void RecordStep(int (*repeat)(), QString (*report)());
+    void RecordStep(int (*repeat)(), std::u16string (*report)());
     void RecordRun(const QString& text, void (*run)());
     // A dialog of the 点や直線を決めて移動 menu, made on first use and kept, run by RunMoveDialog.
     template <class Dialog>
-    void ShowMoveDialog(std::unique_ptr<MoveDialog>& dialog, int (*repeat)(), QString (*report)());
+    void ShowMoveDialog(std::unique_ptr<MoveDialog>& dialog, int (*repeat)(),
+                        std::u16string (*report)());
     // Opens a dialog of the 点や直線を決めて移動 menu and, on ＯＫ, records the move's run.
-    void RunMoveDialog(MoveDialog& dialog, int (*repeat)(), QString (*report)());
+    void RunMoveDialog(MoveDialog& dialog, int (*repeat)(), std::u16string (*report)());
     void ShowUndoTexts();
 
     QLabel* lblZukei = nullptr;

@@ -1,5 +1,6 @@
 #include "ui/main/main_routines.h"
 
+#include "desktop_platform/qt_text.h"
 #include "display/axes.h"
 #include "display/correspondence.h"
 #include "display/display_areas.h"
@@ -36,9 +37,9 @@ void PrintReturn(const ReturnWatch& watch)
 // Returns the number of steps run: all of them, unless Esc stopped the run after one. Each drawn
 // position is joined to the one before along motion; mark, when given, draws what the step turned
 // about after each drawn position; print puts each report line into the panel.
-int Repeat(int times, const std::function<bool()>& step, const std::function<QString()>& report,
-           const Motion& motion = {}, const std::function<void()>& mark = {},
-           void (*print)(const QString&) = PrintLine)
+int Repeat(int times, const std::function<bool()>& step,
+           const std::function<std::u16string()>& report, const Motion& motion = {},
+           const std::function<void()>& mark = {}, void (*print)(const std::u16string&) = PrintLine)
 {
     int done = 0;
     ReturnWatch watch;
@@ -79,8 +80,8 @@ bool TurnAboutStoredCentre()
 
 void ClearScreen(bool noAsk)
 {
-    if (!noAsk && ShowMessage(QStringLiteral("画面を消してもいいですか。"), QStringLiteral("確認"),
-                              MsgButtons::YesNo, MsgIcon::Question) != MsgAnswer::Yes)
+    if (!noAsk && ShowMessage(u"画面を消してもいいですか。", u"確認", MsgButtons::YesNo,
+                              MsgIcon::Question) != MsgAnswer::Yes)
         return;
     DrawAxes();
 }
@@ -112,8 +113,8 @@ void ResetFigure()
 
 bool ConfirmQuit()
 {
-    return ShowMessage(QStringLiteral("終了してもいいですか"), QStringLiteral("確認"),
-                       MsgButtons::YesNo, MsgIcon::Question) == MsgAnswer::Yes;
+    return ShowMessage(u"終了してもいいですか", u"確認", MsgButtons::YesNo, MsgIcon::Question) ==
+           MsgAnswer::Yes;
 }
 
 int RepeatTranslation()
@@ -232,7 +233,7 @@ int RunCompositeSequence()
     }
     // No pass ran (a count of 0 or less): nothing was done, so nothing is summed up.
     if (passes > 0)
-        for (const QString& line : CompositeSummaryLines(gCmd)) PrintLine(line);
+        for (const std::u16string& line : CompositeSummaryLines(gCmd)) PrintLine(line);
     PrintReturn(watch);
     FlushDisplayAreas();
     return passes;
@@ -240,7 +241,7 @@ int RunCompositeSequence()
 
 bool LoadFigureFile(const QString& path)
 {
-    if (path.isEmpty() || !ReadFigureFile(path)) return false;
+    if (path.isEmpty() || !ReadFigureFile(U(path))) return false;
     ShowNewFigure(path);
     return true;
 }

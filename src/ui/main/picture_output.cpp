@@ -1,9 +1,9 @@
 #include "ui/main/picture_output.h"
 
+#include "desktop_platform/qt_message.h"
 #include "display/display_areas.h"
 #include "display/formula_panel.h"
 #include "number/number_text.h"
-#include "platform/message_box.h"
 #include "platform/text_file.h"
 #include "widgets/modal.h"
 #include "widgets/picture_area.h"
@@ -54,9 +54,9 @@ bool WritePicture(const QString& path)
     const QByteArray bytes =
         PictureBytes(cood->List(), PictureFormatFor(path), cood->Zoom(), PictureTitle());
     const FileError e = bytes.isEmpty() ? MakeFileError(FileErrorKind::DeviceIO)
-                                        : WriteFileBytes(path, bytes, false);
+                                        : WriteFileBytes(U(path), V8(bytes), false);
     if (!e.ok()) {
-        ShowMessage(path + QStringLiteral("\n図を保存できません。") + NumberText(e.number) +
+        ShowMessage(path + QStringLiteral("\n図を保存できません。") + Q(NumberText(e.number)) +
                         QStringLiteral("書き込みエラーです"),
                     QString(), MsgButtons::OK, MsgIcon::Exclamation);
         return false;

@@ -1,6 +1,6 @@
 #include "ui/main/print_preview_loader.h"
 
-#include "platform/message_box.h"
+#include "desktop_platform/qt_message.h"
 #include "platform/program_folder.h"
 
 #include <QCoreApplication>
@@ -8,7 +8,7 @@
 
 QString PrintModulePath()
 {
-    return AddPathSeparator(QCoreApplication::applicationDirPath()) +
+    return Q(AddPathSeparator(U(QCoreApplication::applicationDirPath()))) +
            QLatin1String(kPrintModuleFile);
 }
 

@@ -5,8 +5,6 @@
 #include "display/figure_render.h"
 #include "display/formula_panel.h"
 
-#include <cstring>
-
 namespace {
 
 SnapshotView& View()
@@ -17,17 +15,11 @@ SnapshotView& View()
 
 } // namespace
 
-bool FigureState::operator==(const FigureState& o) const
-{
-    return std::memcmp(vertices.data(), o.vertices.data(), sizeof(Zahyo) * MAXCHOUTEN) == 0 &&
-           count == o.count && wire == o.wire;
-}
-
 ProgramSnapshot TakeSnapshot()
 {
     ProgramSnapshot s;
-    s.figure = {gChouten, gChoutenCount, gWire};
-    s.saved = {gChoutenSave, gChoutenCountSave, gWireSave};
+    s.figure = CurrentFigure();
+    s.saved = SavedFigure();
     s.flags = {gDim, gShowNames};
     s.cood = SavePicture(CoodArea());
     s.shiki = SavePicture(ShikiArea());
@@ -41,12 +33,8 @@ ProgramSnapshot TakeSnapshot()
 
 void RestoreSnapshot(const ProgramSnapshot& s)
 {
-    gChouten = s.figure.vertices;
-    gChoutenCount = s.figure.count;
-    gWire = s.figure.wire;
-    gChoutenSave = s.saved.vertices;
-    gChoutenCountSave = s.saved.count;
-    gWireSave = s.saved.wire;
+    SetCurrentFigure(s.figure);
+    SetSavedFigure(s.saved);
     gDim = s.flags.dim;
     gShowNames = s.flags.showNames;
     RestorePicture(CoodArea(), s.cood);

@@ -12,14 +12,7 @@
 #include <functional>
 
 // A figure as the model holds it: vertices, count and wire.
-struct FigureState {
-    std::array<Zahyo, MAXCHOUTEN> vertices{};
-    int16_t count = 0;
-    QString wire;
-
-    // Bit for bit: the floats are compared as stored, so -0 and 0 differ.
-    bool operator==(const FigureState& other) const;
-};
+using FigureState = Figure;
 
 // The display mode (2 or 3) and the vertex names flag.
 struct DisplayFlags {

@@ -1,5 +1,6 @@
 #include "ui/main/worksheet.h"
 
+#include "desktop_platform/qt_text.h"
 #include "model/figure.h"
 #include "number/number_text.h"
 #include "ui/main/figure_command.h"
@@ -12,7 +13,7 @@
 
 namespace {
 
-QString Coordinates(const Zahyo& v) { return SchoolXYZ(v.x, v.y, v.z); }
+QString Coordinates(const Zahyo& v) { return Q(SchoolXYZ(v.x, v.y, v.z)); }
 
 } // namespace
 

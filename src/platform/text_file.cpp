@@ -5,33 +5,7 @@
 
 bool DecodeLine(std::string_view bytes, std::u16string& out) { return DecodeShiftJis(bytes, out); }
 
-namespace {
-bool IsLeadByte(unsigned char b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
-} // namespace
-
-std::u16string DecodeLineLenient(std::string_view bytes)
-{
-    // Character by character: a lead byte with its trail byte, or a single byte. What does not
-    // decode becomes one replacement character, and the next byte starts a character anew. A
-    // line that decodes as a whole gives the same characters, one for each.
-    std::u16string out, one;
-    out.reserve(bytes.size());
-    std::size_t i = 0;
-    while (i < bytes.size()) {
-        const auto b = static_cast<unsigned char>(bytes[i]);
-        std::size_t len = 1;
-        bool ok = false;
-        if (!IsLeadByte(b)) {
-            ok = DecodeShiftJis(bytes.substr(i, 1), one) && one.size() == 1;
-        } else if (i + 1 < bytes.size()) {
-            ok = DecodeShiftJis(bytes.substr(i, 2), one) && one.size() == 1;
-            if (ok) len = 2;
-        }
-        out += ok ? one[0] : u'\uFFFD';
-        i += len;
-    }
-    return out;
-}
+std::u16string DecodeLineLenient(std::string_view bytes) { return DecodeShiftJisLenient(bytes); }
 
 FileError ReadFileBytes(const std::u16string& path, std::string& data)
 {

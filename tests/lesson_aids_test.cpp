@@ -357,10 +357,10 @@ TEST_F(LessonAids, FarAwayPointsAreJoinedWithinTheAreaAtOnce)
     gChouten[0].x = 1e30f;
     DrawFigure();
     EXPECT_GT(CountColour(Img(), kGreen, QRect(0, 160, 321, 1)), 100); // 156 pixels, 4 in 6
-    NoteMotionStart(RotationMotion(1e9f, 0, 0, 1));
+    NoteMotionStart(RotationMotion(gDim, 1e9f, 0, 0, 1));
     gChouten[0] = {1e20f, 0, 0};
     DrawFigure();
-    NoteMotionStart(RotationMotion(std::nanf(""), 0, 0, 1));
+    NoteMotionStart(RotationMotion(gDim, std::nanf(""), 0, 0, 1));
     gChouten[0] = {std::nanf(""), 0, 0};
     DrawFigure();
     SUCCEED();

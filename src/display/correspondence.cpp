@@ -172,16 +172,6 @@ std::vector<QPointF> RayPoints(const Zahyo& from, const Zahyo& to, const Motion&
 
 } // namespace
 
-Motion RotationMotion(float angle, float ax, float ay, float az, Zahyo centre)
-{
-    Motion m;
-    if (gDim != 2 || ax != 0 || ay != 0 || az == 0) return m;
-    m.path = Motion::Path::Arc;
-    m.centre = centre;
-    m.angle = az > 0 ? angle : -angle;
-    return m;
-}
-
 void NoteMotionStart(const Motion& motion) { NoteMotionStart(gChouten, gChoutenCount, motion); }
 
 void NoteMotionStart(const std::array<Zahyo, MAXCHOUTEN>& from, int16_t count, const Motion& motion)

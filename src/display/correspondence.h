@@ -1,23 +1,10 @@
 #pragma once
 
+#include "geometry/move.h"
 #include "model/figure.h"
 
 #include <array>
 #include <cstdint>
-
-// How the vertices move from one drawn position to the next, for the lines that join them.
-struct Motion {
-    enum class Path { Straight, Arc, Ray };
-    Path path = Path::Straight;
-    // Arc: the centre in the plane; Ray: the centre of the scaling.
-    Zahyo centre{};
-    // Arc: the angle turned, in degrees, counter-clockwise on the screen.
-    float angle = 0;
-};
-
-// The path of a rotation by angle about the axis (ax, ay, az) through centre: in 2D a turn about
-// the z direction is an arc about the centre, any other rotation a straight segment.
-Motion RotationMotion(float angle, float ax, float ay, float az, Zahyo centre = {});
 
 // The current vertices become where the next drawing's lines start, moving along motion.
 void NoteMotionStart(const Motion& motion = {});

@@ -52,3 +52,12 @@ void DrawLineMarker(float x1, float y1, float x2, float y2)
     a->Line(qx - reach * dx, qy - reach * dy, qx + reach * dx, qy + reach * dy, kMarkerColour);
     a->SetState(kept);
 }
+
+void DrawMarker(const Marker& m)
+{
+    switch (m.kind) {
+    case Marker::Kind::None: break;
+    case Marker::Kind::Centre: DrawCentreMarker(m.centre.x, m.centre.y, m.centre.z); break;
+    case Marker::Kind::Line: DrawLineMarker(m.x1, m.y1, m.x2, m.y2); break;
+    }
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "geometry/move.h"
+
 #include <QRgb>
 
 // What a move of the lessons turned about, drawn into the coordinate area beside the figure's
@@ -8,6 +10,8 @@
 
 inline constexpr QRgb kMarkerColour = qRgb(255, 128, 0);
 
+// What m turned about (move.h): its centre or its line; nothing for a marker of no kind.
+void DrawMarker(const Marker& m);
 // The centre (x, y, z), projected as a vertex is: a cross of 9 pixels with a disc of 3 pixels.
 void DrawCentreMarker(float x, float y, float z);
 // The line through (x1, y1) and (x2, y2) of the xy-plane, dashed across the whole area; nothing

@@ -2,152 +2,134 @@
 
 #include "geometry/transform.h"
 #include "model/figure.h"
-#include "model/figure_file.h"
-#include "platform/message_box.h"
 
-#include <algorithm>
-#include <cmath>
-#include <initializer_list>
+#include <type_traits>
+#include <variant>
 
 LessonMoveValues lessonMoves;
 
-namespace {
-
-bool AcceptFinite(std::initializer_list<float> values)
-{
-    for (const float v : values) {
-        if (!std::isfinite(v)) {
-            ShowMessage(DamagedNumberMessage(std::u16string(u"移動")));
-            return false;
-        }
-    }
-    return true;
-}
-
-// Moves the centre to the origin (sign -1) or back (sign +1).
-void Shift(Zahyo& v, float cx, float cy, float cz, int sign)
-{
-    if (sign < 0) {
-        v.x = v.x - cx;
-        v.y = v.y - cy;
-        v.z = v.z - cz;
-    } else {
-        v.x = v.x + cx;
-        v.y = v.y + cy;
-        v.z = v.z + cz;
-    }
-}
-
-} // namespace
-
 void StartCurriculumParameters() { lessonMoves = LessonMoveValues{}; }
 
-bool AcceptVector(float a, float b, float c)
+VectorTranslation StoredVector() { return {gIdouX, gIdouY, gIdouZ}; }
+
+CentreRotation StoredTurn()
 {
-    return AcceptFinite({a, b, c}) && AcceptTranslation(a, b, c);
+    const LessonMoveValues& v = lessonMoves;
+    return {v.turnCentreX, v.turnCentreY, v.turnCentreZ, v.turnAngle,
+            v.turnAxisX,   v.turnAxisY,   v.turnAxisZ};
 }
+
+LineReflection StoredLine()
+{
+    return {lessonMoves.lineX1, lessonMoves.lineY1, lessonMoves.lineX2, lessonMoves.lineY2};
+}
+
+PointReflection StoredPoint()
+{
+    return {lessonMoves.mirrorCentreX, lessonMoves.mirrorCentreY, lessonMoves.mirrorCentreZ};
+}
+
+Dilation StoredDilation()
+{
+    return {lessonMoves.dilationCentreX, lessonMoves.dilationCentreY, lessonMoves.dilationCentreZ,
+            lessonMoves.dilationFactor};
+}
+
+void StoreMove(const Move& move)
+{
+    std::visit(
+        [](const auto& m) {
+            using T = std::decay_t<decltype(m)>;
+            LessonMoveValues& v = lessonMoves;
+            if constexpr (std::is_same_v<T, VectorTranslation> || std::is_same_v<T, Translation>) {
+                gIdouX = m.x;
+                gIdouY = m.y;
+                gIdouZ = m.z;
+            } else if constexpr (std::is_same_v<T, CentreRotation>) {
+                v.turnCentreX = m.cx;
+                v.turnCentreY = m.cy;
+                v.turnCentreZ = m.cz;
+                v.turnAngle = m.angle;
+                v.turnAxisX = m.ax;
+                v.turnAxisY = m.ay;
+                v.turnAxisZ = m.az;
+            } else if constexpr (std::is_same_v<T, LineReflection>) {
+                v.lineX1 = m.x1;
+                v.lineY1 = m.y1;
+                v.lineX2 = m.x2;
+                v.lineY2 = m.y2;
+            } else if constexpr (std::is_same_v<T, PointReflection>) {
+                v.mirrorCentreX = m.cx;
+                v.mirrorCentreY = m.cy;
+                v.mirrorCentreZ = m.cz;
+            } else if constexpr (std::is_same_v<T, Dilation>) {
+                v.dilationCentreX = m.cx;
+                v.dilationCentreY = m.cy;
+                v.dilationCentreZ = m.cz;
+                v.dilationFactor = m.k;
+            } else if constexpr (std::is_same_v<T, AxisRotation>) {
+                gRotateAngle = m.angle;
+                gRotateX = m.ax;
+                gRotateY = m.ay;
+                gRotateZ = m.az;
+            } else if constexpr (std::is_same_v<T, Scaling>) {
+                gScaleX = m.sx;
+                gScaleY = m.sy;
+                gScaleZ = m.sz;
+            } else if constexpr (std::is_same_v<T, AxisReflection>) {
+                gTaishoX = m.ax;
+                gTaishoY = m.ay;
+                gTaishoZ = m.az;
+            }
+        },
+        move);
+}
+
+bool AcceptVector(float a, float b, float c) { return AcceptMove(VectorTranslation{a, b, c}); }
 
 bool AcceptCentreRotation(float cx, float cy, float cz, float angle, float ax, float ay, float az)
 {
-    return AcceptFinite({cx, cy, cz, angle, ax, ay, az}) && AcceptRotation(angle, ax, ay, az);
+    return AcceptMove(CentreRotation{cx, cy, cz, angle, ax, ay, az});
 }
 
 bool AcceptLine(float x1, float y1, float x2, float y2)
 {
-    if (!AcceptFinite({x1, y1, x2, y2})) return false;
-    if (x1 == x2 && y1 == y2) {
-        ShowMessage(std::u16string(u"直線の2点が同じです。"));
-        return false;
-    }
-    return true;
+    return AcceptMove(LineReflection{x1, y1, x2, y2});
 }
 
-bool AcceptPointCentre(float cx, float cy, float cz) { return AcceptFinite({cx, cy, cz}); }
+bool AcceptPointCentre(float cx, float cy, float cz)
+{
+    return AcceptMove(PointReflection{cx, cy, cz});
+}
 
 bool AcceptDilation(float cx, float cy, float cz, float k)
 {
-    if (!AcceptFinite({cx, cy, cz, k})) return false;
-    if (k == 0) {
-        ShowMessage(std::u16string(u"倍率が０です。"));
-        return false;
-    }
-    return AcceptScaling(k, k, k);
+    return AcceptMove(Dilation{cx, cy, cz, k});
 }
 
 bool TranslateByVector(float a, float b, float c)
 {
-    if (!AcceptVector(a, b, c)) return false;
-    gIdouX = a;
-    gIdouY = b;
-    gIdouZ = c;
-    return TranslateFigure();
+    const VectorTranslation m{a, b, c};
+    if (!AcceptMove(m)) return false;
+    StoreMove(m);
+    return ApplyMove(m);
 }
 
 bool RotateAboutCentre(float cx, float cy, float cz, float angle, float ax, float ay, float az)
 {
-    if (!AcceptFinite({cx, cy, cz, angle, ax, ay, az}) || !BuildRotM(angle, ax, ay, az))
-        return false;
-    const int n = VerticesInUse();
-    for (int i = 0; i < n; ++i) {
-        Shift(gChouten[i], cx, cy, cz, -1);
-        ApplyRotM(gChouten[i]);
-        Shift(gChouten[i], cx, cy, cz, +1);
-    }
+    if (!ApplyMove(CentreRotation{cx, cy, cz, angle, ax, ay, az})) return false;
+    RotM = RotationMatrix(angle, ax, ay, az);
     return true;
 }
 
 bool ReflectInLine(float x1, float y1, float x2, float y2)
 {
-    if (!AcceptLine(x1, y1, x2, y2)) return false;
-    // The direction scaled so its larger component is ±1: no overflow or underflow in its square,
-    // and lines along an axis or a diagonal give entries of exactly 0 and ±1.
-    double dx = static_cast<double>(x2) - x1;
-    double dy = static_cast<double>(y2) - y1;
-    const double m = std::max(std::fabs(dx), std::fabs(dy));
-    dx /= m;
-    dy /= m;
-    const double l2 = dx * dx + dy * dy;
-    const double c2 = (dx * dx - dy * dy) / l2; // cos of twice the line's angle
-    const double s2 = 2 * dx * dy / l2; // sin of twice the line's angle
-    const int n = VerticesInUse();
-    for (int i = 0; i < n; ++i) {
-        // Each coordinate rounded once to single precision, so reflecting twice gives the point
-        // back within one unit in the last place.
-        Zahyo& v = gChouten[i];
-        const double u = static_cast<double>(v.x) - x1;
-        const double w = static_cast<double>(v.y) - y1;
-        v.x = static_cast<float>(x1 + (c2 * u + s2 * w));
-        v.y = static_cast<float>(y1 + (s2 * u - c2 * w));
-    }
-    return true;
+    return ApplyMove(LineReflection{x1, y1, x2, y2});
 }
 
-bool ReflectInPoint(float cx, float cy, float cz)
-{
-    if (!AcceptPointCentre(cx, cy, cz)) return false;
-    const int n = VerticesInUse();
-    for (int i = 0; i < n; ++i) {
-        Zahyo& v = gChouten[i];
-        Shift(v, cx, cy, cz, -1);
-        v.x = -v.x;
-        v.y = -v.y;
-        v.z = -v.z;
-        Shift(v, cx, cy, cz, +1);
-    }
-    return true;
-}
+bool ReflectInPoint(float cx, float cy, float cz) { return ApplyMove(PointReflection{cx, cy, cz}); }
 
 bool ScaleFromCentre(float cx, float cy, float cz, float k)
 {
-    if (!AcceptDilation(cx, cy, cz, k)) return false;
-    const int n = VerticesInUse();
-    for (int i = 0; i < n; ++i) {
-        Zahyo& v = gChouten[i];
-        Shift(v, cx, cy, cz, -1);
-        v.x = v.x * k;
-        v.y = v.y * k;
-        v.z = v.z * k;
-        Shift(v, cx, cy, cz, +1);
-    }
-    return true;
+    return ApplyMove(Dilation{cx, cy, cz, k});
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "geometry/move.h"
+
 #include <cstdint>
 
 // The moves of the school lessons on 図形の移動, beside the steps about the origin: a translation
@@ -27,6 +29,14 @@ struct LessonMoveValues {
 extern LessonMoveValues lessonMoves;
 
 void StartCurriculumParameters();
+// The stored values as moves.
+VectorTranslation StoredVector();
+CentreRotation StoredTurn();
+LineReflection StoredLine();
+PointReflection StoredPoint();
+Dilation StoredDilation();
+// m's values become the stored values of its command, as if typed into its dialog.
+void StoreMove(const Move& m);
 
 // The refusals, checked before anything changes. Each returns true when the values can be used,
 // false after its message box (OK only, no icon, the application title):

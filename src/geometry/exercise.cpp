@@ -94,17 +94,6 @@ ExerciseMove RandomMove(ExerciseKind kind)
     }
 }
 
-// Applies move with explicit values only; the caller keeps the parameters.
-bool Apply(const ExerciseMove& m)
-{
-    switch (m.type) {
-    case ExerciseMove::Type::Vector: return TranslateByVector(m.a, m.b, 0);
-    case ExerciseMove::Type::Turn: return RotateAboutCentre(m.a, m.b, 0, m.angle, 0, 0, 1);
-    case ExerciseMove::Type::Mirror: return ReflectInLine(m.a, m.b, m.c, m.d);
-    }
-    return false;
-}
-
 bool OnSomeVertex(const Zahyo& p, const std::array<Zahyo, MAXCHOUTEN>& vertices, int count)
 {
     for (int i = 0; i < count; ++i)
@@ -155,22 +144,22 @@ std::u16string ExerciseKindName(ExerciseKind kind)
     return std::u16string(u"いろいろ");
 }
 
+Move ExerciseMove::AsMove() const
+{
+    switch (type) {
+    case Type::Vector: return VectorTranslation{a, b, 0};
+    case Type::Turn: return CentreRotation{a, b, 0, angle, 0, 0, 1};
+    case Type::Mirror: return LineReflection{a, b, c, d};
+    }
+    return VectorTranslation{a, b, 0};
+}
+
 std::array<Zahyo, MAXCHOUTEN> MovedBy(const std::vector<ExerciseMove>& moves,
                                       const std::array<Zahyo, MAXCHOUTEN>& vertices, int16_t count)
 {
-    const std::array<Zahyo, MAXCHOUTEN> figure = gChouten;
-    const int16_t figureCount = gChoutenCount;
-    const float x = gIdouX, y = gIdouY, z = gIdouZ;
-    gChouten = vertices;
-    gChoutenCount = count;
-    for (const ExerciseMove& m : moves) Apply(m);
-    const std::array<Zahyo, MAXCHOUTEN> moved = gChouten;
-    gChouten = figure;
-    gChoutenCount = figureCount;
-    gIdouX = x;
-    gIdouY = y;
-    gIdouZ = z;
-    return moved;
+    Figure f{vertices, count, {}};
+    for (const ExerciseMove& m : moves) f = Moved(std::move(f), m.AsMove());
+    return f.vertices;
 }
 
 bool ChooseExercise(ExerciseKind kind, const std::function<bool(const Zahyo&)>& inView)
@@ -202,37 +191,13 @@ bool ChooseExercise(ExerciseKind kind, const std::function<bool(const Zahyo&)>& 
 
 bool ApplyExerciseMove(const ExerciseMove& m)
 {
-    switch (m.type) {
-    case ExerciseMove::Type::Vector: break;
-    case ExerciseMove::Type::Turn:
-        lessonMoves.turnCentreX = m.a;
-        lessonMoves.turnCentreY = m.b;
-        lessonMoves.turnCentreZ = 0;
-        lessonMoves.turnAxisX = 0;
-        lessonMoves.turnAxisY = 0;
-        lessonMoves.turnAxisZ = 1;
-        lessonMoves.turnAngle = m.angle;
-        break;
-    case ExerciseMove::Type::Mirror:
-        lessonMoves.lineX1 = m.a;
-        lessonMoves.lineY1 = m.b;
-        lessonMoves.lineX2 = m.c;
-        lessonMoves.lineY2 = m.d;
-        break;
-    }
-    // TranslateByVector stores its vector itself.
-    return Apply(m);
+    const Move move = m.AsMove();
+    if (!AcceptMove(move)) return false;
+    StoreMove(move);
+    return ApplyMove(move);
 }
 
-std::u16string ExerciseMoveReport(const ExerciseMove& m)
-{
-    switch (m.type) {
-    case ExerciseMove::Type::Vector: return TranslationReport();
-    case ExerciseMove::Type::Turn: return CentreRotationReport();
-    case ExerciseMove::Type::Mirror: return LineReflectionReport();
-    }
-    return std::u16string();
-}
+std::u16string ExerciseMoveReport(const ExerciseMove& m) { return Report(m.AsMove()); }
 
 bool ExerciseSolvedNow()
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "geometry/move.h"
 #include "model/figure.h"
 
 #include <array>
@@ -21,6 +22,8 @@ struct ExerciseMove {
           b = 0; // Vector: (a, b, 0); Turn: the centre (a, b, 0); Mirror: the line's first point
     float c = 0, d = 0; // Mirror: the line's second point
     float angle = 0; // Turn: degrees, counter-clockwise
+    // The move as its lesson command makes it.
+    Move AsMove() const;
 
     bool operator==(const ExerciseMove&) const = default;
 };

@@ -1,5 +1,6 @@
 #include "geometry/transform.h"
 
+#include "geometry/move.h"
 #include "platform/message_box.h"
 
 #include <cmath>
@@ -34,80 +35,39 @@ void StartTransformParameters()
     gDegToRad = static_cast<float>(std::atan(1.0)) / 45.0f;
 }
 
-bool AcceptTranslation(float x, float y, float z)
+bool AcceptMove(const Move& m)
 {
-    if (x == 0 && y == 0 && z == 0) {
-        ShowMessage(std::u16string(u"移動量が x=0,y=0,z=0 です。"));
+    if (const std::optional<std::u16string> refusal = Refusal(m)) {
+        ShowMessage(*refusal);
         return false;
     }
     return true;
 }
 
-bool AcceptScaling(float sx, float sy, float sz)
-{
-    if (sx == 1 && sy == 1 && sz == 1) {
-        ShowMessage(std::u16string(u"拡大率が x=1,y=1,z=1 です。"));
-        return false;
-    }
-    return true;
-}
+bool AcceptTranslation(float x, float y, float z) { return AcceptMove(Translation{x, y, z}); }
+
+bool AcceptScaling(float sx, float sy, float sz) { return AcceptMove(Scaling{sx, sy, sz}); }
 
 bool AcceptRotation(float angle, float ax, float ay, float az)
 {
-    if (angle == 0) {
-        ShowMessage(std::u16string(u"回転角が０です。"));
-        return false;
-    }
-    if (std::sqrt(ax * ax + ay * ay + az * az) == 0) {
-        ShowMessage(std::u16string(u"軸ベクトルが不正です。"));
-        return false;
-    }
+    return AcceptMove(AxisRotation{angle, ax, ay, az});
+}
+
+bool ApplyMove(const Move& m)
+{
+    if (!AcceptMove(m)) return false;
+    Apply(m, gChouten, gChoutenCount);
     return true;
 }
 
-bool TranslateFigure()
-{
-    if (!AcceptTranslation(gIdouX, gIdouY, gIdouZ)) return false;
-    const int n = VerticesInUse();
-    if (gIdouX != 0)
-        for (int i = 0; i < n; ++i) gChouten[i].x += gIdouX;
-    if (gIdouY != 0)
-        for (int i = 0; i < n; ++i) gChouten[i].y += gIdouY;
-    if (gIdouZ != 0)
-        for (int i = 0; i < n; ++i) gChouten[i].z += gIdouZ;
-    return true;
-}
+bool TranslateFigure() { return ApplyMove(Translation{gIdouX, gIdouY, gIdouZ}); }
 
-bool ScaleFigure()
-{
-    if (!AcceptScaling(gScaleX, gScaleY, gScaleZ)) return false;
-    const int n = VerticesInUse();
-    if (gScaleX != 0)
-        for (int i = 0; i < n; ++i) gChouten[i].x *= gScaleX;
-    if (gScaleY != 0)
-        for (int i = 0; i < n; ++i) gChouten[i].y *= gScaleY;
-    if (gScaleZ != 0)
-        for (int i = 0; i < n; ++i) gChouten[i].z *= gScaleZ;
-    return true;
-}
+bool ScaleFigure() { return ApplyMove(Scaling{gScaleX, gScaleY, gScaleZ}); }
 
 bool BuildRotM(float angle, float ax, float ay, float az)
 {
     if (!AcceptRotation(angle, ax, ay, az)) return false;
-    float nx = ax, ny = ay, nz = az;
-    const float L = std::sqrt(nx * nx + ny * ny + nz * nz);
-    nx = nx / L;
-    ny = ny / L;
-    nz = nz / L;
-    const float t = angle * gDegToRad;
-    // The true sine rounded once to single precision: every C library gives the same digits,
-    // where their single-precision sines differ in the last place at some angles.
-    const float s = static_cast<float>(std::sin(static_cast<double>(t)));
-    const float c = static_cast<float>(std::cos(static_cast<double>(t)));
-    const float k = 1 - c;
-    RotM[0] = {nx * nx * k + c, nx * ny * k + nz * s, nx * nz * k - ny * s};
-    RotM[1] = {ny * nx * k - nz * s, ny * ny * k + c, ny * nz * k + nx * s};
-    RotM[2] = {nz * nx * k + ny * s, nz * ny * k - nx * s, nz * nz * k + c};
+    RotM = RotationMatrix(angle, ax, ay, az);
     return true;
 }
 
@@ -122,8 +82,7 @@ void ApplyRotM(Zahyo& v)
 bool RotateAboutAxis(float angle, float ax, float ay, float az)
 {
     if (!BuildRotM(angle, ax, ay, az)) return false;
-    const int n = VerticesInUse();
-    for (int i = 0; i < n; ++i) ApplyRotM(gChouten[i]);
+    Apply(AxisRotation{angle, ax, ay, az}, gChouten, gChoutenCount);
     return true;
 }
 

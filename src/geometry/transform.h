@@ -1,5 +1,6 @@
 #pragma once
 
+#include "geometry/move.h"
 #include "model/figure.h"
 
 #include <array>
@@ -35,6 +36,12 @@ bool BuildRotM(float angle, float ax, float ay, float az);
 // v := v turned by RotM, all three old coordinates read before any is written.
 void ApplyRotM(Zahyo& v);
 
+// Shows the message of m's refusal, if any (OK only, no icon, the application title): true when
+// m can be applied.
+bool AcceptMove(const Move& m);
+// Applies m to the current figure, vertices 0 to gChoutenCount - 1; false after the message of
+// its refusal, the figure then unchanged.
+bool ApplyMove(const Move& m);
 // Each step acts on vertices 0 to gChoutenCount - 1 only. true = applied; false = refused after
 // its own message, figure unchanged.
 bool TranslateFigure();

@@ -3,6 +3,7 @@
 #include "desktop_platform/qt_message.h"
 #include "display/correspondence.h"
 #include "display/display_areas.h"
+#include "display/display_state.h"
 #include "display/exercise_target.h"
 #include "display/figure_render.h"
 #include "display/formula_panel.h"
@@ -15,20 +16,6 @@
 namespace {
 
 QString SuccessText() { return QStringLiteral("できました！ %1 手").arg(CurrentExercise().steps); }
-
-// What the move turned about, as its lesson command marks it.
-void Mark(const ExerciseMove& m)
-{
-    if (m.type == ExerciseMove::Type::Turn) DrawCentreMarker(m.a, m.b, 0);
-    else if (m.type == ExerciseMove::Type::Mirror) DrawLineMarker(m.a, m.b, m.c, m.d);
-}
-
-Motion MotionOf(const ExerciseMove& m)
-{
-    if (m.type == ExerciseMove::Type::Turn)
-        return RotationMotion(m.angle, 0, 0, 1, Zahyo{m.a, m.b, 0});
-    return Motion{};
-}
 
 } // namespace
 
@@ -62,10 +49,10 @@ QString ShowExerciseAnswer()
             for (const QString& line : lines) PrintWrapped(line);
             PauseAfterDrawnStep();
         }
-        NoteMotionStart(MotionOf(m));
+        NoteMotionStart(MotionOf(m.AsMove(), gDim));
         if (!ApplyExerciseMove(m)) break;
         DrawFigure();
-        Mark(m);
+        DrawMarker(MarkerOf(m.AsMove()));
         lines << Q(ExerciseMoveReport(m));
     }
     ForgetMotion();

@@ -4,6 +4,7 @@
 #include "display/axes.h"
 #include "display/correspondence.h"
 #include "display/display_areas.h"
+#include "display/display_state.h"
 #include "display/figure_render.h"
 #include "display/formula_panel.h"
 #include "display/lesson_options.h"
@@ -67,13 +68,19 @@ int Repeat(int times, const std::function<bool()>& step,
 
 bool Rotate() { return RotateAboutAxis(gRotateAngle, gRotateX, gRotateY, gRotateZ); }
 
-Motion RotationPath() { return RotationMotion(gRotateAngle, gRotateX, gRotateY, gRotateZ); }
-
-bool TurnAboutStoredCentre()
+Motion RotationPath()
 {
-    return RotateAboutCentre(lessonMoves.turnCentreX, lessonMoves.turnCentreY,
-                             lessonMoves.turnCentreZ, lessonMoves.turnAngle, lessonMoves.turnAxisX,
-                             lessonMoves.turnAxisY, lessonMoves.turnAxisZ);
+    return MotionOf(AxisRotation{gRotateAngle, gRotateX, gRotateY, gRotateZ}, gDim);
+}
+
+// A move of the 点や直線を決めて移動 menu, count times, each drawn position with what it turned
+// about and its report line wrapped to the panel.
+int RepeatLessonMove(int count, const Move& move)
+{
+    const Marker marker = MarkerOf(move);
+    return Repeat(
+        count, [&move] { return ApplyMove(move); }, [&move] { return Report(move); },
+        MotionOf(move, gDim), [&marker] { DrawMarker(marker); }, PrintWrapped);
 }
 
 } // namespace
@@ -131,77 +138,15 @@ int RepeatRotation()
 
 int RepeatScaling() { return Repeat(gScaleCount, ScaleFigure, ScalingReport); }
 
-int RepeatVectorTranslation()
-{
-    return Repeat(lessonMoves.vectorCount, TranslateFigure, TranslationReport, Motion{}, {},
-                  PrintWrapped);
-}
+int RepeatVectorTranslation() { return RepeatLessonMove(lessonMoves.vectorCount, StoredVector()); }
 
-int RepeatCentreRotation()
-{
-    const Motion arc = RotationMotion(
-        lessonMoves.turnAngle, lessonMoves.turnAxisX, lessonMoves.turnAxisY, lessonMoves.turnAxisZ,
-        Zahyo{lessonMoves.turnCentreX, lessonMoves.turnCentreY, lessonMoves.turnCentreZ});
-    return Repeat(
-        lessonMoves.turnCount, TurnAboutStoredCentre, CentreRotationReport, arc,
-        [] {
-            DrawCentreMarker(lessonMoves.turnCentreX, lessonMoves.turnCentreY,
-                             lessonMoves.turnCentreZ);
-        },
-        PrintWrapped);
-}
+int RepeatCentreRotation() { return RepeatLessonMove(lessonMoves.turnCount, StoredTurn()); }
 
-int ReflectInStoredLine()
-{
-    return Repeat(
-        1,
-        [] {
-            return ReflectInLine(lessonMoves.lineX1, lessonMoves.lineY1, lessonMoves.lineX2,
-                                 lessonMoves.lineY2);
-        },
-        LineReflectionReport, Motion{},
-        [] {
-            DrawLineMarker(lessonMoves.lineX1, lessonMoves.lineY1, lessonMoves.lineX2,
-                           lessonMoves.lineY2);
-        },
-        PrintWrapped);
-}
+int ReflectInStoredLine() { return RepeatLessonMove(1, StoredLine()); }
 
-int ReflectInStoredPoint()
-{
-    return Repeat(
-        1,
-        [] {
-            return ReflectInPoint(lessonMoves.mirrorCentreX, lessonMoves.mirrorCentreY,
-                                  lessonMoves.mirrorCentreZ);
-        },
-        PointReflectionReport, Motion{},
-        [] {
-            DrawCentreMarker(lessonMoves.mirrorCentreX, lessonMoves.mirrorCentreY,
-                             lessonMoves.mirrorCentreZ);
-        },
-        PrintWrapped);
-}
+int ReflectInStoredPoint() { return RepeatLessonMove(1, StoredPoint()); }
 
-int RepeatDilation()
-{
-    const Motion ray{Motion::Path::Ray,
-                     Zahyo{lessonMoves.dilationCentreX, lessonMoves.dilationCentreY,
-                           lessonMoves.dilationCentreZ},
-                     0};
-    return Repeat(
-        lessonMoves.dilationCount,
-        [] {
-            return ScaleFromCentre(lessonMoves.dilationCentreX, lessonMoves.dilationCentreY,
-                                   lessonMoves.dilationCentreZ, lessonMoves.dilationFactor);
-        },
-        DilationReport, ray,
-        [] {
-            DrawCentreMarker(lessonMoves.dilationCentreX, lessonMoves.dilationCentreY,
-                             lessonMoves.dilationCentreZ);
-        },
-        PrintWrapped);
-}
+int RepeatDilation() { return RepeatLessonMove(lessonMoves.dilationCount, StoredDilation()); }
 
 void ReportReflection()
 {

@@ -13,9 +13,12 @@ if(EXISTS /usr/share/nodejs/acorn)
 endif()
 
 # A program node runs as a command: one file, compiled before main, the host's files read and
-# written directly, and stdout flushed and the exit code kept when main returns.
+# written directly, the host's environment, and stdout flushed and the exit code kept when main
+# returns.
 function(tessaro_node_program target)
+    set(env_js ${PROJECT_SOURCE_DIR}/cmake/node_env.js)
     target_link_options(${target} PRIVATE
         -sENVIRONMENT=node -sSINGLE_FILE=1 -sWASM_ASYNC_COMPILATION=0 -sNODERAWFS=1
-        -sEXIT_RUNTIME=1 -sALLOW_MEMORY_GROWTH=1)
+        -sEXIT_RUNTIME=1 -sALLOW_MEMORY_GROWTH=1 --pre-js ${env_js})
+    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${env_js})
 endfunction()

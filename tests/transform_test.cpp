@@ -131,6 +131,23 @@ TEST(Rotation, LeavesTheSinglePrecisionTrace)
     EXPECT_EQ(NumberText(gChouten[0].x), std::u16string(u"-4.371139E-08"));
 }
 
+// The sine and cosine are the true values rounded once to single precision, the same digits in
+// every build: at 22° a C library's own single-precision sine is one unit off and gave -2.24764.
+TEST(Rotation, UsesTheTrueSineRoundedOnce)
+{
+    CoreEnv env;
+    SetFigure({{0, 6}, {6, 0}}, "A-B");
+    ASSERT_TRUE(RotateAboutAxis(22, 0, 0, 1));
+    EXPECT_EQ(ToUtf8(FormatXYZ(gChouten[0].x, gChouten[0].y, gChouten[0].z)),
+              "(-2.247639, 5.563103, 0)");
+    for (const float angle : {13.0f, 19.0f, 22.0f, 103.0f, 188.0f, 2880.0f}) {
+        const float t = angle * gDegToRad;
+        const std::array<Zahyo, 3> m = RotationMatrix(angle, 0, 0, 1);
+        EXPECT_EQ(m[0].y, static_cast<float>(std::sin(static_cast<double>(t)))) << angle;
+        EXPECT_EQ(m[0].x, static_cast<float>(std::cos(static_cast<double>(t)))) << angle;
+    }
+}
+
 struct TraceRow {
     const char* name;
     float ax, ay, az;

@@ -94,20 +94,16 @@ std::string PrintC(const char* format, double v)
     const int n = std::snprintf(buf, sizeof buf, format, v);
     std::string text(buf, n > 0 ? std::min<std::size_t>(std::size_t(n), sizeof buf - 1) : 0);
     const std::string point = LocalePoint();
-    if (point != ".") {
-        const std::size_t at = text.find(point);
-        if (at != std::string::npos) text.replace(at, point.size(), ".");
-    }
-    return text;
+    const std::size_t at = point == "." ? std::string::npos : text.find(point);
+    if (at == std::string::npos) return text;
+    return text.substr(0, at) + '.' + text.substr(at + point.size());
 }
 
 double ToDouble(std::string ascii)
 {
     const std::string point = LocalePoint();
-    if (point != ".") {
-        const std::size_t at = ascii.find('.');
-        if (at != std::string::npos) ascii.replace(at, 1, point);
-    }
+    const std::size_t at = point == "." ? std::string::npos : ascii.find('.');
+    if (at != std::string::npos) ascii = ascii.substr(0, at) + point + ascii.substr(at + 1);
     // strtod rounds correctly; beyond a double it gives the infinity of that sign, below the
     // smallest the zero of that sign.
     return std::strtod(ascii.c_str(), nullptr);

@@ -1,0 +1,235 @@
+#include "geometry/move.h"
+
+#include "model/figure.h"
+#include "support/core_env.h"
+#include "text/string_ops.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+
+Figure Triangle()
+{
+    Figure f;
+    f.vertices[0] = {1, 1, 0};
+    f.vertices[1] = {5, 1, 0};
+    f.vertices[2] = {1, 4, 2};
+    f.vertices[3] = {7, 7, 7}; // beyond the count: never moved
+    f.count = 3;
+    f.wire = u"A-B-C-A";
+    return f;
+}
+
+Zahyo Mapped(const Affine& f, const Zahyo& v)
+{
+    double r[3];
+    for (int i = 0; i < 3; ++i) r[i] = f.a[i][0] * v.x + f.a[i][1] * v.y + f.a[i][2] * v.z + f.t[i];
+    return {static_cast<float>(r[0]), static_cast<float>(r[1]), static_cast<float>(r[2])};
+}
+
+struct RefusalRow {
+    const char* name;
+    Move move;
+    const char* message; // nullptr: accepted
+};
+
+void PrintTo(const RefusalRow& row, std::ostream* os) { *os << row.name; }
+
+class MoveRefusal : public ::testing::TestWithParam<RefusalRow> {};
+
+TEST_P(MoveRefusal, NamesWhatIsWrongOrNothing)
+{
+    const RefusalRow& r = GetParam();
+    const std::optional<std::u16string> refusal = Refusal(r.move);
+    if (!r.message) {
+        EXPECT_FALSE(refusal) << ToUtf8(*refusal);
+        return;
+    }
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(ToUtf8(*refusal), r.message);
+}
+
+const char* const kDamaged = "座標が大きすぎるか数値ではないため、移動できません。";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, MoveRefusal,
+    ::testing::Values(
+        RefusalRow{"zero_vector", Translation{0, 0, 0}, "移動量が x=0,y=0,z=0 です。"},
+        RefusalRow{"vector_along_z_only", Translation{0, 0, 1e-6f}, nullptr},
+        RefusalRow{"zero_angle", AxisRotation{0, 0, 0, 1}, "回転角が０です。"},
+        RefusalRow{"zero_axis", AxisRotation{30, 0, 0, 0}, "軸ベクトルが不正です。"},
+        RefusalRow{"zero_angle_before_zero_axis", AxisRotation{0, 0, 0, 0}, "回転角が０です。"},
+        RefusalRow{"unit_scaling", Scaling{1, 1, 1}, "拡大率が x=1,y=1,z=1 です。"},
+        RefusalRow{"scaling_one_axis_unit", Scaling{1, 1, 2}, nullptr},
+        RefusalRow{"reflection_zero_axis", AxisReflection{0, 0, 0}, "軸ベクトルが不正です。"},
+        RefusalRow{"buttons_vector_nan_is_not_checked", Translation{kNaN, 0, 0}, nullptr},
+        RefusalRow{"lesson_vector_nan", VectorTranslation{kNaN, 0, 0}, kDamaged},
+        RefusalRow{"lesson_vector_zero", VectorTranslation{0, 0, 0}, "移動量が x=0,y=0,z=0 です。"},
+        RefusalRow{"centre_not_finite_before_angle", CentreRotation{INFINITY, 0, 0, 0, 0, 0, 1},
+                   kDamaged},
+        RefusalRow{"centre_rotation_zero_axis", CentreRotation{1, 1, 0, 90, 0, 0, 0},
+                   "軸ベクトルが不正です。"},
+        RefusalRow{"line_of_equal_points", LineReflection{1, 2, 1, 2}, "直線の2点が同じです。"},
+        RefusalRow{"line_nearly_a_point", LineReflection{0, 0, 0, 1e-30f}, nullptr},
+        RefusalRow{"line_not_finite", LineReflection{0, kNaN, 0, 0}, kDamaged},
+        RefusalRow{"point_not_finite", PointReflection{0, 0, -INFINITY}, kDamaged},
+        RefusalRow{"point_far", PointReflection{-3.4e38f, 0, 0}, nullptr},
+        RefusalRow{"factor_zero", Dilation{0, 0, 0, 0}, "倍率が０です。"},
+        RefusalRow{"factor_one", Dilation{2, 1, 0, 1}, "拡大率が x=1,y=1,z=1 です。"},
+        RefusalRow{"factor_minus_one", Dilation{2, 1, 0, -1}, nullptr}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct ReportRow {
+    const char* name;
+    Move move;
+    const char* line;
+};
+
+void PrintTo(const ReportRow& row, std::ostream* os) { *os << row.name; }
+
+class MoveReport : public ::testing::TestWithParam<ReportRow> {};
+
+TEST_P(MoveReport, UsesTheNumberToTextRule)
+{
+    EXPECT_EQ(ToUtf8(Report(GetParam().move)), GetParam().line);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, MoveReport,
+    ::testing::Values(ReportRow{"translation", Translation{2, -0.5f, 0}, "平行移動( 2,-.5, 0)"},
+                      ReportRow{"vector", VectorTranslation{3, 2, 0}, "平行移動( 3, 2, 0)"},
+                      ReportRow{"rotation", AxisRotation{30, 0, 0, 1}, "回転移動( 0, 0, 1)  30°"},
+                      ReportRow{"scaling", Scaling{0.8f, 2, 0}, "拡大縮小( .8, 2, 0)"},
+                      ReportRow{"reflection", AxisReflection{1, 0, 0}, "対称移動( 1, 0, 0)"},
+                      ReportRow{"centre_rotation", CentreRotation{2, 1, 0, 90, 0, 0, 1},
+                                "回転移動 中心( 2, 1, 0)  90°"},
+                      ReportRow{"centre_rotation_other_axis", CentreRotation{0, 0, 0, -45, 1, 0, 0},
+                                "回転移動 中心( 0, 0, 0) 軸( 1, 0, 0) -45°"},
+                      ReportRow{"line", LineReflection{0, 0, 1, 1}, "対称移動 直線( 0, 0)-( 1, 1)"},
+                      ReportRow{"point", PointReflection{2, 1, 0}, "点対称移動 中心( 2, 1, 0)"},
+                      ReportRow{"dilation", Dilation{-2, -1, 0, 2},
+                                "拡大縮小 中心(-2,-1, 0) 倍率 2"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+const std::vector<Move>& SomeMoves()
+{
+    static const std::vector<Move> moves = {
+        Translation{1.5f, -2, 0.25f},
+        AxisRotation{30, 0.3f, -1, 2},
+        Scaling{0.8f, 2, 0},
+        AxisReflection{1, 1, 0},
+        VectorTranslation{3, 2, -1},
+        CentreRotation{2, 1, 0, 90, 0, 0, 1},
+        CentreRotation{-1, 2, 3, 22, 1, 2, 2},
+        LineReflection{-2, 3, 4, -1.5f},
+        PointReflection{2, 1, -1},
+        Dilation{-2, -1, 0, -0.5f},
+    };
+    return moves;
+}
+
+// The affine map of each move agrees with what applying it computes in single precision.
+TEST(Move, ItsAffineMapIsWhatApplyingItDoes)
+{
+    const Figure f = Triangle();
+    for (const Move& m : SomeMoves()) {
+        const Figure moved = Moved(f, m);
+        const Affine a = AffineOf(m);
+        for (int i = 0; i < f.count; ++i) {
+            const Zahyo want = Mapped(a, f.vertices[i]);
+            EXPECT_NEAR(moved.vertices[i].x, want.x, 2e-5) << ToUtf8(Report(m)) << " vertex " << i;
+            EXPECT_NEAR(moved.vertices[i].y, want.y, 2e-5) << ToUtf8(Report(m)) << " vertex " << i;
+            EXPECT_NEAR(moved.vertices[i].z, want.z, 2e-5) << ToUtf8(Report(m)) << " vertex " << i;
+        }
+        EXPECT_EQ(moved.vertices[3].x, 7) << "a vertex beyond the count moved";
+        EXPECT_EQ(moved.wire, f.wire);
+    }
+}
+
+TEST(Move, MovingAFigureValueLeavesTheCurrentFigureAlone)
+{
+    CoreEnv env;
+    SetFigure({{1, 1}, {5, 1}}, "A-B");
+    const Figure before = CurrentFigure();
+    const Figure moved =
+        Moved(before, std::vector<Move>{Translation{1, 0, 0}, Dilation{0, 0, 0, 2}});
+    EXPECT_EQ(CurrentFigure(), before);
+    EXPECT_EQ(moved.vertices[0].x, 4);
+    EXPECT_EQ(moved.vertices[1].x, 12);
+    // A refused move leaves the value as it was.
+    EXPECT_EQ(Moved(before, Translation{0, 0, 0}), before);
+}
+
+TEST(Move, TheInverseTakesTheFigureBack)
+{
+    const Figure f = Triangle();
+    for (const Move& m : SomeMoves()) {
+        const std::optional<Move> back = Inverse(m);
+        ASSERT_TRUE(back) << ToUtf8(Report(m));
+        const Figure there = Moved(Moved(f, m), *back);
+        for (int i = 0; i < f.count; ++i) {
+            EXPECT_NEAR(there.vertices[i].x, f.vertices[i].x, 1e-5) << ToUtf8(Report(m));
+            EXPECT_NEAR(there.vertices[i].y, f.vertices[i].y, 1e-5) << ToUtf8(Report(m));
+            EXPECT_NEAR(there.vertices[i].z, f.vertices[i].z, 1e-5) << ToUtf8(Report(m));
+        }
+    }
+    EXPECT_FALSE(Inverse(Dilation{0, 0, 0, 0}));
+}
+
+TEST(Move, CombinedMapsAreExactOnTheGrid)
+{
+    // Reflections in x = 0 and then in x = 3 make the translation by (6, 0).
+    const Affine twice =
+        Then(AffineOf(LineReflection{0, 0, 0, 1}), AffineOf(LineReflection{3, 0, 3, 1}));
+    EXPECT_EQ(twice, AffineOf(Translation{6, 0, 0}));
+    // Reflections in both axes make the half turn about the origin.
+    const Affine both =
+        Then(AffineOf(LineReflection{0, 0, 1, 0}), AffineOf(LineReflection{0, 0, 0, 1}));
+    EXPECT_EQ(both, AffineOf(CentreRotation{0, 0, 0, 180, 0, 0, 1}));
+    EXPECT_EQ(both.a, (std::array<std::array<double, 3>, 3>{{{-1, 0, 0}, {0, -1, 0}, {0, 0, 1}}}));
+    // A quarter turn about (2, 1) takes (3, 1) exactly to (2, 2).
+    const Zahyo p = Mapped(AffineOf(CentreRotation{2, 1, 0, 90, 0, 0, 1}), {3, 1, 0});
+    EXPECT_EQ(p.x, 2);
+    EXPECT_EQ(p.y, 2);
+    // Applied first, then second: the order counts.
+    const Affine ts = Then(AffineOf(Translation{1, 0, 0}), AffineOf(Dilation{0, 0, 0, 2}));
+    EXPECT_EQ(Mapped(ts, {0, 0, 0}).x, 2);
+}
+
+TEST(Move, MarkersAndMotions)
+{
+    EXPECT_EQ(MarkerOf(Translation{1, 0, 0}).kind, Marker::Kind::None);
+    EXPECT_EQ(MarkerOf(VectorTranslation{1, 0, 0}).kind, Marker::Kind::None);
+    const Marker centre = MarkerOf(Dilation{2, -1, 3, 2});
+    EXPECT_EQ(centre.kind, Marker::Kind::Centre);
+    EXPECT_EQ(centre.centre.x, 2);
+    EXPECT_EQ(centre.centre.y, -1);
+    EXPECT_EQ(centre.centre.z, 3);
+    EXPECT_EQ(MarkerOf(PointReflection{1, 2, 0}).centre.y, 2);
+    EXPECT_EQ(MarkerOf(CentreRotation{4, 5, 0, 90, 0, 0, 1}).centre.x, 4);
+    const Marker line = MarkerOf(LineReflection{1, 2, 3, 4});
+    EXPECT_EQ(line.kind, Marker::Kind::Line);
+    EXPECT_EQ(line.x1, 1);
+    EXPECT_EQ(line.y1, 2);
+    EXPECT_EQ(line.x2, 3);
+    EXPECT_EQ(line.y2, 4);
+
+    const Motion arc = MotionOf(CentreRotation{2, 1, 0, 90, 0, 0, -1}, 2);
+    EXPECT_EQ(arc.path, Motion::Path::Arc);
+    EXPECT_EQ(arc.angle, -90) << "turning about -z runs the other way on the screen";
+    EXPECT_EQ(arc.centre.x, 2);
+    EXPECT_EQ(MotionOf(CentreRotation{2, 1, 0, 90, 0, 0, 1}, 3).path, Motion::Path::Straight);
+    EXPECT_EQ(MotionOf(AxisRotation{30, 1, 0, 0}, 2).path, Motion::Path::Straight);
+    EXPECT_EQ(MotionOf(AxisRotation{30, 0, 0, 1}, 2).path, Motion::Path::Arc);
+    EXPECT_EQ(MotionOf(Dilation{1, 2, 0, 3}, 3).path, Motion::Path::Ray);
+    EXPECT_EQ(MotionOf(LineReflection{0, 0, 1, 1}, 2).path, Motion::Path::Straight);
+}
+
+} // namespace

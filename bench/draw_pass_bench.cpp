@@ -2,14 +2,14 @@
 // segments and discs drawn by a plain QPainter into a QImage. Run under an X server to see the
 // cost of bringing the screen up to date.
 #include "display/figure_render.h"
-#include "display/palette.h"
-#include "display/projection.h"
 #include "geometry/composite.h"
 #include "geometry/transform.h"
 #include "model/figure.h"
 #include "platform/message_box.h"
 #include "platform/program_folder.h"
 #include "ui/main/frmMain.h"
+#include "view/palette.h"
+#include "view/projection.h"
 #include "widgets/event_pump.h"
 
 #include <QApplication>

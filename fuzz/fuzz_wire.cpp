@@ -1,8 +1,8 @@
 #include "display/display_areas.h"
-#include "display/display_state.h"
 #include "display/figure_render.h"
 #include "fuzz_support.h"
 #include "model/figure.h"
+#include "view/display_state.h"
 #include "widgets/picture_area.h"
 
 #include <cmath>

@@ -1,9 +1,9 @@
 // Any byte string as the wire text, walked by its grammar and projected as the drawing does, on
 // a full table whose entries include far, infinite and NaN coordinates; nothing is drawn.
-#include "display/display_state.h"
-#include "display/projection.h"
 #include "model/figure.h"
 #include "model/wire.h"
+#include "view/display_state.h"
+#include "view/projection.h"
 
 #include <cmath>
 #include <cstddef>

@@ -1,10 +1,10 @@
 #include "display/axes.h"
 
-#include "display/display_state.h"
-#include "display/palette.h"
-#include "display/projection.h"
 #include "support/pixels.h"
 #include "support/test_env.h"
+#include "view/display_state.h"
+#include "view/palette.h"
+#include "view/projection.h"
 #include "widgets/picture_area.h"
 
 #include <QDir>

@@ -1,12 +1,10 @@
 #include "geometry/exercise.h"
 
 #include "display/axes.h"
-#include "display/display_state.h"
 #include "display/exercise_target.h"
 #include "display/figure_render.h"
 #include "display/formula_panel.h"
 #include "display/move_marker.h"
-#include "display/projection.h"
 #include "geometry/coincide.h"
 #include "geometry/random_choice.h"
 #include "geometry/transform.h"
@@ -20,6 +18,8 @@
 #include "ui/main/frmMain.h"
 #include "ui/main/main_actions.h"
 #include "ui/main/pace.h"
+#include "view/display_state.h"
+#include "view/projection.h"
 #include "widgets/clickable_image.h"
 #include "widgets/picture_area.h"
 

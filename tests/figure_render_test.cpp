@@ -1,12 +1,12 @@
 #include "display/figure_render.h"
 
 #include "display/axes.h"
-#include "display/display_state.h"
 #include "display/formula_panel.h"
-#include "display/palette.h"
 #include "model/figure.h"
 #include "support/pixels.h"
 #include "support/test_env.h"
+#include "view/display_state.h"
+#include "view/palette.h"
 #include "widgets/picture_area.h"
 
 #include <QDir>

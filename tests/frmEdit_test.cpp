@@ -1,13 +1,13 @@
 #include "ui/dialogs/frmEdit.h"
 
-#include "display/display_state.h"
-#include "display/palette.h"
 #include "model/figure.h"
 #include "support/fake_message_box.h"
 #include "support/pixels.h"
 #include "support/test_env.h"
 #include "support/widgets.h"
 #include "ui/main/frmMain.h"
+#include "view/display_state.h"
+#include "view/palette.h"
 #include "widgets/modal.h"
 #include "widgets/picture_area.h"
 

@@ -1,8 +1,6 @@
 #include "ui/main/frmMain.h"
 
-#include "display/display_state.h"
 #include "display/formula_panel.h"
-#include "display/projection.h"
 #include "geometry/transform.h"
 #include "model/figure.h"
 #include "model/figure_index.h"
@@ -11,6 +9,8 @@
 #include "support/pixels.h"
 #include "support/test_env.h"
 #include "support/widgets.h"
+#include "view/display_state.h"
+#include "view/projection.h"
 #include "widgets/clickable_image.h"
 #include "widgets/event_pump.h"
 #include "widgets/modal.h"

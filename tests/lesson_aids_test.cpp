@@ -1,6 +1,5 @@
 #include "display/correspondence.h"
 #include "display/display_areas.h"
-#include "display/display_state.h"
 #include "display/figure_render.h"
 #include "display/formula_panel.h"
 #include "display/lesson_options.h"
@@ -17,6 +16,7 @@
 #include "ui/main/main_routines.h"
 #include "ui/main/program_snapshot.h"
 #include "ui/main/start_up.h"
+#include "view/display_state.h"
 #include "widgets/clickable_image.h"
 #include "widgets/picture_area.h"
 

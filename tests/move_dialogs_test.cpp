@@ -1,4 +1,3 @@
-#include "display/display_state.h"
 #include "display/formula_panel.h"
 #include "display/move_marker.h"
 #include "geometry/curriculum.h"
@@ -11,6 +10,7 @@
 #include "ui/dialogs/move_dialog.h"
 #include "ui/main/frmMain.h"
 #include "ui/main/main_actions.h"
+#include "view/display_state.h"
 #include "widgets/event_pump.h"
 #include "widgets/modal.h"
 #include "widgets/picture_area.h"

@@ -1,8 +1,8 @@
 #include "display/move_marker.h"
 
-#include "display/display_state.h"
 #include "support/pixels.h"
 #include "support/test_env.h"
+#include "view/display_state.h"
 #include "widgets/picture_area.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 #include "ui/main/program_snapshot.h"
 
-#include "display/display_state.h"
 #include "display/formula_panel.h"
 #include "model/figure.h"
 #include "support/test_env.h"
+#include "view/display_state.h"
 #include "widgets/picture_area.h"
 
 #include <QString>

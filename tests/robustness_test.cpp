@@ -1,4 +1,3 @@
-#include "display/display_state.h"
 #include "display/figure_render.h"
 #include "display/formula_panel.h"
 #include "geometry/composite.h"
@@ -12,6 +11,7 @@
 #include "support/widgets.h"
 #include "ui/dialogs/frmEdit.h"
 #include "ui/main/frmMain.h"
+#include "view/display_state.h"
 #include "widgets/modal.h"
 #include "widgets/picture_area.h"
 

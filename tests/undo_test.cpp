@@ -1,4 +1,3 @@
-#include "display/display_state.h"
 #include "display/formula_panel.h"
 #include "display/picture_snapshot.h"
 #include "geometry/transform.h"
@@ -9,6 +8,7 @@
 #include "ui/dialogs/frmLoad.h"
 #include "ui/main/figure_command.h"
 #include "ui/main/frmMain.h"
+#include "view/display_state.h"
 #include "widgets/clickable_image.h"
 #include "widgets/event_pump.h"
 #include "widgets/modal.h"

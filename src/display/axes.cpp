@@ -1,10 +1,10 @@
 #include "display/axes.h"
 
 #include "display/display_areas.h"
-#include "display/display_state.h"
 #include "display/exercise_target.h"
-#include "display/palette.h"
-#include "display/projection.h"
+#include "view/display_state.h"
+#include "view/palette.h"
+#include "view/projection.h"
 #include "widgets/event_pump.h"
 #include "widgets/picture_area.h"
 
@@ -42,8 +42,9 @@ void DrawAxes2D()
 {
     if (!PrepareArea()) return;
     PictureArea* a = CoodArea();
-    a->Line(160, 0, 160, 320, PaletteColor(12));
-    a->Line(0, 160, 320, 160, PaletteColor(12));
+    // Across the whole area, 321 pixels square, through the origin.
+    a->Line(kOriginPixel, 0, kOriginPixel, 2 * kOriginPixel, PaletteColor(12));
+    a->Line(0, kOriginPixel, 2 * kOriginPixel, kOriginPixel, PaletteColor(12));
     DrawAxisLabel(-0.7f, 0, QStringLiteral("O"), 0);
     DrawAxisLabel(-6, 0, QStringLiteral("-5"), 0);
     DrawAxisLabel(4.7f, 0, QStringLiteral("5"), 0);
@@ -67,10 +68,14 @@ void DrawAxes3D()
     DrawAxisLabel(9, 0.5f, QStringLiteral("ｘ"), 0);
     DrawAxisLabel(-0.7f, 10, QStringLiteral("ｙ"), 0);
     DrawAxisLabel(-18 / gProjDivX, -18 / gProjDivY, QStringLiteral("z"), 0);
-    a->Line(240, 158, 240, 162, PaletteColor(1));
-    a->Line(158, 80, 162, 80, PaletteColor(1));
-    const float tx = std::nearbyint(160 - 80 / gProjDivX);
-    const float ty = std::nearbyint(160 + 80 / gProjDivY);
+    // Ticks at 5 on each axis, 5 pixels long across it.
+    const float five = 5 * kPixelsPerUnit;
+    a->Line(kOriginPixel + five, kOriginPixel - 2, kOriginPixel + five, kOriginPixel + 2,
+            PaletteColor(1));
+    a->Line(kOriginPixel - 2, kOriginPixel - five, kOriginPixel + 2, kOriginPixel - five,
+            PaletteColor(1));
+    const float tx = std::nearbyint(kOriginPixel - five / gProjDivX);
+    const float ty = std::nearbyint(kOriginPixel + five / gProjDivY);
     a->Line(tx - 3, ty, tx + 3, ty, PaletteColor(1));
     LetWindowProcessMessages();
 }

@@ -1,9 +1,9 @@
 #include "display/correspondence.h"
 
 #include "display/display_areas.h"
-#include "display/display_state.h"
 #include "display/lesson_options.h"
-#include "display/projection.h"
+#include "view/display_state.h"
+#include "view/projection.h"
 #include "widgets/picture_area.h"
 
 #include <QPointF>
@@ -147,7 +147,7 @@ std::vector<QPointF> ArcPoints(const Zahyo& from, const Motion& m)
     // A turn of a whole revolution or more shows as the full circle.
     const double sweep =
         std::fabs(m.angle) >= 360 ? std::copysign(2 * kPi, m.angle) : m.angle * kPi / 180;
-    const double pixels = std::fabs(sweep) * r * 16.0;
+    const double pixels = std::fabs(sweep) * r * kPixelsPerUnit;
     const int chords =
         static_cast<int>(std::clamp(std::ceil(pixels / kChord), 1.0, double(kMaxChords)));
     std::vector<QPointF> points;

@@ -1,10 +1,10 @@
 #include "display/exercise_target.h"
 
 #include "display/display_areas.h"
-#include "display/display_state.h"
-#include "display/projection.h"
 #include "geometry/exercise.h"
 #include "model/wire.h"
+#include "view/display_state.h"
+#include "view/projection.h"
 #include "widgets/picture_area.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #include "display/move_marker.h"
 
 #include "display/display_areas.h"
-#include "display/projection.h"
 #include "model/figure.h"
+#include "view/projection.h"
 #include "widgets/picture_area.h"
 
 #include <cmath>

@@ -1,8 +1,8 @@
 #include "display/point_pick.h"
 
 #include "display/display_areas.h"
-#include "display/display_state.h"
-#include "display/projection.h"
+#include "view/display_state.h"
+#include "view/projection.h"
 #include "widgets/picture_area.h"
 
 #include <cmath>

@@ -3,13 +3,13 @@
 #include "desktop_platform/qt_message.h"
 #include "display/correspondence.h"
 #include "display/display_areas.h"
-#include "display/display_state.h"
 #include "display/exercise_target.h"
 #include "display/figure_render.h"
 #include "display/formula_panel.h"
 #include "display/move_marker.h"
 #include "ui/main/main_routines.h"
 #include "ui/main/pace.h"
+#include "view/display_state.h"
 
 #include <QStringList>
 

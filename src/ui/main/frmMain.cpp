@@ -2,7 +2,6 @@
 
 #include "desktop_platform/qt_text.h"
 #include "display/display_areas.h"
-#include "display/display_state.h"
 #include "display/formula_panel.h"
 #include "display/point_pick.h"
 #include "geometry/curriculum_report.h"
@@ -37,6 +36,7 @@
 #include "ui/main/start_up.h"
 #include "ui/main/worksheet.h"
 #include "ui/main/zoom.h"
+#include "view/display_state.h"
 #include "widgets/accessible_window.h"
 #include "widgets/choice_list.h"
 #include "widgets/clickable_image.h"

@@ -4,7 +4,6 @@
 #include "display/axes.h"
 #include "display/correspondence.h"
 #include "display/display_areas.h"
-#include "display/display_state.h"
 #include "display/figure_render.h"
 #include "display/formula_panel.h"
 #include "display/lesson_options.h"
@@ -22,6 +21,7 @@
 #include "number/number_text.h"
 #include "platform/message_box.h"
 #include "ui/main/pace.h"
+#include "view/display_state.h"
 #include "widgets/event_pump.h"
 
 #include <functional>

@@ -1,9 +1,9 @@
 #include "ui/main/program_snapshot.h"
 
 #include "display/display_areas.h"
-#include "display/display_state.h"
 #include "display/figure_render.h"
 #include "display/formula_panel.h"
+#include "view/display_state.h"
 
 namespace {
 

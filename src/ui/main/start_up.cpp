@@ -1,6 +1,5 @@
 #include "ui/main/start_up.h"
 
-#include "display/display_state.h"
 #include "display/figure_render.h"
 #include "display/lesson_options.h"
 #include "geometry/composite.h"
@@ -8,6 +7,7 @@
 #include "geometry/exercise.h"
 #include "geometry/transform.h"
 #include "model/figure.h"
+#include "view/display_state.h"
 
 void StartProgramState()
 {

@@ -1,4 +1,4 @@
-#include "display/display_state.h"
+#include "view/display_state.h"
 
 int16_t gDim = 3;
 float gProjDivX = 2.5f;

@@ -7,7 +7,11 @@ struct ScreenLine {
     float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
 };
 
-// Plane units to pixels: 16 pixels a unit, origin at (160, 160), y upwards.
+// The coordinate area's scale: 16 pixels a unit, the origin at pixel (160, 160), y upwards; the
+// area is 321 pixels square, so x runs from -10 to 10.
+constexpr float kPixelsPerUnit = 16;
+constexpr float kOriginPixel = 160;
+// Plane units to pixels.
 float PlaneToPixelX(float x);
 float PlaneToPixelY(float y);
 // Pixels back to plane units, the inverse of the two above.

@@ -1,13 +1,13 @@
-#include "display/projection.h"
+#include "view/projection.h"
 
-#include "display/display_state.h"
+#include "view/display_state.h"
 
 #include <cmath>
 
-float PlaneToPixelX(float x) { return 16.0f * x + 160.0f; }
-float PlaneToPixelY(float y) { return 160.0f - 16.0f * y; }
-double PixelToPlaneX(double X) { return (X - 160.0) / 16.0; }
-double PixelToPlaneY(double Y) { return (160.0 - Y) / 16.0; }
+float PlaneToPixelX(float x) { return kPixelsPerUnit * x + kOriginPixel; }
+float PlaneToPixelY(float y) { return kOriginPixel - kPixelsPerUnit * y; }
+double PixelToPlaneX(double X) { return (X - kOriginPixel) / kPixelsPerUnit; }
+double PixelToPlaneY(double Y) { return (kOriginPixel - Y) / kPixelsPerUnit; }
 
 void ProjectToScreen(const Zahyo& v, float& X, float& Y)
 {
@@ -32,8 +32,8 @@ void ProjectToScreenForLine(const Zahyo& v, double& X, double& Y)
         px = static_cast<double>(v.x) - static_cast<double>(v.z) / gProjDivX;
         py = static_cast<double>(v.y) - static_cast<double>(v.z) / gProjDivY;
     }
-    X = 16.0 * px + 160.0;
-    Y = 160.0 - 16.0 * py;
+    X = double(kPixelsPerUnit) * px + kOriginPixel;
+    Y = kOriginPixel - double(kPixelsPerUnit) * py;
 }
 
 void SegmentToScreen(ScreenLine& r)

@@ -14,6 +14,7 @@
 #include "geometry/exercise.h"
 #include "geometry/period.h"
 #include "geometry/report_line.h"
+#include "geometry/run.h"
 #include "geometry/transform.h"
 #include "model/figure.h"
 #include "model/figure_file.h"
@@ -47,18 +48,17 @@ int Repeat(int times, const std::function<bool()>& step,
     {
         RunInProgress run;
         NoteMotionStart(motion);
-        while (done < times) {
-            ++done;
-            if (step()) {
+        done = RunRepeated(
+            times, step,
+            [&](int drawn) {
                 DrawFigure();
                 if (mark) mark();
                 print(report());
-                watch.Drawn(done);
+                watch.Drawn(drawn);
                 NoteMotionStart(motion);
                 PauseAfterDrawnStep();
-            }
-            if (RunInProgress::StopRequested()) break;
-        }
+            },
+            RunInProgress::StopRequested);
         ForgetMotion();
     }
     PrintReturn(watch);

@@ -24,17 +24,7 @@ void LoadPace()
 {
     bool ok = false;
     const int stored = QSettings().value(QLatin1String(kKey), 0).toInt(&ok);
-    chosenPace = ok && stored >= 0 && stored <= 2 ? static_cast<Pace>(stored) : Pace::Fast;
-}
-
-int PauseMilliseconds(Pace pace)
-{
-    switch (pace) {
-    case Pace::Normal: return 300;
-    case Pace::Slow: return 1000;
-    case Pace::Fast: break;
-    }
-    return 0;
+    chosenPace = PaceFromStored(stored, ok);
 }
 
 void PauseAfterDrawnStep() { WaitIgnoringInput(PauseMilliseconds(chosenPace)); }

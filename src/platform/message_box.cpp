@@ -1,11 +1,22 @@
 #include "platform/message_box.h"
 
+#include <memory>
+#include <optional>
+#include <utility>
+
 namespace {
 
-MessageBoxHandler& Handler()
+// One handler answers every box; a modal one is kept as it was given, so that it can be handed
+// back as it was.
+struct Handlers {
+    QuestionHandler question;
+    MessageBoxHandler modal;
+};
+
+Handlers& Installed()
 {
-    static MessageBoxHandler handler;
-    return handler;
+    static Handlers handlers;
+    return handlers;
 }
 
 } // namespace
@@ -19,17 +30,44 @@ MsgAnswer SafeAnswer(MsgButtons buttons)
     }
 }
 
+void AskMessage(const std::u16string& text, const std::u16string& title, MsgButtons buttons,
+                MsgIcon icon, Answered answered)
+{
+    const MessageBoxRequest request{text, title.empty() ? kAppTitle : title, buttons, icon};
+    const Handlers& h = Installed();
+    if (h.modal) {
+        const MsgAnswer a = h.modal(request);
+        if (answered) answered(a);
+    } else if (h.question) {
+        h.question(request, std::move(answered));
+    } else if (answered) {
+        answered(SafeAnswer(buttons));
+    }
+}
+
 MsgAnswer ShowMessage(const std::u16string& text, const std::u16string& title, MsgButtons buttons,
                       MsgIcon icon)
 {
-    const MessageBoxRequest request{text, title.empty() ? kAppTitle : title, buttons, icon};
-    if (!Handler()) return SafeAnswer(buttons);
-    return Handler()(request);
+    // A box answered later answers into this shared slot, long after this call returned.
+    const auto answer = std::make_shared<std::optional<MsgAnswer>>();
+    AskMessage(text, title, buttons, icon, [answer](MsgAnswer a) { *answer = a; });
+    return answer->value_or(SafeAnswer(buttons));
+}
+
+QuestionHandler SetQuestionHandler(QuestionHandler handler)
+{
+    Handlers& h = Installed();
+    QuestionHandler before = std::move(h.question);
+    h.question = std::move(handler);
+    h.modal = nullptr;
+    return before;
 }
 
 MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler)
 {
-    MessageBoxHandler before = std::move(Handler());
-    Handler() = std::move(handler);
+    Handlers& h = Installed();
+    MessageBoxHandler before = std::move(h.modal);
+    h.modal = std::move(handler);
+    h.question = nullptr;
     return before;
 }

@@ -71,7 +71,7 @@ TEST(Worksheet, HoldsTheRowsSinceTheFigureWasReadAndEachVertexThenAndNow)
     EXPECT_EQ(s.vertices[7].now, SchoolXYZ(read.x + 1, read.y, read.z));
     // Undone rows are not on the sheet.
     w.Undo();
-    EXPECT_TRUE(CurrentWorksheet(w.History(), w.FigureTitle()).rows.isEmpty());
+    EXPECT_TRUE(CurrentWorksheet(w.History(), w.FigureTitle()).rows.empty());
 }
 
 // A figure chosen as the very first command is the oldest entry: it is still what was read.
@@ -235,11 +235,12 @@ TEST(Worksheet, ThePageShowsTitlePictureRowsAndTable)
 TEST(Worksheet, ALongHistoryStillFitsOnePage)
 {
     Worksheet s;
-    s.title = QStringLiteral("長い");
-    for (int i = 0; i < 300; ++i) s.rows << QStringLiteral("平行移動( 1, 0, 0) ×%1").arg(i);
+    s.title = u"長い";
+    for (int i = 0; i < 300; ++i)
+        s.rows.push_back(U(QStringLiteral("平行移動( 1, 0, 0) ×%1").arg(i)));
     for (int i = 0; i < MAXCHOUTEN; ++i)
         s.vertices.push_back(
-            {QString(QChar(VertexLetter(i))), Q(FormatXYZ(1, 2, 3)), Q(FormatXYZ(-1, -2, -3))});
+            {std::u16string(1, VertexLetter(i)), FormatXYZ(1, 2, 3), FormatXYZ(-1, -2, -3)});
     const QRectF page(0, 0, 794, 1123);
     const WorksheetLayout L = LayOutWorksheet(s, page, QSize(321, 297));
     QStringList texts;
@@ -350,11 +351,12 @@ TEST(Worksheet, RowsAreLeftOutOnlyWhenTheyDoNotFitAndAreCounted)
     for (int k = 1; k <= 150; ++k) {
         SCOPED_TRACE(k);
         Worksheet s;
-        s.title = QStringLiteral("長い");
-        for (int i = 0; i < k; ++i) s.rows << QStringLiteral("平行移動( 1, 0, 0) ×%1").arg(i);
+        s.title = u"長い";
+        for (int i = 0; i < k; ++i)
+            s.rows.push_back(U(QStringLiteral("平行移動( 1, 0, 0) ×%1").arg(i)));
         for (int i = 0; i < 6; ++i)
             s.vertices.push_back(
-                {QString(QChar(VertexLetter(i))), Q(FormatXYZ(1, 2, 3)), Q(FormatXYZ(1, 2, 3))});
+                {std::u16string(1, VertexLetter(i)), FormatXYZ(1, 2, 3), FormatXYZ(1, 2, 3)});
         const WorksheetLayout L = LayOutWorksheet(s, page, QSize(321, 297));
         int left = 0;
         QStringList shown;
@@ -366,7 +368,7 @@ TEST(Worksheet, RowsAreLeftOutOnlyWhenTheyDoNotFitAndAreCounted)
             else if (t.text.startsWith(QStringLiteral("平行移動"))) shown << t.text;
         }
         ASSERT_EQ(left + shown.size(), k);
-        EXPECT_EQ(shown.last(), s.rows.last());
+        EXPECT_EQ(shown.last(), s.rows.back());
         if (left > 0) {
             EXPECT_EQ(shown.first(), s.rows[left]);
             // The first history that does not fit shows as many lines as the last one that did.
@@ -384,7 +386,7 @@ TEST(Worksheet, RowsAreLeftOutOnlyWhenTheyDoNotFitAndAreCounted)
 TEST(Worksheet, WithoutRowsTheSheetSaysNone)
 {
     Worksheet s;
-    s.title = QStringLiteral("旗");
+    s.title = u"旗";
     const WorksheetLayout L = LayOutWorksheet(s, QRectF(0, 0, 794, 1123), QSize(321, 297));
     QStringList texts;
     for (const auto& t : L.texts) texts << t.text;
@@ -416,7 +418,7 @@ TEST(Worksheet, EveryVertexOfTheLargestFigureHasItsRow)
     ASSERT_EQ(s.vertices.size(), static_cast<std::size_t>(MAXCHOUTEN));
     EXPECT_EQ(s.vertices.back().letter, QString(VertexLetter(MAXCHOUTEN - 1)));
     EXPECT_EQ(s.vertices.back().asRead, s.vertices.back().now);
-    EXPECT_FALSE(s.vertices.back().now.isEmpty());
+    EXPECT_FALSE(s.vertices.back().now.empty());
 }
 
 } // namespace

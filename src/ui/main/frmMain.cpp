@@ -520,7 +520,7 @@ void frmMain::OpenFigureFile(const QString& path)
     auto entry =
         std::make_unique<FigureCommand>(FileReadText(path), FigureCommand::Kind::ReadsFigure);
     if (!LoadFigureFile(path)) return;
-    figureTitle_ = FigureFileTitle(path);
+    figureTitle_ = Q(FigureFileTitle(V(path)));
     Record(*history_, std::move(entry));
 }
 

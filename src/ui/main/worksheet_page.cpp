@@ -1,5 +1,7 @@
 #include "ui/main/worksheet_page.h"
 
+#include "desktop_platform/qt_text.h"
+
 #include <QPainter>
 
 #include <algorithm>
@@ -27,7 +29,7 @@ WorksheetLayout LayOutWorksheet(const Worksheet& sheet, const QRectF& page, QSiz
     const double titlePx = W / 28, gap = W / 60;
     L.titleFont = PageFont(titlePx, true);
     double y = page.top();
-    L.texts.push_back({QRectF(page.left(), y, W, titlePx * 1.6), sheet.title, true});
+    L.texts.push_back({QRectF(page.left(), y, W, titlePx * 1.6), Q(sheet.title), true});
     y += titlePx * 1.6 + gap / 2;
 
     // The picture fitted to the width, unless the vertex table (and a few history rows) would
@@ -46,7 +48,7 @@ WorksheetLayout LayOutWorksheet(const Worksheet& sheet, const QRectF& page, QSiz
     L.picture = QRectF(page.left() + (W - picW) / 2, y, picW, picH);
     y += picH + gap;
 
-    QStringList rows = sheet.rows;
+    QStringList rows = QList16(sheet.rows);
     if (rows.isEmpty()) rows << QStringLiteral("（なし）");
     const double avail = std::max(0.0, page.bottom() - y);
     double bodyPx =
@@ -78,9 +80,9 @@ WorksheetLayout LayOutWorksheet(const Worksheet& sheet, const QRectF& page, QSiz
     L.texts.push_back({QRectF(lastX, ry, lastW, lh), QStringLiteral("いま"), true});
     for (const Worksheet::Vertex& v : sheet.vertices) {
         ry += lh;
-        L.texts.push_back({QRectF(right, ry, letterW, lh), v.letter});
-        L.texts.push_back({QRectF(right + letterW, ry, colW, lh), v.asRead});
-        L.texts.push_back({QRectF(lastX, ry, lastW, lh), v.now});
+        L.texts.push_back({QRectF(right, ry, letterW, lh), Q(v.letter)});
+        L.texts.push_back({QRectF(right + letterW, ry, colW, lh), Q(v.asRead)});
+        L.texts.push_back({QRectF(lastX, ry, lastW, lh), Q(v.now)});
     }
     return L;
 }

@@ -1,5 +1,7 @@
 #include "widgets/picture_area.h"
 
+#include "raster/segment_clip.h"
+
 #include <QFontInfo>
 #include <QMouseEvent>
 #include <QPainter>
@@ -8,9 +10,6 @@
 
 namespace {
 
-// Pixel coordinates beyond this are far outside the area; int conversion stays defined below it.
-constexpr double kFar = 1.0e6;
-
 // About 60 screen updates a second: a long run draws thousands of positions a second, and
 // bringing the window up to date after each would cost far more than the drawing.
 constexpr qint64 kFrameMs = 16;
@@ -18,57 +17,6 @@ constexpr qint64 kFrameMs = 16;
 bool Finite(double a, double b) { return std::isfinite(a) && std::isfinite(b); }
 
 int ToPixel(double v) { return static_cast<int>(std::floor(v + 0.5)); }
-
-bool Far(double x, double y) { return std::fabs(x) > kFar || std::fabs(y) > kFar; }
-
-// A far end is brought in along the segment's direction, taken from the near end, so that the
-// part near the area keeps its precision. Two far ends count as outside.
-bool BringInFarEnd(double nx, double ny, double& fx, double& fy)
-{
-    const double dx = fx - nx, dy = fy - ny;
-    const double len = std::hypot(dx, dy);
-    if (!std::isfinite(len) || len == 0.0) return false;
-    fx = nx + dx / len * kFar;
-    fy = ny + dy / len * kFar;
-    return true;
-}
-
-// Cuts the segment to the rectangle [lo, hi] (Liang-Barsky); false when nothing is left.
-bool ClipSegment(double& x1, double& y1, double& x2, double& y2, double lox, double loy, double hix,
-                 double hiy)
-{
-    if (!Finite(x1, y1) || !Finite(x2, y2)) return false;
-    const bool far1 = Far(x1, y1), far2 = Far(x2, y2);
-    if (far1 && far2) return false;
-    if (far1 && !BringInFarEnd(x2, y2, x1, y1)) return false;
-    if (far2 && !BringInFarEnd(x1, y1, x2, y2)) return false;
-    double t0 = 0.0, t1 = 1.0;
-    const double dx = x2 - x1, dy = y2 - y1;
-    if (!Finite(dx, dy)) return false;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {x1 - lox, hix - x1, y1 - loy, hiy - y1};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0.0) {
-            if (q[i] < 0.0) return false;
-        } else {
-            const double r = q[i] / p[i];
-            if (p[i] < 0.0) {
-                if (r > t1) return false;
-                if (r > t0) t0 = r;
-            } else {
-                if (r < t0) return false;
-                if (r < t1) t1 = r;
-            }
-        }
-    }
-    const double nx1 = x1 + t0 * dx, ny1 = y1 + t0 * dy;
-    const double nx2 = x1 + t1 * dx, ny2 = y1 + t1 * dy;
-    x1 = nx1;
-    y1 = ny1;
-    x2 = nx2;
-    y2 = ny2;
-    return true;
-}
 
 // Styles outside the five known ones draw solid, as before they were stored.
 std::uint8_t KnownStyle(int style)
@@ -149,14 +97,17 @@ void PictureArea::Line(double x1, double y1, double x2, double y2, QRgb colour)
 {
     state_.curX = x2;
     state_.curY = y2;
-    double ax = x1, ay = y1, bx = x2, by = y2;
-    if (!ClipSegment(ax, ay, bx, by, -1.0, -1.0, image_.width(), image_.height())) return;
+    const auto clipped =
+        ClipSegment({x1, y1, x2, y2}, {-1.0, -1.0, static_cast<double>(image_.width()),
+                                       static_cast<double>(image_.height())});
+    if (!clipped) return;
+    const Segment& s = clipped->inside;
     DrawPrimitive prim;
     prim.kind = DrawPrimitive::Kind::Line;
     prim.colour = colour;
     prim.lineStyle = KnownStyle(state_.lineStyle);
-    prim.a = QPoint(ToPixel(ax), ToPixel(ay));
-    prim.b = QPoint(ToPixel(bx), ToPixel(by));
+    prim.a = QPoint(ToPixel(s.x1), ToPixel(s.y1));
+    prim.b = QPoint(ToPixel(s.x2), ToPixel(s.y2));
     Draw(prim);
 }
 
@@ -183,7 +134,9 @@ void PictureArea::PSet(double x, double y, QRgb colour)
 void PictureArea::Circle(double x, double y, double radius, QRgb colour)
 {
     if (!Finite(x, y) || !std::isfinite(radius)) return;
-    if (x < -kFar || x > kFar || y < -kFar || y > kFar || std::fabs(radius) > kFar) return;
+    if (x < -kFarPixels || x > kFarPixels || y < -kFarPixels || y > kFarPixels ||
+        std::fabs(radius) > kFarPixels)
+        return;
     const int cx = ToPixel(x), cy = ToPixel(y);
     const int r = ToPixel(radius);
     if (cx + r < 0 || cy + r < 0 || cx - r >= image_.width() || cy - r >= image_.height()) return;
@@ -213,7 +166,7 @@ void PictureArea::Print(const QString& text)
             state_.curY += LineHeight();
         }
         if (!parts[i].isEmpty() && Finite(state_.curX, state_.curY) &&
-            std::fabs(state_.curX) < kFar && std::fabs(state_.curY) < kFar) {
+            std::fabs(state_.curX) < kFarPixels && std::fabs(state_.curY) < kFarPixels) {
             DrawPrimitive prim;
             prim.kind = DrawPrimitive::Kind::Text;
             prim.colour = state_.fore;

@@ -1,6 +1,7 @@
 #include "widgets/picture_area.h"
 
 #include "raster/segment_clip.h"
+#include "widgets/primitive_qt.h"
 
 #include <QFontInfo>
 #include <QMouseEvent>
@@ -19,9 +20,9 @@ bool Finite(double a, double b) { return std::isfinite(a) && std::isfinite(b); }
 int ToPixel(double v) { return static_cast<int>(std::floor(v + 0.5)); }
 
 // Styles outside the five known ones draw solid, as before they were stored.
-std::uint8_t KnownStyle(int style)
+LineStyle KnownStyle(int style)
 {
-    return style >= 1 && style <= 4 ? static_cast<std::uint8_t>(style) : 0;
+    return style >= 1 && style <= 4 ? static_cast<LineStyle>(style) : LineStyle::Solid;
 }
 
 } // namespace
@@ -74,7 +75,7 @@ void PictureArea::Draw(const DrawPrimitive& prim)
 {
     if (repeats_.Repeats(prim)) return;
     if (prim.kind == DrawPrimitive::Kind::Point) {
-        image_.setPixel(prim.a, prim.colour);
+        image_.setPixel(ToQPoint(prim.a), prim.colour);
     } else {
         QPainter p(&image_);
         DrawPrimitiveAt(p, prim, 1.0);
@@ -106,8 +107,8 @@ void PictureArea::Line(double x1, double y1, double x2, double y2, QRgb colour)
     prim.kind = DrawPrimitive::Kind::Line;
     prim.colour = colour;
     prim.lineStyle = KnownStyle(state_.lineStyle);
-    prim.a = QPoint(ToPixel(s.x1), ToPixel(s.y1));
-    prim.b = QPoint(ToPixel(s.x2), ToPixel(s.y2));
+    prim.a = {ToPixel(s.x1), ToPixel(s.y1)};
+    prim.b = {ToPixel(s.x2), ToPixel(s.y2)};
     Draw(prim);
 }
 
@@ -127,7 +128,7 @@ void PictureArea::PSet(double x, double y, QRgb colour)
     DrawPrimitive prim;
     prim.kind = DrawPrimitive::Kind::Point;
     prim.colour = colour;
-    prim.a = QPoint(px, py);
+    prim.a = {px, py};
     Draw(prim);
 }
 
@@ -144,9 +145,10 @@ void PictureArea::Circle(double x, double y, double radius, QRgb colour)
     prim.kind = DrawPrimitive::Kind::Disc;
     prim.colour = colour;
     prim.filled = state_.fillSolid;
-    prim.fill = state_.fill;
-    prim.a = QPoint(cx, cy);
-    prim.b = QPoint(r, 0);
+    // An open disc keeps the start fill, so that it equals the same disc drawn in another fill.
+    if (prim.filled) prim.fill = state_.fill;
+    prim.a = {cx, cy};
+    prim.b = {r, 0};
     Draw(prim);
 }
 
@@ -170,9 +172,9 @@ void PictureArea::Print(const QString& text)
             DrawPrimitive prim;
             prim.kind = DrawPrimitive::Kind::Text;
             prim.colour = state_.fore;
-            prim.a = QPoint(ToPixel(state_.curX), ToPixel(state_.curY));
-            prim.text = parts[i];
-            prim.font = font();
+            prim.a = {ToPixel(state_.curX), ToPixel(state_.curY)};
+            prim.text = parts[i].toStdU16String();
+            prim.font = ToTextFont(font());
             Draw(prim);
         }
     }

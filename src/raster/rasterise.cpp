@@ -253,7 +253,7 @@ void MidpointEllipse(Image& image, const EllipseBox& r, Rgb pen, const Rgb* fill
     }
 }
 
-// ---- Above 100 %: shapes through the pixel centres, sampled at the centres ----
+// ---- Above 100 %: the shapes grown by the scale, filled by Qt's aliased rules ----
 
 int RoundHalfUp(double v) { return static_cast<int>(std::floor(v + 0.5)); }
 

@@ -100,6 +100,47 @@ TEST(DisplayList, ScaledTextIsDrawnLargerNotAsAPixelCopy)
     EXPECT_NEAR(inkTop(big), 3 * inkTop(a.image()), 6);
 }
 
+struct FontCase {
+    const char* name;
+    const char* family;
+    int pixels;
+};
+// The three faces the areas write in, at the areas' size and another.
+const FontCase kFonts[] = {
+    {"system", "System", 18},
+    {"mincho", "ＭＳ 明朝", 18},
+    {"gothic", "ＭＳ ゴシック", 12},
+    {"system_larger", "System", 30},
+};
+
+class AreaFonts : public ::testing::TestWithParam<FontCase> {};
+
+// The stored text keeps the area's face and size: it looks as the same text painted directly in
+// the area's font.
+TEST_P(AreaFonts, PrintTheTextInTheAreasOwnFont)
+{
+    QFont f(QString::fromUtf8(GetParam().family));
+    f.setPixelSize(GetParam().pixels);
+    f.setStyleStrategy(QFont::NoAntialias);
+    PictureArea a(QSize(202, 62), Qt::white, Qt::black, f);
+    const QString text = QStringLiteral("あｘ5");
+    a.SetPosition(5, 5);
+    a.Print(text);
+    QImage want(a.image().size(), QImage::Format_RGB32);
+    want.fill(kWhite);
+    {
+        QPainter p(&want);
+        p.setFont(f);
+        p.setPen(QColor(kBlack));
+        p.drawText(QPointF(5, 5 + QFontMetrics(f).ascent()), text);
+    }
+    ASSERT_GT(CountColour(want, kBlack), 0);
+    EXPECT_TRUE(SameImage(a.image(), want));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, AreaFonts, ::testing::ValuesIn(kFonts),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(DisplayList, ARepeatedPrimitiveIsStoredOnce)
 {
     PictureArea a = MakeArea();
@@ -122,6 +163,20 @@ TEST(DisplayList, ARepeatedPrimitiveIsStoredOnce)
     a.Line(10, 10, 50, 50, kBlack);
     EXPECT_EQ(a.List().Count(), 1u);
     EXPECT_EQ(a.image().pixel(30, 30), kBlack);
+}
+
+// An open circle does not use the fill colour: drawn again after only that changed, it is the
+// same drawing.
+TEST(DisplayList, AnOpenCircleAfterAnotherFillColourIsARepeat)
+{
+    PictureArea a = MakeArea();
+    a.Circle(100, 100, 6, kBlack);
+    a.SetFillColor(qRgb(0, 0, 128));
+    a.Circle(100, 100, 6, kBlack);
+    EXPECT_EQ(a.List().Count(), 1u);
+    a.SetFillSolid(true);
+    a.Circle(100, 100, 6, kBlack);
+    EXPECT_EQ(a.List().Count(), 2u);
 }
 
 TEST(DisplayList, ALongDrawingIsFoldedAndStillReplaysExactly)

@@ -257,7 +257,8 @@ TEST(ExerciseTarget, IsDrawnInGreyUnderTheFigureAfterEveryErase)
     EXPECT_LT(edge, 44);
     QStringList texts;
     a->List().ForEach([&](const DrawPrimitive& p) {
-        if (p.kind == DrawPrimitive::Kind::Text && p.colour == kGrey) texts << p.text;
+        if (p.kind == DrawPrimitive::Kind::Text && p.colour == kGrey)
+            texts << QString::fromStdU16String(p.text);
     });
     EXPECT_EQ(texts, (QStringList{"A", "B"}));
     // The drawing state is the axes' own, as without an exercise.

@@ -19,6 +19,7 @@
 #include "view/display_state.h"
 #include "widgets/clickable_image.h"
 #include "widgets/picture_area.h"
+#include "widgets/primitive_qt.h"
 
 #include <QAction>
 #include <QFontMetricsF>
@@ -49,7 +50,7 @@ protected:
     {
         QStringList texts;
         env.cood->List().ForEach([&](const DrawPrimitive& p) {
-            if (p.kind == DrawPrimitive::Kind::Text) texts << p.text;
+            if (p.kind == DrawPrimitive::Kind::Text) texts << QString::fromStdU16String(p.text);
         });
         return texts;
     }
@@ -222,8 +223,9 @@ TEST_F(LessonAids, LongLessonReportLinesWrapInsideThePanel)
         const QImage& panel = env.shiki->image();
         env.shiki->List().ForEach([&](const DrawPrimitive& p) {
             if (p.kind != DrawPrimitive::Kind::Text) return;
-            EXPECT_LE(p.a.x() + QFontMetricsF(p.font).horizontalAdvance(p.text), panel.width())
-                << p.text.toStdString();
+            const QString text = QString::fromStdU16String(p.text);
+            EXPECT_LE(p.a.x + QFontMetricsF(ToQFont(p.font)).horizontalAdvance(text), panel.width())
+                << text.toStdString();
         });
         EXPECT_EQ(CountColour(panel, kWhite, QRect(panel.width() - 3, 0, 3, panel.height())), 0);
     }

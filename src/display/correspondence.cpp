@@ -2,15 +2,16 @@
 
 #include "display/display_areas.h"
 #include "display/lesson_options.h"
+#include "raster/segment_clip.h"
 #include "view/display_state.h"
 #include "view/projection.h"
 #include "widgets/picture_area.h"
 
 #include <QPointF>
-#include <QRectF>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -46,48 +47,14 @@ QPointF Pixel(const Zahyo& v)
     return QPointF(X, Y);
 }
 
-bool Finite(QPointF p) { return std::isfinite(p.x()) && std::isfinite(p.y()); }
-
-// Cuts the segment p-q to the rectangle r (Liang-Barsky); false when nothing of it is inside.
-bool Clip(QPointF& p, QPointF& q, const QRectF& r)
-{
-    if (!Finite(p) || !Finite(q)) return false;
-    const double dx = q.x() - p.x(), dy = q.y() - p.y();
-    double t0 = 0, t1 = 1;
-    const double edges[4][2] = {{-dx, p.x() - r.left()},
-                                {dx, r.right() - p.x()},
-                                {-dy, p.y() - r.top()},
-                                {dy, r.bottom() - p.y()}};
-    for (const auto& e : edges) {
-        if (e[0] == 0) {
-            if (e[1] < 0) return false;
-            continue;
-        }
-        const double t = e[1] / e[0];
-        if (e[0] < 0) t0 = std::max(t0, t);
-        else t1 = std::min(t1, t);
-        if (t0 > t1) return false;
-    }
-    const QPointF start = p;
-    p = start + QPointF(dx, dy) * t0;
-    q = start + QPointF(dx, dy) * t1;
-    return true;
-}
-
 double Distance(QPointF p, QPointF q) { return std::hypot(q.x() - p.x(), q.y() - p.y()); }
-
-// Beyond this many pixels a point is far outside the area: a segment from it is taken from its other
-// end, so that the part near the area keeps its precision (two far ends count as outside).
-constexpr double kFar = 1.0e6;
-
-bool IsFar(QPointF p) { return std::fabs(p.x()) > kFar || std::fabs(p.y()) > kFar; }
 
 // Draws the polyline dashed, the pattern running on across its corners, leaving kEndGap free at
 // both ends so that the vertices' discs and pixels of both positions stay whole. Distances are
 // counted from each piece's start within the area: a far start must not swallow the pattern's steps.
 void DrawDashed(PictureArea& a, const std::vector<QPointF>& points)
 {
-    const QRectF area(-2.0, -2.0, a.image().width() + 4.0, a.image().height() + 4.0);
+    const ClipBox area{-2.0, -2.0, a.image().width() + 2.0, a.image().height() + 2.0};
     const std::size_t n = points.size() < 2 ? 0 : points.size() - 1;
     // The length of each segment and of the path after it.
     std::vector<double> length(n), rest(n, 0.0);
@@ -98,23 +65,21 @@ void DrawDashed(PictureArea& a, const std::vector<QPointF>& points)
     double along = 0; // distance along the whole path at the start of the segment
     for (std::size_t i = 0; i < n; ++i) {
         const double full = length[i];
-        QPointF p0 = points[i], q0 = points[i + 1];
-        const bool farStart = IsFar(p0), farEnd = IsFar(q0);
-        if (!(full > 0) || (farStart && farEnd)) {
+        std::optional<ClippedSegment> clipped;
+        if (full > 0)
+            clipped = ClipSegment(
+                {points[i].x(), points[i].y(), points[i + 1].x(), points[i + 1].y()}, area);
+        if (!clipped) {
             along += full;
             continue;
         }
-        double cut = 0; // the length left off before p0
-        if (farStart) {
-            p0 = q0 + (points[i] - q0) / full * kFar;
-            cut = full - kFar;
-        }
-        if (farEnd) q0 = p0 + (points[i + 1] - p0) / Distance(p0, points[i + 1]) * kFar;
-        QPointF p = p0, q = q0;
-        if (!Clip(p, q, area)) {
-            along += full;
-            continue;
-        }
+        // The segment with a far end brought in, and its part within the area.
+        const QPointF p0(clipped->near.x1, clipped->near.y1),
+            q0(clipped->near.x2, clipped->near.y2);
+        const QPointF p(clipped->inside.x1, clipped->inside.y1),
+            q(clipped->inside.x2, clipped->inside.y2);
+        // The length left off before p0.
+        const double cut = IsFar(points[i].x(), points[i].y()) ? full - kFarPixels : 0;
         const QPointF dir = (q0 - p0) / Distance(p0, q0);
         // The path's length before p and after q.
         const double before = along + cut + Distance(p0, p);

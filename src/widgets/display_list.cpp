@@ -1,5 +1,7 @@
 #include "widgets/display_list.h"
 
+#include "widgets/primitive_qt.h"
+
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QPainter>
@@ -9,15 +11,16 @@
 
 namespace {
 
-Qt::PenStyle PenStyleFor(int style)
+Qt::PenStyle PenStyleFor(LineStyle style)
 {
     switch (style) {
-    case 1: return Qt::DashLine;
-    case 2: return Qt::DotLine;
-    case 3: return Qt::DashDotLine;
-    case 4: return Qt::DashDotDotLine;
-    default: return Qt::SolidLine;
+    case LineStyle::Dash: return Qt::DashLine;
+    case LineStyle::Dot: return Qt::DotLine;
+    case LineStyle::DashDot: return Qt::DashDotLine;
+    case LineStyle::DashDotDot: return Qt::DashDotDotLine;
+    case LineStyle::Solid: break;
     }
+    return Qt::SolidLine;
 }
 
 QFont ScaledFont(const QFont& f, double scale)
@@ -35,30 +38,32 @@ double Centre(int v, double scale) { return (v + 0.5) * scale; }
 // The exact drawing calls of the area at 100 %: cosmetic aliased pens, integer positions.
 void DrawAtOne(QPainter& p, const DrawPrimitive& prim)
 {
+    const QPoint a = ToQPoint(prim.a);
     switch (prim.kind) {
     case DrawPrimitive::Kind::Line: {
         QPen pen(QColor(prim.colour), 1, PenStyleFor(prim.lineStyle));
         pen.setCosmetic(true);
         p.setPen(pen);
         p.setBrush(Qt::NoBrush);
-        if (prim.a == prim.b) p.drawPoint(prim.a);
-        else p.drawLine(prim.a, prim.b);
+        if (prim.a == prim.b) p.drawPoint(a);
+        else p.drawLine(a, ToQPoint(prim.b));
         break;
     }
-    case DrawPrimitive::Kind::Point:
-        p.fillRect(QRect(prim.a, QSize(1, 1)), QColor(prim.colour));
-        break;
+    case DrawPrimitive::Kind::Point: p.fillRect(QRect(a, QSize(1, 1)), QColor(prim.colour)); break;
     case DrawPrimitive::Kind::Disc:
         p.setPen(QPen(QColor(prim.colour), 1));
         if (prim.filled) p.setBrush(QColor(prim.fill));
         else p.setBrush(Qt::NoBrush);
-        p.drawEllipse(prim.a, prim.b.x(), prim.b.x());
+        p.drawEllipse(a, prim.b.x, prim.b.x);
         break;
-    case DrawPrimitive::Kind::Text:
-        p.setFont(prim.font);
+    case DrawPrimitive::Kind::Text: {
+        const QFont f = ToQFont(prim.font);
+        p.setFont(f);
         p.setPen(QColor(prim.colour));
-        p.drawText(QPointF(prim.a.x(), prim.a.y() + QFontMetrics(prim.font).ascent()), prim.text);
+        p.drawText(QPointF(a.x(), a.y() + QFontMetrics(f).ascent()),
+                   QString::fromStdU16String(prim.text));
         break;
+    }
     }
 }
 
@@ -69,22 +74,22 @@ void DrawScaled(QPainter& p, const DrawPrimitive& prim, double s, ReplayMode mod
     switch (prim.kind) {
     case DrawPrimitive::Kind::Line: {
         if (prim.a == prim.b) {
-            p.fillRect(QRectF(prim.a.x() * s, prim.a.y() * s, s, s), QColor(prim.colour));
+            p.fillRect(QRectF(prim.a.x * s, prim.a.y * s, s, s), QColor(prim.colour));
             break;
         }
         QPen pen(QColor(prim.colour), s, PenStyleFor(prim.lineStyle), Qt::SquareCap);
         p.setPen(pen);
         p.setBrush(Qt::NoBrush);
-        p.drawLine(QPointF(Centre(prim.a.x(), s), Centre(prim.a.y(), s)),
-                   QPointF(Centre(prim.b.x(), s), Centre(prim.b.y(), s)));
+        p.drawLine(QPointF(Centre(prim.a.x, s), Centre(prim.a.y, s)),
+                   QPointF(Centre(prim.b.x, s), Centre(prim.b.y, s)));
         break;
     }
     case DrawPrimitive::Kind::Point:
-        p.fillRect(QRectF(prim.a.x() * s, prim.a.y() * s, s, s), QColor(prim.colour));
+        p.fillRect(QRectF(prim.a.x * s, prim.a.y * s, s, s), QColor(prim.colour));
         break;
     case DrawPrimitive::Kind::Disc: {
-        const double r = prim.b.x() * s;
-        const QPointF centre(Centre(prim.a.x(), s), Centre(prim.a.y(), s));
+        const double r = prim.b.x * s;
+        const QPointF centre(Centre(prim.a.x, s), Centre(prim.a.y, s));
         if (prim.filled && prim.fill == prim.colour) {
             // A disc outlined in its own colour is one filled circle half a pen wider: the same
             // shape without stroking, which a long run's folding would otherwise pay for dearly.
@@ -109,30 +114,19 @@ void DrawScaled(QPainter& p, const DrawPrimitive& prim, double s, ReplayMode mod
         break;
     }
     case DrawPrimitive::Kind::Text: {
-        QFont f = ScaledFont(prim.font, s);
+        QFont f = ScaledFont(ToQFont(prim.font), s);
         // A file names the face that was really used, not the name the window asked for.
         if (mode == ReplayMode::Vector) f.setFamily(QFontInfo(f).family());
         p.setFont(f);
         p.setPen(QColor(prim.colour));
-        p.drawText(QPointF(prim.a.x() * s, prim.a.y() * s + QFontMetrics(f).ascent()), prim.text);
+        p.drawText(QPointF(prim.a.x * s, prim.a.y * s + QFontMetrics(f).ascent()),
+                   QString::fromStdU16String(prim.text));
         break;
     }
     }
 }
 
 } // namespace
-
-bool DrawPrimitive::operator==(const DrawPrimitive& o) const
-{
-    if (kind != o.kind || colour != o.colour || a != o.a) return false;
-    switch (kind) {
-    case Kind::Line: return b == o.b && lineStyle == o.lineStyle;
-    case Kind::Point: return true;
-    case Kind::Disc: return b == o.b && filled == o.filled && (!filled || fill == o.fill);
-    case Kind::Text: return text == o.text && font == o.font;
-    }
-    return false;
-}
 
 void DrawPrimitiveAt(QPainter& p, const DrawPrimitive& prim, double scale, ReplayMode mode)
 {
@@ -147,8 +141,7 @@ void DisplayList::Clear()
 {
     base100_ = QImage();
     baseBig_ = QImage();
-    sealed_.clear();
-    open_.reset();
+    list_.Clear();
 }
 
 void DisplayList::StartFrom(const QImage& image100)
@@ -158,30 +151,11 @@ void DisplayList::StartFrom(const QImage& image100)
     baseBig_ = image100.scaled(image100.size() * kBakeScale);
 }
 
-std::size_t DisplayList::Count() const
-{
-    return sealed_.size() * kChunkSize + (open_ ? open_->size() : 0);
-}
+std::size_t DisplayList::Count() const { return list_.Count(); }
 
 void DisplayList::Append(const DrawPrimitive& prim, const QImage& image100)
 {
-    const DrawPrimitive* last = nullptr;
-    if (open_ && !open_->empty()) last = &open_->back();
-    else if (!sealed_.empty()) last = &sealed_.back()->back();
-    if (last && *last == prim) return;
-
-    if (!open_) {
-        open_ = std::make_shared<Chunk>();
-        open_->reserve(kChunkSize);
-    } else if (open_.use_count() > 1) {
-        // A snapshot shares the open chunk: it keeps its copy, this list writes to a new one.
-        open_ = std::make_shared<Chunk>(*open_);
-    }
-    open_->push_back(prim);
-    if (open_->size() == kChunkSize) {
-        sealed_.push_back(std::move(open_));
-        open_.reset();
-    }
+    if (!list_.Append(prim)) return;
     if (Count() >= kFoldLimit) Fold(image100);
 }
 

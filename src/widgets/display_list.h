@@ -1,33 +1,15 @@
 #pragma once
 
-#include <QFont>
-#include <QImage>
-#include <QPoint>
-#include <QRgb>
-#include <QString>
+#include "raster/primitive_list.h"
 
-#include <cstdint>
-#include <memory>
-#include <vector>
+#include <QImage>
+#include <QRgb>
+#include <QSize>
+
+#include <cstddef>
+#include <utility>
 
 class QPainter;
-
-// One drawing call of a picture area, in the pixels of its inner image at 100 %, already rounded
-// and clipped as the area drew it.
-struct DrawPrimitive {
-    enum class Kind : std::uint8_t { Line, Point, Disc, Text };
-    Kind kind = Kind::Point;
-    std::uint8_t lineStyle = 0; // Line: 0 solid, 1 dash, 2 dot, 3 dash-dot, 4 dash-dot-dot
-    bool filled = false; // Disc: filled with fill
-    QRgb colour = 0; // line, pixel, outline or text colour
-    QRgb fill = 0;
-    QPoint a; // Line: first end; Point: the pixel; Disc: centre; Text: top-left
-    QPoint b; // Line: second end; Disc: (radius, 0)
-    QString text; // Text: one line
-    QFont font; // Text
-
-    bool operator==(const DrawPrimitive& o) const;
-};
 
 // Pixels: at scale 1 exactly the calls the area makes on its image. Vector: shapes through the
 // pixel centres at every scale, for SVG and PDF.
@@ -38,15 +20,15 @@ enum class ReplayMode { Pixels, Vector };
 void DrawPrimitiveAt(QPainter& p, const DrawPrimitive& prim, double scale,
                      ReplayMode mode = ReplayMode::Pixels);
 
-// What a picture area has drawn since its last erase, as a list that every output replays.
-// Kept small three ways: a primitive equal to the one just before it is not stored again (plain
-// copy makes drawing it twice the same as once); full chunks are immutable and shared between
-// copies, so a snapshot costs a few pointers; and past kFoldLimit primitives the oldest content
-// is folded into two baked images (the 100 % pixels exactly, and kBakeScale for zoomed and
-// vector outputs), so memory stays bounded however long a run draws.
+// What a picture area has drawn since its last erase, as the core's list of primitives that every
+// output replays. Kept small three ways: a primitive equal to the one just before it is not
+// stored again (plain copy makes drawing it twice the same as once); full chunks are immutable and
+// shared between copies, so a snapshot costs a few pointers; and past kFoldLimit primitives the
+// oldest content is folded into two baked images (the 100 % pixels exactly, and kBakeScale for
+// zoomed and vector outputs), so memory stays bounded however long a run draws.
 class DisplayList {
 public:
-    static constexpr std::size_t kChunkSize = 512;
+    static constexpr std::size_t kChunkSize = PrimitiveList::kChunkSize;
     static constexpr std::size_t kFoldLimit = 64 * kChunkSize;
     static constexpr int kBakeScale = 3;
 
@@ -71,11 +53,10 @@ public:
     template <class F>
     void ForEach(F&& f) const
     {
-        for (const auto& c : sealed_)
-            for (const DrawPrimitive& prim : *c) f(prim);
-        if (open_)
-            for (const DrawPrimitive& prim : *open_) f(prim);
+        list_.ForEach(std::forward<F>(f));
     }
+    // The primitives stored after the folded content.
+    const PrimitiveList& Primitives() const { return list_; }
 
     // Paints the background, the folded content and every primitive onto p at scale; the
     // painter's origin is the inner image's top-left corner.
@@ -84,13 +65,11 @@ public:
     QImage Render(double scale) const;
 
 private:
-    using Chunk = std::vector<DrawPrimitive>;
     void Fold(const QImage& image100);
 
     QSize size_;
     QRgb background_;
     QImage base100_;
     QImage baseBig_;
-    std::vector<std::shared_ptr<const Chunk>> sealed_;
-    std::shared_ptr<Chunk> open_;
+    PrimitiveList list_;
 };

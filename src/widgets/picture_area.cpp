@@ -1,5 +1,8 @@
 #include "widgets/picture_area.h"
 
+#include "raster/segment_clip.h"
+#include "widgets/primitive_qt.h"
+
 #include <QFontInfo>
 #include <QMouseEvent>
 #include <QPainter>
@@ -7,9 +10,6 @@
 #include <cmath>
 
 namespace {
-
-// Pixel coordinates beyond this are far outside the area; int conversion stays defined below it.
-constexpr double kFar = 1.0e6;
 
 // About 60 screen updates a second: a long run draws thousands of positions a second, and
 // bringing the window up to date after each would cost far more than the drawing.
@@ -19,61 +19,10 @@ bool Finite(double a, double b) { return std::isfinite(a) && std::isfinite(b); }
 
 int ToPixel(double v) { return static_cast<int>(std::floor(v + 0.5)); }
 
-bool Far(double x, double y) { return std::fabs(x) > kFar || std::fabs(y) > kFar; }
-
-// A far end is brought in along the segment's direction, taken from the near end, so that the
-// part near the area keeps its precision. Two far ends count as outside.
-bool BringInFarEnd(double nx, double ny, double& fx, double& fy)
-{
-    const double dx = fx - nx, dy = fy - ny;
-    const double len = std::hypot(dx, dy);
-    if (!std::isfinite(len) || len == 0.0) return false;
-    fx = nx + dx / len * kFar;
-    fy = ny + dy / len * kFar;
-    return true;
-}
-
-// Cuts the segment to the rectangle [lo, hi] (Liang-Barsky); false when nothing is left.
-bool ClipSegment(double& x1, double& y1, double& x2, double& y2, double lox, double loy, double hix,
-                 double hiy)
-{
-    if (!Finite(x1, y1) || !Finite(x2, y2)) return false;
-    const bool far1 = Far(x1, y1), far2 = Far(x2, y2);
-    if (far1 && far2) return false;
-    if (far1 && !BringInFarEnd(x2, y2, x1, y1)) return false;
-    if (far2 && !BringInFarEnd(x1, y1, x2, y2)) return false;
-    double t0 = 0.0, t1 = 1.0;
-    const double dx = x2 - x1, dy = y2 - y1;
-    if (!Finite(dx, dy)) return false;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {x1 - lox, hix - x1, y1 - loy, hiy - y1};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0.0) {
-            if (q[i] < 0.0) return false;
-        } else {
-            const double r = q[i] / p[i];
-            if (p[i] < 0.0) {
-                if (r > t1) return false;
-                if (r > t0) t0 = r;
-            } else {
-                if (r < t0) return false;
-                if (r < t1) t1 = r;
-            }
-        }
-    }
-    const double nx1 = x1 + t0 * dx, ny1 = y1 + t0 * dy;
-    const double nx2 = x1 + t1 * dx, ny2 = y1 + t1 * dy;
-    x1 = nx1;
-    y1 = ny1;
-    x2 = nx2;
-    y2 = ny2;
-    return true;
-}
-
 // Styles outside the five known ones draw solid, as before they were stored.
-std::uint8_t KnownStyle(int style)
+LineStyle KnownStyle(int style)
 {
-    return style >= 1 && style <= 4 ? static_cast<std::uint8_t>(style) : 0;
+    return style >= 1 && style <= 4 ? static_cast<LineStyle>(style) : LineStyle::Solid;
 }
 
 } // namespace
@@ -126,7 +75,7 @@ void PictureArea::Draw(const DrawPrimitive& prim)
 {
     if (repeats_.Repeats(prim)) return;
     if (prim.kind == DrawPrimitive::Kind::Point) {
-        image_.setPixel(prim.a, prim.colour);
+        image_.setPixel(ToQPoint(prim.a), prim.colour);
     } else {
         QPainter p(&image_);
         DrawPrimitiveAt(p, prim, 1.0);
@@ -149,14 +98,17 @@ void PictureArea::Line(double x1, double y1, double x2, double y2, QRgb colour)
 {
     state_.curX = x2;
     state_.curY = y2;
-    double ax = x1, ay = y1, bx = x2, by = y2;
-    if (!ClipSegment(ax, ay, bx, by, -1.0, -1.0, image_.width(), image_.height())) return;
+    const auto clipped =
+        ClipSegment({x1, y1, x2, y2}, {-1.0, -1.0, static_cast<double>(image_.width()),
+                                       static_cast<double>(image_.height())});
+    if (!clipped) return;
+    const Segment& s = clipped->inside;
     DrawPrimitive prim;
     prim.kind = DrawPrimitive::Kind::Line;
     prim.colour = colour;
     prim.lineStyle = KnownStyle(state_.lineStyle);
-    prim.a = QPoint(ToPixel(ax), ToPixel(ay));
-    prim.b = QPoint(ToPixel(bx), ToPixel(by));
+    prim.a = {ToPixel(s.x1), ToPixel(s.y1)};
+    prim.b = {ToPixel(s.x2), ToPixel(s.y2)};
     Draw(prim);
 }
 
@@ -176,14 +128,16 @@ void PictureArea::PSet(double x, double y, QRgb colour)
     DrawPrimitive prim;
     prim.kind = DrawPrimitive::Kind::Point;
     prim.colour = colour;
-    prim.a = QPoint(px, py);
+    prim.a = {px, py};
     Draw(prim);
 }
 
 void PictureArea::Circle(double x, double y, double radius, QRgb colour)
 {
     if (!Finite(x, y) || !std::isfinite(radius)) return;
-    if (x < -kFar || x > kFar || y < -kFar || y > kFar || std::fabs(radius) > kFar) return;
+    if (x < -kFarPixels || x > kFarPixels || y < -kFarPixels || y > kFarPixels ||
+        std::fabs(radius) > kFarPixels)
+        return;
     const int cx = ToPixel(x), cy = ToPixel(y);
     const int r = ToPixel(radius);
     if (cx + r < 0 || cy + r < 0 || cx - r >= image_.width() || cy - r >= image_.height()) return;
@@ -191,9 +145,10 @@ void PictureArea::Circle(double x, double y, double radius, QRgb colour)
     prim.kind = DrawPrimitive::Kind::Disc;
     prim.colour = colour;
     prim.filled = state_.fillSolid;
-    prim.fill = state_.fill;
-    prim.a = QPoint(cx, cy);
-    prim.b = QPoint(r, 0);
+    // An open disc keeps the start fill, so that it equals the same disc drawn in another fill.
+    if (prim.filled) prim.fill = state_.fill;
+    prim.a = {cx, cy};
+    prim.b = {r, 0};
     Draw(prim);
 }
 
@@ -213,13 +168,13 @@ void PictureArea::Print(const QString& text)
             state_.curY += LineHeight();
         }
         if (!parts[i].isEmpty() && Finite(state_.curX, state_.curY) &&
-            std::fabs(state_.curX) < kFar && std::fabs(state_.curY) < kFar) {
+            std::fabs(state_.curX) < kFarPixels && std::fabs(state_.curY) < kFarPixels) {
             DrawPrimitive prim;
             prim.kind = DrawPrimitive::Kind::Text;
             prim.colour = state_.fore;
-            prim.a = QPoint(ToPixel(state_.curX), ToPixel(state_.curY));
-            prim.text = parts[i];
-            prim.font = font();
+            prim.a = {ToPixel(state_.curX), ToPixel(state_.curY)};
+            prim.text = parts[i].toStdU16String();
+            prim.font = ToTextFont(font());
             Draw(prim);
         }
     }

@@ -15,9 +15,9 @@ void RepeatFilter::Forget() { noted_.clear(); }
 bool RepeatFilter::Repeats(const DrawPrimitive& prim)
 {
     const bool line = prim.kind == DrawPrimitive::Kind::Line;
-    const QPoint b = line ? prim.b : QPoint();
+    const PixelPoint b = line ? prim.b : PixelPoint{};
     const bool plain = line || prim.kind == DrawPrimitive::Kind::Point;
-    if (!plain || !Fits(prim.a.x()) || !Fits(prim.a.y()) || !Fits(b.x()) || !Fits(b.y())) {
+    if (!plain || !Fits(prim.a.x) || !Fits(prim.a.y) || !Fits(b.x) || !Fits(b.y)) {
         Forget();
         return false;
     }
@@ -25,8 +25,8 @@ bool RepeatFilter::Repeats(const DrawPrimitive& prim)
         Forget();
         colour_ = prim.colour;
     }
-    std::uint64_t key = line ? 1 + (prim.lineStyle & 7u) : 0;
-    for (const int v : {prim.a.x(), prim.a.y(), b.x(), b.y()})
+    std::uint64_t key = line ? 1 + (static_cast<unsigned>(prim.lineStyle) & 7u) : 0;
+    for (const int v : {prim.a.x, prim.a.y, b.x, b.y})
         key = (key << kBits) | static_cast<std::uint64_t>(v + kOffset);
     return !noted_.insert(key).second;
 }

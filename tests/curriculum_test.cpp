@@ -355,4 +355,58 @@ TEST(Curriculum, AnEmptyFigureAcceptsEveryMove)
     EXPECT_TRUE(boxes.Boxes().empty());
 }
 
+struct StoreRow {
+    const char* name;
+    Move move;
+    std::function<Move()> stored; // the command's values read back
+};
+
+void PrintTo(const StoreRow& row, std::ostream* os) { *os << row.name; }
+
+class StoredValues : public ::testing::TestWithParam<StoreRow> {};
+
+// Every value of a move lands in its own field: no two values of a row are alike.
+TEST_P(StoredValues, AreTheMovesOwnAsIfTypedIntoItsDialog)
+{
+    CoreEnv env;
+    const StoreRow& r = GetParam();
+    StoreMove(r.move);
+    EXPECT_EQ(r.stored(), r.move);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, StoredValues,
+    ::testing::Values(
+        StoreRow{"vector", VectorTranslation{3, -2, 5}, [] { return Move(StoredVector()); }},
+        StoreRow{"translation", Translation{-4, 6, 7},
+                 [] {
+                     return Move(Translation{gIdouX, gIdouY, gIdouZ});
+                 }},
+        StoreRow{"turn", CentreRotation{2, -1, 3, 45, 4, -5, 6}, [] { return Move(StoredTurn()); }},
+        StoreRow{"line", LineReflection{1, -2, 3, -4}, [] { return Move(StoredLine()); }},
+        StoreRow{"point", PointReflection{2, -3, 4}, [] { return Move(StoredPoint()); }},
+        StoreRow{"dilation", Dilation{-1, 2, -3, 4}, [] { return Move(StoredDilation()); }},
+        StoreRow{"rotation", AxisRotation{60, 1, -2, 3},
+                 [] {
+                     return Move(AxisRotation{gRotateAngle, gRotateX, gRotateY, gRotateZ});
+                 }},
+        StoreRow{"scaling", Scaling{2, -3, 4},
+                 [] {
+                     return Move(Scaling{gScaleX, gScaleY, gScaleZ});
+                 }},
+        StoreRow{"half_turn_axis", AxisReflection{1, -2, 3},
+                 [] {
+                     return Move(AxisReflection{gTaishoX, gTaishoY, gTaishoZ});
+                 }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RotateAboutCentre, LeavesItsMatrixAsTheLastRotation)
+{
+    CoreEnv env;
+    SetFigure({{1, 2, 3}}, "A");
+    ASSERT_TRUE(RotateAboutCentre(2, 1, 0, 30, 1, 2, 2));
+    const std::array<Zahyo, 3> want = RotationMatrix(30, 1, 2, 2);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(RotM[i], want[i]) << "row " << i;
+}
+
 } // namespace

@@ -59,3 +59,57 @@ TEST(MessageBox, WithoutAHandlerTheBoxCountsAsClosedUnanswered)
     EXPECT_EQ(ShowMessage(u"x", {}, MsgButtons::YesNoCancel), MsgAnswer::Cancel);
     EXPECT_EQ(ShowMessage(u"x", {}, MsgButtons::RetryCancel), MsgAnswer::Cancel);
 }
+
+TEST(MessageBox, EveryHandlerSeesTheWholeRequest)
+{
+    HandlerScope scope;
+    std::vector<MessageBoxRequest> seen;
+    SetMessageBoxHandler([&](const MessageBoxRequest& r) {
+        seen.push_back(r);
+        return MsgAnswer::Retry;
+    });
+    EXPECT_EQ(ShowMessage(u"書き込めません", u"警告", MsgButtons::RetryCancel, MsgIcon::Stop),
+              MsgAnswer::Retry);
+    SetQuestionHandler([&](const MessageBoxRequest& r, Answered) { seen.push_back(r); });
+    AskMessage(u"上書きしますか", {}, MsgButtons::YesNoCancel, MsgIcon::Exclamation, {});
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].text, u"書き込めません");
+    EXPECT_EQ(seen[0].title, u"警告");
+    EXPECT_EQ(seen[0].buttons, MsgButtons::RetryCancel);
+    EXPECT_EQ(seen[0].icon, MsgIcon::Stop);
+    EXPECT_EQ(seen[1].text, u"上書きしますか");
+    EXPECT_EQ(seen[1].title, kAppTitle);
+    EXPECT_EQ(seen[1].buttons, MsgButtons::YesNoCancel);
+    EXPECT_EQ(seen[1].icon, MsgIcon::Exclamation);
+}
+
+TEST(MessageBox, ANewHandlerReplacesTheOtherKindAndHandsBackItsOwnKind)
+{
+    HandlerScope scope;
+    int modalAsked = 0, questionAsked = 0;
+    const MessageBoxHandler modal = [&](const MessageBoxRequest&) {
+        ++modalAsked;
+        return MsgAnswer::Yes;
+    };
+    const QuestionHandler question = [&](const MessageBoxRequest&, Answered) { ++questionAsked; };
+    SetMessageBoxHandler(modal);
+    EXPECT_FALSE(SetQuestionHandler(question)) << "no question handler was installed before";
+    EXPECT_EQ(ShowMessage(u"x", {}, MsgButtons::YesNo), MsgAnswer::No);
+    EXPECT_EQ(modalAsked, 0) << "the question handler took over from the modal one";
+    EXPECT_EQ(questionAsked, 1);
+    const QuestionHandler before = SetQuestionHandler({});
+    ASSERT_TRUE(before);
+    before(MessageBoxRequest{}, {});
+    EXPECT_EQ(questionAsked, 2) << "the handler handed back is the one installed before";
+    EXPECT_EQ(ShowMessage(u"x", {}, MsgButtons::YesNo), MsgAnswer::No);
+    EXPECT_EQ(modalAsked + questionAsked, 2) << "an empty handler leaves none";
+}
+
+TEST(MessageBox, AnUnansweredBoxGivesTheSafeButtonOfItsSet)
+{
+    EXPECT_EQ(SafeAnswer(MsgButtons::OK), MsgAnswer::OK);
+    EXPECT_EQ(SafeAnswer(MsgButtons::OKCancel), MsgAnswer::Cancel);
+    EXPECT_EQ(SafeAnswer(MsgButtons::YesNo), MsgAnswer::No);
+    EXPECT_EQ(SafeAnswer(MsgButtons::YesNoCancel), MsgAnswer::Cancel);
+    EXPECT_EQ(SafeAnswer(MsgButtons::RetryCancel), MsgAnswer::Cancel);
+}

@@ -124,6 +124,8 @@ const std::vector<Move>& SomeMoves()
         Translation{1.5f, -2, 0.25f},
         AxisRotation{30, 0.3f, -1, 2},
         Scaling{0.8f, 2, 0},
+        Scaling{0, -1.5f, 2}, // a factor of 0 on each axis in turn leaves that axis
+        Scaling{3, 0, 0.5f},
         AxisReflection{1, 1, 0},
         VectorTranslation{3, 2, -1},
         CentreRotation{2, 1, 0, 90, 0, 0, 1},
@@ -231,5 +233,143 @@ TEST(Move, MarkersAndMotions)
     EXPECT_EQ(MotionOf(Dilation{1, 2, 0, 3}, 3).path, Motion::Path::Ray);
     EXPECT_EQ(MotionOf(LineReflection{0, 0, 1, 1}, 2).path, Motion::Path::Straight);
 }
+
+// Two moves combined map every point where applying the first, then the second, takes it.
+TEST(Move, CombinedMapsApplyTheFirstMoveFirst)
+{
+    const Figure f = Triangle();
+    for (const Move& first : SomeMoves()) {
+        for (const Move& second : SomeMoves()) {
+            const Figure moved = Moved(f, std::vector<Move>{first, second});
+            const Affine both = Then(AffineOf(first), AffineOf(second));
+            for (int i = 0; i < f.count; ++i) {
+                const Zahyo want = Mapped(both, f.vertices[i]);
+                const Zahyo& got = moved.vertices[i];
+                const std::string what = ToUtf8(Report(first)) + " then " + ToUtf8(Report(second));
+                EXPECT_NEAR(got.x, want.x, 1e-4 * (1 + std::fabs(want.x))) << what << " " << i;
+                EXPECT_NEAR(got.y, want.y, 1e-4 * (1 + std::fabs(want.y))) << what << " " << i;
+                EXPECT_NEAR(got.z, want.z, 1e-4 * (1 + std::fabs(want.z))) << what << " " << i;
+            }
+        }
+    }
+}
+
+struct TurnRow {
+    const char* name;
+    float angle;
+    float x, y; // where the turn about (2, 1) takes (3, 1)
+};
+
+void PrintTo(const TurnRow& row, std::ostream* os) { *os << row.name; }
+
+class QuarterTurnMap : public ::testing::TestWithParam<TurnRow> {};
+
+TEST_P(QuarterTurnMap, NamesGridPointsExactlyInEitherDirection)
+{
+    const TurnRow& r = GetParam();
+    const Zahyo p = Mapped(AffineOf(CentreRotation{2, 1, 0, r.angle, 0, 0, 1}), {3, 1, 0});
+    EXPECT_EQ(p.x, r.x);
+    EXPECT_EQ(p.y, r.y);
+    EXPECT_EQ(p.z, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, QuarterTurnMap,
+    ::testing::Values(TurnRow{"quarter", 90, 2, 2}, TurnRow{"quarter_back", -90, 2, 0},
+                      TurnRow{"half", 180, 1, 1}, TurnRow{"half_back", -180, 1, 1},
+                      TurnRow{"three_quarters", 270, 2, 0},
+                      TurnRow{"three_quarters_back", -270, 2, 2},
+                      TurnRow{"five_quarters", 450, 2, 2},
+                      TurnRow{"five_quarters_back", -450, 2, 0}, TurnRow{"full", 360, 3, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+std::string Describe(const Marker& m)
+{
+    return std::to_string(static_cast<int>(m.kind)) + " (" + std::to_string(m.centre.x) + ", " +
+           std::to_string(m.centre.y) + ", " + std::to_string(m.centre.z) + ") (" +
+           std::to_string(m.x1) + ", " + std::to_string(m.y1) + ")-(" + std::to_string(m.x2) +
+           ", " + std::to_string(m.y2) + ")";
+}
+
+struct MarkerRow {
+    const char* name;
+    Move move;
+    Marker marker;
+};
+
+void PrintTo(const MarkerRow& row, std::ostream* os) { *os << row.name; }
+
+class MoveMarker : public ::testing::TestWithParam<MarkerRow> {};
+
+TEST_P(MoveMarker, IsWhatTheMoveTurnsAbout)
+{
+    EXPECT_EQ(Describe(MarkerOf(GetParam().move)), Describe(GetParam().marker));
+}
+
+constexpr Marker::Kind kCentre = Marker::Kind::Centre;
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, MoveMarker,
+    ::testing::Values(
+        MarkerRow{"translation", Translation{1, 2, 3}, {}},
+        MarkerRow{"vector", VectorTranslation{1, 2, 3}, {}},
+        MarkerRow{"rotation_about_the_origin", AxisRotation{30, 1, 2, 3}, {}},
+        MarkerRow{"scaling", Scaling{2, 3, 4}, {}},
+        MarkerRow{"half_turn_about_an_axis", AxisReflection{1, 2, 3}, {}},
+        MarkerRow{"centre_rotation", CentreRotation{4, 5, 6, 90, 0, 0, 1}, {kCentre, {4, 5, 6}}},
+        MarkerRow{"point", PointReflection{1, -2, 3}, {kCentre, {1, -2, 3}}},
+        MarkerRow{"dilation", Dilation{-1, 2, -3, 2}, {kCentre, {-1, 2, -3}}},
+        MarkerRow{"line", LineReflection{1, 2, 3, 4}, {Marker::Kind::Line, {}, 1, 2, 3, 4}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+std::string Describe(const Motion& m)
+{
+    return std::to_string(static_cast<int>(m.path)) + " (" + std::to_string(m.centre.x) + ", " +
+           std::to_string(m.centre.y) + ", " + std::to_string(m.centre.z) + ") " +
+           std::to_string(m.angle);
+}
+
+struct MotionRow {
+    const char* name;
+    Move move;
+    int dim;
+    Motion motion;
+};
+
+void PrintTo(const MotionRow& row, std::ostream* os) { *os << row.name; }
+
+class MoveMotion : public ::testing::TestWithParam<MotionRow> {};
+
+TEST_P(MoveMotion, IsThePathThePointsTake)
+{
+    const MotionRow& r = GetParam();
+    EXPECT_EQ(Describe(MotionOf(r.move, r.dim)), Describe(r.motion));
+}
+
+constexpr Motion::Path kArc = Motion::Path::Arc;
+constexpr Motion::Path kRay = Motion::Path::Ray;
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, MoveMotion,
+    ::testing::Values(
+        MotionRow{"turn_about_z_in_the_plane", AxisRotation{30, 0, 0, 2}, 2, {kArc, {}, 30}},
+        MotionRow{
+            "turn_about_minus_z_in_the_plane", AxisRotation{30, 0, 0, -2}, 2, {kArc, {}, -30}},
+        MotionRow{"turn_about_a_tilted_axis_in_the_plane", AxisRotation{30, 0, 1, 1}, 2, {}},
+        MotionRow{"turn_about_x_in_the_plane", AxisRotation{30, 1, 0, 0}, 2, {}},
+        MotionRow{"turn_about_z_in_space", AxisRotation{30, 0, 0, 1}, 3, {}},
+        MotionRow{"centre_turn_in_the_plane",
+                  CentreRotation{2, -1, 3, 45, 0, 0, 1},
+                  2,
+                  {kArc, {2, -1, 3}, 45}},
+        MotionRow{
+            "centre_turn_about_a_tilted_axis", CentreRotation{2, -1, 0, 45, 0, .5f, 1}, 2, {}},
+        MotionRow{"centre_turn_in_space", CentreRotation{2, -1, 0, 45, 0, 0, 1}, 3, {}},
+        MotionRow{"dilation_in_the_plane", Dilation{1, 2, 3, -2}, 2, {kRay, {1, 2, 3}, 0}},
+        MotionRow{"dilation_in_space", Dilation{-1, -2, -3, 3}, 3, {kRay, {-1, -2, -3}, 0}},
+        MotionRow{"translation", Translation{1, 2, 0}, 2, {}},
+        MotionRow{"line", LineReflection{0, 0, 1, 2}, 2, {}},
+        MotionRow{"point", PointReflection{1, 2, 0}, 2, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -83,6 +83,7 @@ TEST(NumberText, IntegersAndTriples)
 {
     EXPECT_EQ(std::u16string(u"CODE:") + NumberText(55), std::u16string(u"CODE: 55"));
     EXPECT_EQ(NumberText(-5), std::u16string(u"-5"));
+    EXPECT_EQ(NumberText(0), std::u16string(u" 0"));
     EXPECT_EQ(FormatXYZ(1, 0, 0), std::u16string(u"( 1, 0, 0)"));
     EXPECT_EQ(FormatXYZ(-1, 0.5f, 0), std::u16string(u"(-1, .5, 0)"));
     EXPECT_EQ(FormatXYZ(0, 0, -8.742278e-08f), std::u16string(u"( 0, 0,-8.742278E-08)"));
@@ -126,7 +127,11 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadRow{"prolonged_mark_twice", "ーー３", 0},
                       ReadRow{"full_width_plus_and_exponent", "＋１Ｅ２", 100},
                       ReadRow{"ideographic_blank_first", "　　.8", 0.8},
-                      ReadRow{"other_full_width_text", "ａｂ１", 0}),
+                      ReadRow{"other_full_width_text", "ａｂ１", 0},
+                      ReadRow{"full_width_lower_exponent", "１ｅ２", 100},
+                      ReadRow{"full_width_d_exponent", "２Ｄ３", 2000},
+                      ReadRow{"d_exponent", "2D3", 2000}, ReadRow{"lower_d_exponent", "2d-1", 0.2},
+                      ReadRow{"tab_before", "\t5", 5}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct SingleRow {
@@ -190,6 +195,13 @@ TEST(ParseCoordinate, AcceptsTheWritersFormsOnly)
     EXPECT_EQ(v, std::numeric_limits<float>::max());
     EXPECT_TRUE(ParseCoordinate(u"-3.4028235E+38", v));
     EXPECT_EQ(v, -std::numeric_limits<float>::max());
+    // Below half a unit beyond the largest single it rounds to that; exactly half rounds to
+    // the even neighbour, which is infinity.
+    EXPECT_TRUE(ParseCoordinate(u"3.402823567797336E+38", v));
+    EXPECT_EQ(v, std::numeric_limits<float>::max());
+    EXPECT_FALSE(ParseCoordinate(u"340282356779733661637539395458142568448", v));
+    EXPECT_TRUE(ParseCoordinate(u"\t1.5D+02\t", v)) << "tabs around, the old writer's D exponent";
+    EXPECT_EQ(v, 150);
     for (const char16_t* bad : {u"", u"abc", u"1e39", u"3.4028236E+38", u"inf", u"nan", u"1 2",
                                 u"3x", u"-", u"1e", u"2E+", u"5d-"})
         EXPECT_FALSE(ParseCoordinate(bad, v)) << ToUtf8(bad);

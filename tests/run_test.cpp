@@ -24,6 +24,24 @@ TEST(Run, DrawsEveryAppliedStepAndStopsAfterTheStepItIsAskedIn)
     EXPECT_EQ(RunRepeated(-3, [] { return true; }, {}, {}), 0);
 }
 
+TEST(Run, StepsRunWithoutAPictureAndEscEndsARunOfRefusedSteps)
+{
+    int tried = 0;
+    // A run that draws nothing (the front end without a picture) still takes every step.
+    EXPECT_EQ(RunRepeated(5, [&] { return ++tried > 0; }, {}, {}), 5);
+    EXPECT_EQ(tried, 5);
+    // Refused steps draw nothing, but Esc after one still ends the run.
+    tried = 0;
+    int asked = 0;
+    std::vector<int> drawn;
+    EXPECT_EQ(RunRepeated(
+                  10, [&] { return ++tried < 0; }, [&](int n) { drawn.push_back(n); },
+                  [&] { return ++asked == 3; }),
+              3);
+    EXPECT_EQ(tried, 3);
+    EXPECT_TRUE(drawn.empty());
+}
+
 TEST(Run, PacesWaitTheirTimeAndAnUnknownStoredOneIsFast)
 {
     EXPECT_EQ(PauseMilliseconds(Pace::Fast), 0);

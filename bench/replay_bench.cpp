@@ -40,7 +40,8 @@ const DisplayList* ThousandPasses()
     gRotateY = 0;
     gRotateZ = 1;
     gRotateAngle = 0.36f;
-    gCmd = u"R";
+    // A string, not a literal: GCC 12 warns falsely (-Wrestrict) on a one-letter literal here.
+    gCmd = std::u16string(u"R");
     gNrepeat = 1000;
     RunComposite(DrawFigure);
     list = std::make_unique<DisplayList>(cood->List());

@@ -1,6 +1,7 @@
 // A drawn 'TRSI' pass of the letter F in the shown main window, against the floor: the same
 // segments and discs drawn by a plain QPainter into a QImage. Run under an X server to see the
 // cost of bringing the screen up to date.
+#include "desktop_platform/qt_text.h"
 #include "display/figure_render.h"
 #include "geometry/composite.h"
 #include "geometry/transform.h"
@@ -27,14 +28,14 @@ std::unique_ptr<frmMain> gWindow;
 bool ShowWindowWithLetterF()
 {
     SetMessageBoxHandler([](const MessageBoxRequest&) { return MsgAnswer::OK; });
-    SetProgramFolder(QCoreApplication::applicationDirPath() + QStringLiteral("/.."));
+    SetProgramFolder(U(QCoreApplication::applicationDirPath() + QStringLiteral("/..")));
     if (!gWindow) {
         gWindow = std::make_unique<frmMain>();
         gWindow->Start();
     }
     gWindow->findChild<QListWidget*>(QStringLiteral("lstZukei"))->setCurrentRow(1);
     QApplication::processEvents();
-    gCmd = QStringLiteral("TRSI");
+    gCmd = u"TRSI";
     gNrepeat = 1;
     return gChoutenCount == 10;
 }
@@ -69,16 +70,16 @@ void BM_DrawnPassFloor(benchmark::State& state)
         p.setPen(QColor(PaletteColor(0)));
         QPointF last;
         bool line = false;
-        for (const QChar c : gWire) {
-            if (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) {
+        for (const char16_t c : gWire) {
+            if (c >= u'A' && c <= u'Z') {
                 float X = 0, Y = 0;
-                ProjectToScreen(gChouten[c.unicode() - u'A'], X, Y);
+                ProjectToScreen(gChouten[c - u'A'], X, Y);
                 const QPointF here(X, Y);
                 if (line) p.drawLine(last, here);
                 else p.drawPoint(here);
                 last = here;
             } else {
-                line = c == QLatin1Char('-');
+                line = c == u'-';
             }
         }
         for (int i = 0; i < gChoutenCount; ++i) {

@@ -1,6 +1,7 @@
 // A wire text of 10 MB drawn in the shown main window, as a figure file with such a line is drawn:
 // how long the drawing takes and how long the window waits at most between two rounds of its
 // messages meanwhile (a 1 ms timer counts them). Run under an X server to see the screen's share.
+#include "desktop_platform/qt_text.h"
 #include "display/figure_render.h"
 #include "model/figure.h"
 #include "platform/message_box.h"
@@ -14,14 +15,16 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <memory>
+#include <string>
 
 namespace {
 
 void BM_TenMegabyteWire(benchmark::State& state)
 {
     SetMessageBoxHandler([](const MessageBoxRequest&) { return MsgAnswer::OK; });
-    SetProgramFolder(QCoreApplication::applicationDirPath() + QStringLiteral("/.."));
+    SetProgramFolder(U(QCoreApplication::applicationDirPath() + QStringLiteral("/..")));
     auto w = std::make_unique<frmMain>();
     w->Start();
     w->show();
@@ -32,10 +35,11 @@ void BM_TenMegabyteWire(benchmark::State& state)
         return;
     }
     // Every two characters a line: 5 million lines along the letter's ten vertices.
-    const QString pattern = QStringLiteral("A-B-C-D-E-F-G-H-I-J-");
-    QString wire;
-    wire.reserve(10 * 1000 * 1000);
-    while (wire.size() < 10 * 1000 * 1000) wire += pattern;
+    const std::u16string pattern = u"A-B-C-D-E-F-G-H-I-J-";
+    constexpr std::size_t kWireUnits = 10 * 1000 * 1000;
+    std::u16string wire;
+    wire.reserve(kWireUnits);
+    while (wire.size() < kWireUnits) wire += pattern;
     gWire = wire;
     qint64 longestGapMs = 0;
     for (auto _ : state) {

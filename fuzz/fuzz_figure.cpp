@@ -10,7 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     SetUpFuzzProgram();
     StartFigureState();
-    if (!ReadFigureBytes(QStringLiteral("fuzz.usd"), InputBytes(data, size))) return 0;
+    if (!ReadFigureBytes(u"fuzz.usd", InputBytes(data, size))) return 0;
     if (gChoutenCount < 0 || gChoutenCount > MAXCHOUTEN) __builtin_trap();
     // What was read is the saved copy too, and every coordinate is a finite single.
     if (gChoutenCountSave != gChoutenCount || gWireSave != gWire) __builtin_trap();

@@ -5,11 +5,12 @@
 #include "model/figure_file.h"
 
 #include <cmath>
+#include <string>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     SetUpFuzzProgram();
-    const QString path = WriteInput("fuzz.usd", data, size);
+    const std::u16string path = WriteInput(u"fuzz.usd", data, size);
     StartFigureState();
     if (ReadFigureFile(path)) {
         if (gChoutenCount < 0 || gChoutenCount > MAXCHOUTEN) __builtin_trap();
@@ -20,10 +21,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
         // What was read writes and reads back to the same count and wire.
         const int count = gChoutenCount;
-        const QString wire = gWire;
+        const std::u16string wire = gWire;
         if (WriteFigureFile(path) && ReadFigureFile(path)) {
             if (gChoutenCount != count) __builtin_trap();
-            if (gWire != wire && !wire.contains(QLatin1Char('\r'))) __builtin_trap();
+            if (gWire != wire && wire.find(u'\r') == std::u16string::npos) __builtin_trap();
         }
     }
     return 0;

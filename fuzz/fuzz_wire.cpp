@@ -35,8 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         gShowNames = (data[0] & 2) ? kTrue : kFalse;
         gClearEach = (data[0] & 4) ? kTrue : kFalse;
     }
-    gWire =
-        QString::fromLatin1(reinterpret_cast<const char*>(data), static_cast<qsizetype>(wireSize));
+    gWire = InputLatin1(data, wireSize);
     DrawFigure();
     if (cood->image().isNull()) __builtin_trap();
     return 0;

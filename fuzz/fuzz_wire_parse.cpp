@@ -1,5 +1,6 @@
 // Any byte string as the wire text, walked by its grammar and projected as the drawing does, on
 // a full table whose entries include far, infinite and NaN coordinates; nothing is drawn.
+#include "fuzz_support.h"
 #include "model/figure.h"
 #include "model/wire.h"
 #include "view/display_state.h"
@@ -9,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <string>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -28,9 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }();
     (void)once;
     gDim = size > 0 && (data[0] & 1) ? 3 : 2;
-    const QString wire =
-        QString::fromLatin1(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    qsizetype steps = 0;
+    const std::u16string wire = InputLatin1(data, size);
+    std::size_t steps = 0;
     WalkWire(wire, [&](WireStep, int k) {
         if (k < 0 || k > 25) __builtin_trap();
         const Zahyo& v = gChouten[k];

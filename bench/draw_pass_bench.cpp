@@ -1,6 +1,7 @@
 // A drawn 'TRSI' pass of the letter F in the shown main window, against the floor: the same
 // segments and discs drawn by a plain QPainter into a QImage. Run under an X server to see the
 // cost of bringing the screen up to date.
+#include "desktop_platform/qt_text.h"
 #include "display/figure_render.h"
 #include "display/palette.h"
 #include "display/projection.h"
@@ -27,14 +28,14 @@ std::unique_ptr<frmMain> gWindow;
 bool ShowWindowWithLetterF()
 {
     SetMessageBoxHandler([](const MessageBoxRequest&) { return MsgAnswer::OK; });
-    SetProgramFolder(QCoreApplication::applicationDirPath() + QStringLiteral("/.."));
+    SetProgramFolder(U(QCoreApplication::applicationDirPath() + QStringLiteral("/..")));
     if (!gWindow) {
         gWindow = std::make_unique<frmMain>();
         gWindow->Start();
     }
     gWindow->findChild<QListWidget*>(QStringLiteral("lstZukei"))->setCurrentRow(1);
     QApplication::processEvents();
-    gCmd = QStringLiteral("TRSI");
+    gCmd = u"TRSI";
     gNrepeat = 1;
     return gChoutenCount == 10;
 }

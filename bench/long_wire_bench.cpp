@@ -1,6 +1,7 @@
 // A wire text of 10 MB drawn in the shown main window, as a figure file with such a line is drawn:
 // how long the drawing takes and how long the window waits at most between two rounds of its
 // messages meanwhile (a 1 ms timer counts them). Run under an X server to see the screen's share.
+#include "desktop_platform/qt_text.h"
 #include "display/figure_render.h"
 #include "model/figure.h"
 #include "platform/message_box.h"
@@ -21,7 +22,7 @@ namespace {
 void BM_TenMegabyteWire(benchmark::State& state)
 {
     SetMessageBoxHandler([](const MessageBoxRequest&) { return MsgAnswer::OK; });
-    SetProgramFolder(QCoreApplication::applicationDirPath() + QStringLiteral("/.."));
+    SetProgramFolder(U(QCoreApplication::applicationDirPath() + QStringLiteral("/..")));
     auto w = std::make_unique<frmMain>();
     w->Start();
     w->show();
@@ -36,7 +37,7 @@ void BM_TenMegabyteWire(benchmark::State& state)
     QString wire;
     wire.reserve(10 * 1000 * 1000);
     while (wire.size() < 10 * 1000 * 1000) wire += pattern;
-    gWire = wire;
+    gWire = U(wire);
     qint64 longestGapMs = 0;
     for (auto _ : state) {
         QElapsedTimer sinceTick;

@@ -1,6 +1,7 @@
 // Replay of the coordinate area's display list after 1000 passes of the letter F with 残す, at
 // 100 % and at 300 %: what a zoom change, a copy or an export costs. The passes turn the figure
 // once round the z axis, so every pass stays in view and none repeats the one before.
+#include "desktop_platform/qt_text.h"
 #include "display/display_areas.h"
 #include "display/figure_render.h"
 #include "geometry/composite.h"
@@ -28,17 +29,17 @@ const DisplayList* ThousandPasses()
     static std::unique_ptr<DisplayList> list;
     if (list) return list.get();
     SetMessageBoxHandler([](const MessageBoxRequest&) { return MsgAnswer::OK; });
-    SetProgramFolder(QCoreApplication::applicationDirPath() + QStringLiteral("/.."));
+    SetProgramFolder(U(QCoreApplication::applicationDirPath() + QStringLiteral("/..")));
     cood.reset(CreateCoodArea(nullptr));
     shiki.reset(CreateShikiArea(nullptr));
-    LoadFigureIndex([](const QString&) {});
+    LoadFigureIndex([](const std::u16string&) {});
     if (!LoadSelectedFigure(1) || gChoutenCount != 10) return nullptr;
     ClearScreen(true);
     gRotateX = 0;
     gRotateY = 0;
     gRotateZ = 1;
     gRotateAngle = 0.36f;
-    gCmd = QStringLiteral("R");
+    gCmd = std::u16string(u"R");
     gNrepeat = 1000;
     RunComposite(DrawFigure);
     list = std::make_unique<DisplayList>(cood->List());

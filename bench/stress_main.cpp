@@ -1,6 +1,7 @@
 // The composite 'TRSI' repeated many times on the letter F, run as the 連続変形 button runs it and
 // drawn in the real main window (off screen unless QT_QPA_PLATFORM says otherwise): prints the
 // time taken and the resident memory along the way.
+#include "desktop_platform/qt_text.h"
 #include "display/display_areas.h"
 #include "display/figure_render.h"
 #include "geometry/composite.h"
@@ -40,7 +41,7 @@ int RecordLongRuns(frmMain& w, int entries, int passes)
 {
     // A small step, so that every run draws new positions; every third entry a fresh frame, so
     // that both short pictures (kept as lists) and long ones (kept as pixels) are in the history.
-    gCmd = QStringLiteral("TR");
+    gCmd = u"TR";
     gIdouX = 0.01f;
     gRotateAngle = 0.5f;
     SetModalDriver([](QDialog& d) {
@@ -73,7 +74,7 @@ int main(int argc, char* argv[])
     const int passes = history ? 0 : argc > 1 ? std::atoi(argv[1]) : 32767;
     SetMessageBoxHandler([](const MessageBoxRequest&) { return MsgAnswer::OK; });
     // The library is copied next to the program, one folder up from the benchmarks.
-    SetProgramFolder(QCoreApplication::applicationDirPath() + QStringLiteral("/.."));
+    SetProgramFolder(U(QCoreApplication::applicationDirPath() + QStringLiteral("/..")));
     frmMain w;
     w.Start();
     // The figure with the most vertices.
@@ -83,7 +84,7 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "the letter F was not loaded\n");
         return 1;
     }
-    gCmd = QStringLiteral("TRSI");
+    gCmd = u"TRSI";
     if (history)
         return RecordLongRuns(w, argc > 2 ? std::atoi(argv[2]) : 150,
                               argc > 3 ? std::atoi(argv[3]) : 300);

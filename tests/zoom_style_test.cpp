@@ -3,6 +3,8 @@
 #include "widgets/twips.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QGroupBox>
 #include <QImage>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -117,6 +119,26 @@ TEST_F(ZoomStyleTest, AScrollBarsArrowsGrowWithItsExtentAndAreAsBeforeAt100)
     SetTwipsZoom(200);
     EXPECT_EQ(bar.sizeHint().width(), 2 * plain->pixelMetric(QStyle::PM_ScrollBarExtent));
     EXPECT_GT(arrowInk(), 3 * at100);
+}
+
+bool ImagePluginLoaded()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/imageformats/");
+}
+
+TEST_F(ZoomStyleTest, AGroupBoxIsDrawnAsBeforeWithoutMappingAnImagePlugin)
+{
+    QGroupBox frame(QStringLiteral("表示モード"));
+    frame.setFixedSize(153, 49);
+    const QImage ours = Shot(frame);
+    EXPECT_FALSE(ImagePluginLoaded());
+    frame.setStyle(plain.get());
+    EXPECT_EQ(ours, Shot(frame)); // pixel for pixel
+    // The plugins are still found when an image needs one.
+    QImage gif;
+    EXPECT_FALSE(gif.loadFromData(QByteArray("GIF89a"), "GIF"));
+    EXPECT_TRUE(ImagePluginLoaded());
 }
 
 } // namespace

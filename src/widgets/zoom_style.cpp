@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <QPixmap>
 #include <QPolygonF>
 #include <QStyleOptionSlider>
 
@@ -44,6 +45,21 @@ void DrawArrow(QPainter* painter, QRectF box, Qt::ArrowType type, QColor colour)
     painter->setBrush(colour);
     painter->drawPolygon(arrow);
     painter->restore();
+}
+
+// Fusion draws every group box frame from this image of Qt's. Loaded the usual way, its first
+// reading asks each image plugin whether it reads PNG and so maps them all, though Qt's own PNG
+// reader is the one that answers; read once with no plugin folder in view, it is in the pixmap
+// cache, where the style's later loads find it.
+void PreloadGroupBoxFrame(const QStyle& style)
+{
+    const auto* proxy = qobject_cast<const QProxyStyle*>(&style);
+    const QStyle* base = proxy ? proxy->baseStyle() : &style;
+    if (base->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0) return;
+    const QStringList folders = QCoreApplication::libraryPaths();
+    QCoreApplication::setLibraryPaths({});
+    QPixmap(QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"));
+    QCoreApplication::setLibraryPaths(folders);
 }
 
 } // namespace
@@ -91,4 +107,9 @@ void ZoomStyle::drawComplexControl(ComplexControl control, const QStyleOptionCom
     }
 }
 
-void InstallZoomStyle() { QApplication::setStyle(new ZoomStyle); }
+void InstallZoomStyle()
+{
+    auto* style = new ZoomStyle;
+    QApplication::setStyle(style);
+    PreloadGroupBoxFrame(*style);
+}

@@ -9,9 +9,7 @@
 #include "geometry/report_line.h"
 #include "model/figure_file.h"
 #include "model/figure_index.h"
-#include "ui/dialogs/centre_rotation_dialog.h"
 #include "ui/dialogs/dialog_keys.h"
-#include "ui/dialogs/dilation_dialog.h"
 #include "ui/dialogs/frmEdit.h"
 #include "ui/dialogs/frmHelp.h"
 #include "ui/dialogs/frmIdou.h"
@@ -21,9 +19,7 @@
 #include "ui/dialogs/frmScale.h"
 #include "ui/dialogs/frmSettei.h"
 #include "ui/dialogs/frmTaisho.h"
-#include "ui/dialogs/line_reflection_dialog.h"
-#include "ui/dialogs/point_reflection_dialog.h"
-#include "ui/dialogs/vector_dialog.h"
+#include "ui/dialogs/move_dialog.h"
 #include "ui/main/exercise_routines.h"
 #include "ui/main/figure_command.h"
 #include "ui/main/history_window.h"
@@ -551,38 +547,37 @@ void frmMain::imgScale_Click()
 
 void frmMain::ShowVectorDialog()
 {
-    ShowMoveDialog<VectorDialog>(vectorDialog_, RepeatVectorTranslation, TranslationReport);
+    ShowMoveDialog(LessonMove::Vector, vectorDialog_, RepeatVectorTranslation, TranslationReport);
 }
 
 void frmMain::ShowCentreRotationDialog()
 {
-    ShowMoveDialog<CentreRotationDialog>(centreRotationDialog_, RepeatCentreRotation,
-                                         CentreRotationReport);
+    ShowMoveDialog(LessonMove::CentreRotation, centreRotationDialog_, RepeatCentreRotation,
+                   CentreRotationReport);
 }
 
 void frmMain::ShowLineReflectionDialog()
 {
-    ShowMoveDialog<LineReflectionDialog>(lineReflectionDialog_, ReflectInStoredLine,
-                                         LineReflectionReport);
+    ShowMoveDialog(LessonMove::LineReflection, lineReflectionDialog_, ReflectInStoredLine,
+                   LineReflectionReport);
 }
 
 void frmMain::ShowPointReflectionDialog()
 {
-    ShowMoveDialog<PointReflectionDialog>(pointReflectionDialog_, ReflectInStoredPoint,
-                                          PointReflectionReport);
+    ShowMoveDialog(LessonMove::PointReflection, pointReflectionDialog_, ReflectInStoredPoint,
+                   PointReflectionReport);
 }
 
 void frmMain::ShowDilationDialog()
 {
-    ShowMoveDialog<DilationDialog>(dilationDialog_, RepeatDilation, DilationReport);
+    ShowMoveDialog(LessonMove::Dilation, dilationDialog_, RepeatDilation, DilationReport);
 }
 
-template <class Dialog>
-void frmMain::ShowMoveDialog(std::unique_ptr<MoveDialog>& dialog, int (*repeat)(),
+void frmMain::ShowMoveDialog(LessonMove move, std::unique_ptr<MoveDialog>& dialog, int (*repeat)(),
                              std::u16string (*report)())
 {
     if (Busy()) return;
-    if (!dialog) dialog = std::make_unique<Dialog>(this);
+    if (!dialog) dialog = std::make_unique<MoveDialog>(move, this);
     RunMoveDialog(*dialog, repeat, report);
 }
 

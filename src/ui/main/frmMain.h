@@ -24,6 +24,7 @@ class frmRotate;
 class frmScale;
 class frmTaisho;
 class MoveDialog;
+enum class LessonMove;
 enum class Pace;
 
 // The main window: figure list, display options, commands, coordinate area and formula panel.
@@ -141,8 +142,7 @@ private:
     void RecordStep(int (*repeat)(), std::u16string (*report)());
     void RecordRun(const QString& text, void (*run)());
     // A dialog of the 点や直線を決めて移動 menu, made on first use and kept, run by RunMoveDialog.
-    template <class Dialog>
-    void ShowMoveDialog(std::unique_ptr<MoveDialog>& dialog, int (*repeat)(),
+    void ShowMoveDialog(LessonMove move, std::unique_ptr<MoveDialog>& dialog, int (*repeat)(),
                         std::u16string (*report)());
     // Opens a dialog of the 点や直線を決めて移動 menu and, on ＯＫ, records the move's run.
     void RunMoveDialog(MoveDialog& dialog, int (*repeat)(), std::u16string (*report)());

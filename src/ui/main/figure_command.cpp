@@ -58,6 +58,13 @@ void StepCommand::Run(int (*repeat)(), std::u16string (*report)())
     setText(name + QStringLiteral(" ×") + QString::number(done));
 }
 
+void RecordStep(QUndoStack& stack, int (*repeat)(), std::u16string (*report)())
+{
+    auto entry = std::make_unique<StepCommand>();
+    entry->Run(repeat, report);
+    Record(stack, std::move(entry));
+}
+
 void ReflectionCommand::Run()
 {
     setText(Q(ReflectionReport()));

@@ -58,6 +58,9 @@ public:
     void Run(int (*repeat)(), std::u16string (*report)());
 };
 
+// Runs a step as a StepCommand and records it.
+void RecordStep(QUndoStack& stack, int (*repeat)(), std::u16string (*report)());
+
 // 対称移動: made before the dialog opens, since the dialog reflects the figure itself; named by
 // the report line of the axis the dialog chose.
 class ReflectionCommand : public FigureCommand {

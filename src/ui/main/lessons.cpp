@@ -65,6 +65,11 @@ void Lessons::Attach(QUndoStack& history, MainActions& actions)
     // Every start and end of an exercise is a step of the history, undone or not.
     QObject::connect(history_, &QUndoStack::indexChanged, &window_,
                      [this] { actions_->ShowExerciseState(); });
+    QObject::connect(history_, &QUndoStack::indexChanged, history_, [this] { CountPushedEntry(); });
+    // The last signal of a push, after the window's own: the history window shows the entry,
+    // and the undo entry its name, before the box opens.
+    QObject::connect(history_, &QUndoStack::redoTextChanged, history_,
+                     [this] { AnnounceSolved(); });
 }
 
 void Lessons::Start()
@@ -118,4 +123,20 @@ void Lessons::StopPractice()
     auto entry = std::make_unique<FigureCommand>(QStringLiteral("練習をやめる"),
                                                  FigureCommand::Kind::Exercise);
     if (StopExercise()) Record(*history_, std::move(entry));
+}
+
+void Lessons::CountPushedEntry()
+{
+    FigureCommand* entry = JustPushed(*history_);
+    if (!entry || entry->IsExerciseEntry() || !CurrentExercise().running) return;
+    solvedByPush_ = CountExerciseStep();
+    // The count and the success line belong to the step that made them.
+    entry->TakeStateAfter();
+}
+
+void Lessons::AnnounceSolved()
+{
+    if (!solvedByPush_) return;
+    solvedByPush_ = false;
+    AnnounceExerciseSuccess();
 }

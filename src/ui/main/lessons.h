@@ -25,7 +25,8 @@ public:
     // The handlers of the lesson rows of the window's action table.
     void AddHandlers(MainHandlers& handlers);
     // The window's history, where the entries go, and its actions, made from the table: from
-    // now on the aids' checks and the entries an exercise in progress offers follow the state.
+    // now on the aids' checks and the entries an exercise in progress offers follow the state,
+    // and the scoring follows the history's pushes. Once, after the window's own connections.
     void Attach(QUndoStack& history, MainActions& actions);
     // At start-up, once the history begins: the aids as remembered.
     void Start();
@@ -41,10 +42,17 @@ public:
     void StopPractice();
 
 private:
+    // An entry of the pupil's just pushed while an exercise runs is one more step; reaching the
+    // target adds the success line to that entry.
+    void CountPushedEntry();
+    // The success's message box, once the push has run its course and the history shows it.
+    void AnnounceSolved();
+
     QWidget& window_;
     QWidget& area_;
     QUndoStack* history_ = nullptr;
     MainActions* actions_ = nullptr;
     // Each move's dialog, made on first use and kept.
     std::array<std::unique_ptr<MoveDialog>, 5> dialogs_;
+    bool solvedByPush_ = false;
 };

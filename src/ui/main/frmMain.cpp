@@ -118,7 +118,6 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent)
         if (dim == 2) opt2D_Click();
         else opt3D_Click();
     });
-    SetDiscOption([this] { return optMaruOn->isChecked(); });
 
     history_ = new QUndoStack(this);
     history_->setUndoLimit(kUndoLimit);
@@ -144,7 +143,8 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent)
 frmMain::~frmMain()
 {
     SetDisplayModeSelector(nullptr);
-    SetDiscOption(nullptr);
+    // Without the window's option the discs are drawn.
+    SetDiscsSelected(true);
     SetSnapshotView({});
     // The history goes before the actions whose texts it updates.
     historyWindow_.reset();
@@ -182,8 +182,8 @@ void frmMain::BuildControls()
          {{&frmMain::optClear, {"optClear", "消す", {120, 360, 735, 270}, &frmMain::optClear_Click}},
           {&frmMain::optNotClear, {"optNotClear", "残す", {1200, 360, 735, 270}, &frmMain::optNotClear_Click}}}},
         {"Frame3", "頂点の丸", {2520, 1800, 2055, 735},
-         {{&frmMain::optMaruOn, {"optMaruOn", "付ける", {120, 360, 1095, 270}, nullptr}},
-          {&frmMain::optMaruoff, {"optMaruoff", "なし", {1200, 360, 735, 270}, nullptr}}}},
+         {{&frmMain::optMaruOn, {"optMaruOn", "付ける", {120, 360, 1095, 270}, &frmMain::optMaruOn_Click}},
+          {&frmMain::optMaruoff, {"optMaruoff", "なし", {1200, 360, 735, 270}, &frmMain::optMaruoff_Click}}}},
     };
     static const ControlRow list = {"lstZukei", "図形の一覧", kListTwips, &frmMain::lstZukei_Click};
     static const ControlRow width = {"hsbTangen", "図形の一覧の幅", {120, 2400, 2295, 270}, &frmMain::hsbTangen_Change};
@@ -383,6 +383,8 @@ void frmMain::optNameOn_Click() { gShowNames = kTrue; }
 void frmMain::optNameOff_Click() { gShowNames = kFalse; }
 void frmMain::optClear_Click() { gClearEach = kTrue; }
 void frmMain::optNotClear_Click() { gClearEach = kFalse; }
+void frmMain::optMaruOn_Click() { SetDiscsSelected(true); }
+void frmMain::optMaruoff_Click() { SetDiscsSelected(false); }
 
 void frmMain::cmdIdou_Click()
 {

@@ -43,6 +43,8 @@ public:
     void optNameOff_Click();
     void optClear_Click();
     void optNotClear_Click();
+    void optMaruOn_Click();
+    void optMaruoff_Click();
     void cmdIdou_Click();
     void cmdRotate_Click();
     void cmdTaisho_Click();

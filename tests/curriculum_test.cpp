@@ -14,11 +14,7 @@
 #include <limits>
 #include <vector>
 
-// Vertices compare by value here (0 and -0 alike), and print as their three coordinates.
-static bool operator==(const Zahyo& a, const Zahyo& b)
-{
-    return a.x == b.x && a.y == b.y && a.z == b.z;
-}
+// Vertices print as their three coordinates.
 static void PrintTo(const Zahyo& v, std::ostream* os)
 {
     *os << "(" << v.x << ", " << v.y << ", " << v.z << ")";

@@ -1,5 +1,6 @@
 #include "geometry/exercise.h"
 
+#include "desktop_platform/qt_text.h"
 #include "display/axes.h"
 #include "display/exercise_target.h"
 #include "display/figure_render.h"
@@ -15,7 +16,9 @@
 #include "support/test_env.h"
 #include "support/widgets.h"
 #include "ui/main/exercise_routines.h"
+#include "ui/main/figure_command.h"
 #include "ui/main/frmMain.h"
+#include "ui/main/history_window.h"
 #include "ui/main/main_actions.h"
 #include "ui/main/pace.h"
 #include "view/display_state.h"
@@ -31,6 +34,7 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <QUndoStack>
+#include <QUndoView>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -330,6 +334,51 @@ TEST_F(ExerciseWindow, ReachingTheTargetCountsTheStepsAndSaysSo)
     EXPECT_TRUE(CurrentExercise().solved);
     EXPECT_EQ(FormulaPanelLines().last(), QStringLiteral("できました！ 2 手"));
     EXPECT_EQ(boxes.Texts().size(), 1);
+}
+
+// The box opens once the step is in the history: its entry is the current row of the history
+// window and names the undo, and it holds the success line.
+TEST_F(ExerciseWindow, TheSuccessIsAnnouncedOnceTheHistoryHoldsTheStep)
+{
+    Trigger("actExerciseTranslation");
+    w.ShowHistoryWindow();
+    auto* view = Child<QUndoView>(*w.OpenedHistoryWindow(), "lstHistory");
+    const ExerciseMove m = CurrentExercise().moves.at(0);
+    QStringList seen;
+    MessageBoxHandler before = SetMessageBoxHandler([&](const MessageBoxRequest& r) {
+        QUndoStack& h = w.History();
+        const auto* top = static_cast<const FigureCommand*>(h.command(h.count() - 1));
+        seen << Q(r.text) << h.undoText() << w.Actions().Find("actUndo")->text()
+             << QString::number(view->model()->rowCount() - 1 - h.index())
+             << QString::number(view->currentIndex().row() - h.index())
+             << top->After().panelLines.last();
+        return MsgAnswer::OK;
+    });
+    TranslateBy(m.a, m.b);
+    SetMessageBoxHandler(std::move(before));
+    const QString step =
+        QStringLiteral("平行移動(%1,%2, 0) ×1")
+            .arg(m.a < 0 ? QString::number(m.a) : QLatin1Char(' ') + QString::number(m.a))
+            .arg(m.b < 0 ? QString::number(m.b) : QLatin1Char(' ') + QString::number(m.b));
+    EXPECT_EQ(seen, (QStringList{QStringLiteral("できました！ 1 手"), step,
+                                 QStringLiteral("元に戻す: ") + step, "0", "0",
+                                 QStringLiteral("できました！ 1 手")}));
+}
+
+// A full history drops its oldest entry as it takes the next: each step still counts once, and an
+// undo and redo counts none.
+TEST_F(ExerciseWindow, StepsCountOnceEachAlsoWhenTheHistoryIsFull)
+{
+    Trigger("actExerciseTranslation");
+    const ExerciseMove m = CurrentExercise().moves.at(0);
+    for (int i = 0; i < 102; ++i) TranslateBy(i % 2 ? -100 : 100, 0);
+    EXPECT_EQ(w.History().count(), 100);
+    EXPECT_EQ(CurrentExercise().steps, 102);
+    w.Undo();
+    w.Redo();
+    EXPECT_EQ(CurrentExercise().steps, 102);
+    TranslateBy(m.a, m.b);
+    EXPECT_EQ(boxes.Texts(), QStringList{QStringLiteral("できました！ 103 手")});
 }
 
 TEST_F(ExerciseWindow, AnAnswerLineWiderThanThePanelWrapsWhileItsEntryKeepsOneLine)

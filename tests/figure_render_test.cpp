@@ -24,9 +24,9 @@ protected:
     {
         env.CreateAreas();
         gDim = 2;
-        SetDiscOption([this] { return discs; });
+        SetDiscsSelected(false);
     }
-    void TearDown() override { SetDiscOption(nullptr); }
+    void TearDown() override { SetDiscsSelected(true); }
     const QImage& Img() const { return env.cood->image(); }
     // Plane point to pixel in 2D.
     static QPoint P(float x, float y) { return QPoint(int(16 * x + 160), int(160 - 16 * y)); }
@@ -36,7 +36,6 @@ protected:
     }
 
     TestEnv env;
-    bool discs = false;
 };
 
 TEST_F(RenderTest, WireTextsFollowTheirModes)
@@ -81,7 +80,7 @@ TEST_F(RenderTest, AWireStartingWithADashDrawsFromTheLastPosition)
 
 TEST_F(RenderTest, DiscsCycleThroughFifteenColoursOverTheLetters)
 {
-    discs = true;
+    SetDiscsSelected(true);
     gShowNames = kTrue;
     gChoutenCount = 16;
     for (int i = 0; i < 16; ++i) gChouten[i] = {-9.0f + i, 5.0f, 0.0f};
@@ -128,7 +127,7 @@ TEST_F(RenderTest, EraseBeforeOrKeep)
 TEST_F(RenderTest, TheVertexOnTheZTickInSpace)
 {
     gDim = 3;
-    discs = false;
+    SetDiscsSelected(false);
     SetFigure({{0, 0, 5}}, "A");
     DrawFigure();
     EXPECT_TRUE(IsColour(Img(), 128, 173, kBlack));
@@ -136,7 +135,7 @@ TEST_F(RenderTest, TheVertexOnTheZTickInSpace)
 
 TEST_F(RenderTest, HugeCoordinatesAreClipped)
 {
-    discs = true;
+    SetDiscsSelected(true);
     gShowNames = kTrue;
     SetFigure({{1e30f, 1e30f}, {0, 0}, {-3e38f, 1e20f}}, "A-B-C-A");
     gChouten[2].x = std::numeric_limits<float>::infinity();
@@ -191,7 +190,7 @@ TEST_F(RenderTest, ThePanelIsEmptyAfterADrawing)
 TEST_F(RenderTest, ACubeInSpaceDrawsItsOwnEdgesAndDiscs)
 {
     gDim = 3;
-    discs = true;
+    SetDiscsSelected(true);
     DrawAxes();
     SetFigure(
         {{0, 0, 0}, {3, 0, 0}, {3, 3, 0}, {0, 3, 0}, {0, 0, 3}, {3, 0, 3}, {3, 3, 3}, {0, 3, 3}},

@@ -10,6 +10,7 @@
 #include "support/test_env.h"
 #include "support/widgets.h"
 #include "view/display_state.h"
+#include "view/palette.h"
 #include "view/projection.h"
 #include "widgets/clickable_image.h"
 #include "widgets/event_pump.h"
@@ -195,6 +196,31 @@ TEST(frmMain, OptionsStoreTheirStateWithoutRedrawing)
     EXPECT_EQ(gClearEach, kTrue);
     Child<QRadioButton>(w, "optNotClear")->setChecked(true);
     EXPECT_EQ(gClearEach, kFalse);
+}
+
+// 頂点の丸 decides the discs of the next drawing; without the window they are drawn.
+TEST(frmMain, TheDiscOptionDecidesTheDiscsOfTheNextDrawing)
+{
+    TestEnv env(true);
+    {
+        frmMain w;
+        w.Start();
+        Child<QRadioButton>(w, "opt2D")->click();
+        SetFigure({{2, 2}}, "A");
+        const QImage& cood = Child<PictureArea>(w, "pctCood")->image();
+        const int x = 160 + 16 * 2, y = 160 - 16 * 2;
+        Child<QPushButton>(w, "cmdDispAll")->click();
+        EXPECT_TRUE(IsColour(cood, x + 2, y, PaletteColor(0)));
+        Child<QRadioButton>(w, "optMaruoff")->click();
+        EXPECT_FALSE(DiscsSelected());
+        Child<QPushButton>(w, "cmdDispAll")->click();
+        EXPECT_FALSE(IsColour(cood, x + 2, y, PaletteColor(0)));
+        Child<QRadioButton>(w, "optMaruOn")->click();
+        Child<QPushButton>(w, "cmdDispAll")->click();
+        EXPECT_TRUE(IsColour(cood, x + 2, y, PaletteColor(0)));
+        Child<QRadioButton>(w, "optMaruoff")->click();
+    }
+    EXPECT_TRUE(DiscsSelected());
 }
 
 TEST(frmMain, ResetAnsweredNoDrawsOverTheOldDrawing)

@@ -41,9 +41,9 @@ protected:
     {
         env.CreateAreas();
         gDim = 2;
-        SetDiscOption([this] { return discs; });
+        SetDiscsSelected(false);
     }
-    void TearDown() override { SetDiscOption(nullptr); }
+    void TearDown() override { SetDiscsSelected(true); }
     const QImage& Img() const { return env.cood->image(); }
     // The texts of the coordinate area's list.
     QStringList Texts() const
@@ -56,7 +56,6 @@ protected:
     }
 
     TestEnv env;
-    bool discs = false;
 };
 
 TEST_F(LessonAids, ATranslationIsJoinedByADashedSegmentUnderTheFigure)

@@ -9,6 +9,7 @@
 #include "support/widgets.h"
 #include "ui/dialogs/move_dialog.h"
 #include "ui/main/frmMain.h"
+#include "ui/main/lessons.h"
 #include "ui/main/main_actions.h"
 #include "view/display_state.h"
 #include "widgets/event_pump.h"
@@ -468,7 +469,7 @@ TEST_F(MoveDialogTest, NoDialogOpensDuringADrawing)
         DrawingInProgress busy;
         for (const MainActionRow& row : MainActionTable())
             if (row.place == ActionPlace::MoveMenu) w.Actions().Find(row.name)->trigger();
-        w.ShowCentreRotationDialog();
+        w.LessonFeatures().ShowMoveDialog(LessonMove::CentreRotation);
     }
     EXPECT_TRUE(opened.isEmpty());
 }

@@ -9,6 +9,8 @@ struct Zahyo {
     float x = 0.0f;
     float y = 0.0f;
     float z = 0.0f;
+    // By value (-0 equals 0); a figure and a snapshot compare their vertices bit for bit.
+    bool operator==(const Zahyo&) const = default;
 };
 
 constexpr int MAXCHOUTEN = 45;

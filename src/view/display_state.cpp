@@ -7,11 +7,7 @@ int16_t gClearEach = kFalse;
 int16_t gShowNames = kFalse;
 
 namespace {
-DiscOption& Option()
-{
-    static DiscOption option;
-    return option;
-}
+bool discsSelected = true;
 } // namespace
 
 void StartDisplayState()
@@ -23,6 +19,6 @@ void StartDisplayState()
     gProjDivY = gProjDivX * 2.5f;
 }
 
-void SetDiscOption(DiscOption option) { Option() = std::move(option); }
+void SetDiscsSelected(bool selected) { discsSelected = selected; }
 
-bool DiscsSelected() { return Option() ? Option()() : true; }
+bool DiscsSelected() { return discsSelected; }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 
 // Display mode: 2 = plane, 3 = space (oblique projection).
 extern int16_t gDim;
@@ -18,7 +17,7 @@ constexpr int16_t kFalse = 0;
 // Start values: gDim 3, divisors 2.5 and 6.25, both flags off.
 void StartDisplayState();
 
-// Whether vertex discs are drawn: the main window's disc option, read at every drawing.
-using DiscOption = std::function<bool()>;
-void SetDiscOption(DiscOption option);
+// Whether vertex discs are drawn, read at every drawing: the main window's disc option, which
+// the window sets as the option is chosen; drawn when no window says otherwise.
+void SetDiscsSelected(bool selected);
 bool DiscsSelected();

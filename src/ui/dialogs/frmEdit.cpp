@@ -7,82 +7,69 @@
 #include "ui/dialogs/dialog_keys.h"
 #include "ui/dialogs/vertex_edit.h"
 #include "widgets/choice_list.h"
-#include "widgets/place.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPushButton>
 
 DialogResult gEditResult = DialogResult::Cancel;
 
 frmEdit::frmEdit(QWidget* parent)
     : ModalForm("frmEdit", QStringLiteral("頂点の座標"), QRect(100, 100, 5610, 5190), parent)
 {
-    auto* list = Place(new ChoiceList(this), "lstChouten", QRect(120, 120, 3735, 2190),
-                       QStringLiteral("頂点の一覧"));
-    lstChouten = list;
-    AddLabel("Label1", QStringLiteral("結線コマンド"), QRect(120, 2400, 1455, 255));
-    txtWire = AddTextBox("txtWire", Q(gWire), QRect(120, 2640, 5295, 495),
-                         QStringLiteral("結線コマンド"));
-    AddLabel("Label2", QStringLiteral("頂点"), QRect(120, 3360, 495, 255));
-    lblChouten = AddLabel("lblChouten", QString(), QRect(720, 3360, 495, 255));
-    lblChouten->setAccessibleName(QStringLiteral("選んだ頂点"));
-    AddLabel("Label3", QStringLiteral("Ｘ"), QRect(240, 3840, 255, 255));
-    TextX =
-        AddTextBox("TextX", QString(), QRect(600, 3720, 1935, 405), QStringLiteral("頂点のＸ座標"));
-    AddLabel("Label4", QStringLiteral("Ｙ"), QRect(240, 4320, 255, 375));
-    TextY =
-        AddTextBox("TextY", QString(), QRect(600, 4200, 1935, 405), QStringLiteral("頂点のＹ座標"));
-    AddLabel("Label5", QStringLiteral("Ｚ"), QRect(240, 4800, 255, 375));
-    TextZ =
-        AddTextBox("TextZ", QString(), QRect(600, 4680, 1935, 405), QStringLiteral("頂点のＺ座標"));
-    auto* apend = AddButton("cmdApend", QStringLiteral("追加"), QRect(2760, 3240, 855, 390));
-    auto* del = AddButton("cmdDelete", QStringLiteral("削除"), QRect(2760, 3720, 855, 375));
-    auto* dainyu = AddButton("cmdDainyu", QStringLiteral("代入"), QRect(2760, 4200, 855, 375));
-    auto* clear = AddButton("cmdClear", QStringLiteral("クリア"), QRect(2760, 4680, 855, 375));
-    auto* insert = AddButton("cmdInsert", QStringLiteral("挿入"), QRect(3960, 3720, 975, 375));
-    auto* cancel =
-        AddButton("cmdCancel", QStringLiteral("キャンセル"), QRect(4200, 480, 1215, 495));
-    auto* settei = AddButton("cmdSettei", QStringLiteral("設定"), QRect(4200, 1200, 1215, 495));
-    auto* ok = AddButton("cmdOK", QStringLiteral("OK"), QRect(4200, 1920, 1215, 495));
-    SetTabOrder({ok, txtWire, cancel, lstChouten, TextX, TextY, TextZ, dainyu, apend, del, clear,
-                 settei, insert});
-
-    for (QLineEdit* box : {TextX, TextY, TextZ, txtWire}) SelectAllOnFocus(box);
-    OnEnter(TextX, [this] {
-        cmdDainyu_Click();
-        TextY->setFocus();
-    });
-    OnEnter(TextY, [this] {
-        cmdDainyu_Click();
-        TextZ->setFocus();
-    });
-    OnEnter(TextZ, [this] {
-        cmdDainyu_Click();
-        TextX->setFocus();
-    });
-    for (QLineEdit* box : {TextX, TextY, TextZ}) EscapeMovesTo(box, cancel);
-    EnterMovesTo(txtWire, TextX);
+    using Row = FormRow<frmEdit>;
+    // clang-format off
+    static const Row rows[] = {
+        Row::List("lstChouten", "頂点の一覧", {120, 120, 3735, 2190}, &frmEdit::lstChouten_Click),
+        Row::Label("Label1", "結線コマンド", {120, 2400, 1455, 255}),
+        Row::Box("txtWire", "", {120, 2640, 5295, 495}, "結線コマンド", &frmEdit::txtWire),
+        Row::Label("Label2", "頂点", {120, 3360, 495, 255}),
+        Row::Label("lblChouten", "", {720, 3360, 495, 255}, "選んだ頂点"),
+        Row::Label("Label3", "Ｘ", {240, 3840, 255, 255}),
+        Row::Box("TextX", "", {600, 3720, 1935, 405}, "頂点のＸ座標", &frmEdit::TextX),
+        Row::Label("Label4", "Ｙ", {240, 4320, 255, 375}),
+        Row::Box("TextY", "", {600, 4200, 1935, 405}, "頂点のＹ座標", &frmEdit::TextY),
+        Row::Label("Label5", "Ｚ", {240, 4800, 255, 375}),
+        Row::Box("TextZ", "", {600, 4680, 1935, 405}, "頂点のＺ座標", &frmEdit::TextZ),
+        Row::Button("cmdApend", "追加", {2760, 3240, 855, 390}, &frmEdit::cmdApend_Click),
+        Row::Button("cmdDelete", "削除", {2760, 3720, 855, 375}, &frmEdit::cmdDelete_Click),
+        Row::Button("cmdDainyu", "代入", {2760, 4200, 855, 375}, &frmEdit::cmdDainyu_Click),
+        Row::Button("cmdClear", "クリア", {2760, 4680, 855, 375}, &frmEdit::cmdClear_Click),
+        Row::Button("cmdInsert", "挿入", {3960, 3720, 975, 375}, &frmEdit::cmdInsert_Click),
+        Row::Button("cmdCancel", "キャンセル", {4200, 480, 1215, 495}, &frmEdit::cmdCancel_Click),
+        Row::Button("cmdSettei", "設定", {4200, 1200, 1215, 495}, &frmEdit::cmdSettei_Click),
+        Row::Button("cmdOK", "OK", {4200, 1920, 1215, 495}, &frmEdit::cmdOK_Click),
+    };
+    static const char* const tabOrder[] = {
+        "cmdOK", "txtWire", "cmdCancel", "lstChouten", "TextX", "TextY", "TextZ", "cmdDainyu",
+        "cmdApend", "cmdDelete", "cmdClear", "cmdSettei", "cmdInsert",
+    };
+    // x Enter y Enter z Enter types a vertex: each Enter stores the box's coordinate.
+    static const FormKeys<frmEdit> keys[] = {
+        {"txtWire", "TextX", nullptr},
+        {"TextX", "TextY", "cmdCancel", &frmEdit::cmdDainyu_Click},
+        {"TextY", "TextZ", "cmdCancel", &frmEdit::cmdDainyu_Click},
+        {"TextZ", "TextX", "cmdCancel", &frmEdit::cmdDainyu_Click},
+    };
+    // clang-format on
+    AddControls<frmEdit>(*this, rows);
+    // The table's list is a ChoiceList.
+    lstChouten = static_cast<ChoiceList*>(Control<QListWidget>("lstChouten"));
+    lblChouten = Control<QLabel>("lblChouten");
+    txtWire->setText(Q(gWire));
+    SetTabOrder(tabOrder);
+    SetKeys<frmEdit>(*this, keys);
     KeepOnOneLine(txtWire);
 
-    // A click, also on the entry already chosen, or a key shows the entry once; so does a choice
-    // the program makes.
-    list->SetOnChoose([this](int) { lstChouten_Click(); });
-    connect(lstChouten, &QListWidget::itemSelectionChanged, this, [this, list] {
-        if (!list->InUserAction() && !lstChouten->selectedItems().isEmpty()) lstChouten_Click();
+    // A click, also on the entry already chosen, or a key shows the entry once (the list's
+    // handler); so does a choice the program makes.
+    connect(lstChouten, &QListWidget::itemSelectionChanged, this, [this] {
+        if (!lstChouten->InUserAction() && !lstChouten->selectedItems().isEmpty())
+            lstChouten_Click();
     });
-    connect(dainyu, &QPushButton::clicked, this, [this] { cmdDainyu_Click(); });
-    connect(apend, &QPushButton::clicked, this, [this] { cmdApend_Click(); });
-    connect(insert, &QPushButton::clicked, this, [this] { cmdInsert_Click(); });
-    connect(del, &QPushButton::clicked, this, [this] { cmdDelete_Click(); });
-    connect(clear, &QPushButton::clicked, this, [this] { cmdClear_Click(); });
-    connect(ok, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
-    connect(settei, &QPushButton::clicked, this, [this] { cmdSettei_Click(); });
-    connect(cancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
 
     for (int i = 0; i < gChoutenCount; ++i) lstChouten->addItem(VertexEntryText(i));
-    ok->setFocus();
+    Control("cmdOK")->setFocus();
 }
 
 void frmEdit::RefreshChoutenList()

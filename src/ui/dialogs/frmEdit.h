@@ -6,7 +6,7 @@
 // Result of the editor.
 extern DialogResult gEditResult;
 
-class QListWidget;
+class ChoiceList;
 
 // The vertex and wire editor. Works on the current figure directly; OK and 設定 commit,
 // キャンセル (and any close by the window system) reverts. Created at each opening.
@@ -32,7 +32,7 @@ private:
     void SelectEntry(int i);
     void Commit(DialogResult result);
 
-    QListWidget* lstChouten;
+    ChoiceList* lstChouten;
     QLineEdit* txtWire;
     QLabel* lblChouten;
     QLineEdit* TextX;

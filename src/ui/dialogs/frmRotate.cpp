@@ -3,56 +3,45 @@
 #include "desktop_platform/qt_text.h"
 #include "geometry/transform.h"
 #include "number/number_text.h"
-#include "ui/dialogs/dialog_keys.h"
-#include "widgets/place.h"
 
-#include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
 
 frmRotate::frmRotate(QWidget* parent)
     : ParameterDialog("frmRotate", QStringLiteral("回転移動"), QRect(100, 1000, 3480, 3705), parent)
 {
-    auto* optX = AddOption("optXjiku", QStringLiteral("ｘ軸回り"), QRect(360, 120, 1215, 375));
-    auto* optY = AddOption("optYjiku", QStringLiteral("ｙ軸回り"), QRect(360, 720, 1215, 375));
-    auto* optZ = AddOption("optZjiku", QStringLiteral("ｚ軸回り"), QRect(360, 1320, 1215, 375));
-    txtValueX = AddTextBox("txtValueX", QStringLiteral("0"), QRect(1800, 120, 1335, 405),
-                           QStringLiteral("回転軸のｘ成分"));
-    txtValueY = AddTextBox("txtValueY", QStringLiteral("0"), QRect(1800, 480, 1335, 405),
-                           QStringLiteral("回転軸のｙ成分"));
-    txtValueZ = AddTextBox("txtValueZ", QStringLiteral("0"), QRect(1800, 840, 1335, 405),
-                           QStringLiteral("回転軸のｚ成分"));
-    AddLabel("Label5", QStringLiteral("角度(度)"), QRect(240, 2040, 975, 255));
-    txtAngle = AddTextBox("txtAngle", QStringLiteral("0"), QRect(240, 2280, 1335, 405),
-                          QStringLiteral("角度(度)"));
-    AddLabel("Label6", QStringLiteral("回数"), QRect(240, 2880, 615, 255))
-        ->setAlignment(kCentredCaption);
-    txtRCount = AddTextBox("txtRCount", QStringLiteral("1"), QRect(240, 3120, 1335, 405),
-                           QStringLiteral("回数"));
-    auto* cancel =
-        AddButton("cmdCancel", QStringLiteral("キャンセル"), QRect(1800, 1320, 1335, 615));
-    auto* settei = AddButton("cmdSettei", QStringLiteral("設定"), QRect(1800, 2040, 1335, 615));
-    auto* ok = AddButton("cmdOK", QStringLiteral("ＯＫ"), QRect(1800, 2880, 1335, 615));
-    SetTabOrder({txtAngle, txtValueX, txtValueY, txtValueZ, txtRCount, cancel, settei, ok, optX,
-                 optY, optZ});
+    using Row = FormRow<frmRotate>;
+    // clang-format off
+    static const Row rows[] = {
+        Row::Option("optXjiku", "ｘ軸回り", {360, 120, 1215, 375}, &frmRotate::optXjiku_Click),
+        Row::Option("optYjiku", "ｙ軸回り", {360, 720, 1215, 375}, &frmRotate::optYjiku_Click),
+        Row::Option("optZjiku", "ｚ軸回り", {360, 1320, 1215, 375}, &frmRotate::optZjiku_Click),
+        Row::Box("txtValueX", "0", {1800, 120, 1335, 405}, "回転軸のｘ成分", &frmRotate::txtValueX),
+        Row::Box("txtValueY", "0", {1800, 480, 1335, 405}, "回転軸のｙ成分", &frmRotate::txtValueY),
+        Row::Box("txtValueZ", "0", {1800, 840, 1335, 405}, "回転軸のｚ成分", &frmRotate::txtValueZ),
+        Row::Label("Label5", "角度(度)", {240, 2040, 975, 255}),
+        Row::Box("txtAngle", "0", {240, 2280, 1335, 405}, "角度(度)", &frmRotate::txtAngle),
+        Row::CentredLabel("Label6", "回数", {240, 2880, 615, 255}),
+        Row::Box("txtRCount", "1", {240, 3120, 1335, 405}, "回数", &frmRotate::txtRCount),
+        Row::Button("cmdCancel", "キャンセル", {1800, 1320, 1335, 615}, &frmRotate::cmdCancel_Click),
+        Row::Button("cmdSettei", "設定", {1800, 2040, 1335, 615}, &frmRotate::cmdSettei_Click),
+        Row::Button("cmdOK", "ＯＫ", {1800, 2880, 1335, 615}, &frmRotate::cmdOK_Click),
+    };
+    static const char* const tabOrder[] = {
+        "txtAngle", "txtValueX", "txtValueY", "txtValueZ", "txtRCount", "cmdCancel", "cmdSettei",
+        "cmdOK", "optXjiku", "optYjiku", "optZjiku",
+    };
+    static const FormKeys<frmRotate> keys[] = {
+        {"txtAngle", "txtRCount", "cmdCancel"},
+        {"txtRCount", "cmdOK", "cmdCancel"},
+    };
+    // clang-format on
+    AddControls<frmRotate>(*this, rows);
+    SetTabOrder(tabOrder);
+    SetKeys<frmRotate>(*this, keys);
+    // The axis is chosen by the options only.
     for (QLineEdit* box : {txtValueX, txtValueY, txtValueZ}) box->setEnabled(false);
-
-    OnChosen(optX, [this] { optXjiku_Click(); });
-    OnChosen(optY, [this] { optYjiku_Click(); });
-    OnChosen(optZ, [this] { optZjiku_Click(); });
-    connect(ok, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
-    ConnectButtons(settei, cancel);
-
-    for (QLineEdit* box : {txtAngle, txtRCount}) {
-        SelectAllOnFocus(box);
-        EscapeMovesTo(box, cancel);
-    }
-    EnterMovesTo(txtAngle, txtRCount);
-    EnterMovesTo(txtRCount, ok);
-
-    optZ->setChecked(true);
-    txtRCount->setText(QStringLiteral("1"));
+    Control<QRadioButton>("optZjiku")->setChecked(true);
     txtAngle->setText(Q(NumberText(gRotateAngle)));
     txtAngle->setFocus();
 }

@@ -3,55 +3,45 @@
 #include "desktop_platform/qt_text.h"
 #include "geometry/transform.h"
 #include "number/number_text.h"
-#include "ui/dialogs/dialog_keys.h"
 
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
 
 frmTaisho::frmTaisho(QWidget* parent)
     : ParameterDialog("frmTaisho", QStringLiteral("対称移動"), QRect(100, 1000, 4500, 3915), parent)
 {
-    auto* optX =
-        AddOption("optXjiku", QStringLiteral("ｘ軸について対称"), QRect(120, 240, 2295, 375));
-    auto* optY =
-        AddOption("optYjiku", QStringLiteral("ｙ軸について対称"), QRect(120, 1080, 2295, 375));
-    auto* optZ =
-        AddOption("optZjiku", QStringLiteral("ｚ軸について対称"), QRect(120, 1800, 2295, 375));
-    auto* optO =
-        AddOption("optGenten", QStringLiteral("原点について対称"), QRect(120, 2520, 2295, 375));
-    auto* optF =
-        AddOption("optFree", QStringLiteral("任意の軸に対称"), QRect(120, 3240, 2415, 375));
-    Text1 = AddTextBox("Text1", QStringLiteral("1"), QRect(2640, 2400, 1695, 405),
-                       QStringLiteral("軸のｘ成分"));
-    Text2 = AddTextBox("Text2", QStringLiteral("1"), QRect(2640, 2880, 1695, 405),
-                       QStringLiteral("軸のｙ成分"));
-    Text3 = AddTextBox("Text3", QStringLiteral("1"), QRect(2640, 3360, 1695, 405),
-                       QStringLiteral("軸のｚ成分"));
-    auto* cancel =
-        AddButton("cmdCancel", QStringLiteral("キャンセル"), QRect(2880, 120, 1455, 495));
-    auto* settei = AddButton("cmdSettei", QStringLiteral("設定"), QRect(2880, 840, 1455, 495));
-    auto* ok = AddButton("cmdOk", QStringLiteral("ＯＫ"), QRect(2880, 1560, 1455, 495));
-    SetTabOrder({Text1, Text2, Text3, cancel, settei, ok, optX, optY, optZ, optO, optF});
-
-    optX->setChecked(true);
-    for (QLineEdit* box : {Text1, Text2, Text3}) {
-        box->setEnabled(false);
-        SelectAllOnFocus(box);
-        EscapeMovesTo(box, cancel);
-    }
-    EnterMovesTo(Text1, Text2);
-    EnterMovesTo(Text2, Text3);
-    EnterMovesTo(Text3, ok);
-
-    OnChosen(optX, [this] { optXjiku_Click(); });
-    OnChosen(optY, [this] { optYjiku_Click(); });
-    OnChosen(optZ, [this] { optZjiku_Click(); });
-    OnChosen(optO, [this] { optGenten_Click(); });
-    OnChosen(optF, [this] { optFree_Click(); });
-    connect(ok, &QPushButton::clicked, this, [this] { cmdOk_Click(); });
-    ConnectButtons(settei, cancel);
-    cancel->setFocus();
+    using Row = FormRow<frmTaisho>;
+    // clang-format off
+    static const Row rows[] = {
+        Row::Option("optXjiku", "ｘ軸について対称", {120, 240, 2295, 375}, &frmTaisho::optXjiku_Click),
+        Row::Option("optYjiku", "ｙ軸について対称", {120, 1080, 2295, 375}, &frmTaisho::optYjiku_Click),
+        Row::Option("optZjiku", "ｚ軸について対称", {120, 1800, 2295, 375}, &frmTaisho::optZjiku_Click),
+        Row::Option("optGenten", "原点について対称", {120, 2520, 2295, 375}, &frmTaisho::optGenten_Click),
+        Row::Option("optFree", "任意の軸に対称", {120, 3240, 2415, 375}, &frmTaisho::optFree_Click),
+        Row::Box("Text1", "1", {2640, 2400, 1695, 405}, "軸のｘ成分", &frmTaisho::Text1),
+        Row::Box("Text2", "1", {2640, 2880, 1695, 405}, "軸のｙ成分", &frmTaisho::Text2),
+        Row::Box("Text3", "1", {2640, 3360, 1695, 405}, "軸のｚ成分", &frmTaisho::Text3),
+        Row::Button("cmdCancel", "キャンセル", {2880, 120, 1455, 495}, &frmTaisho::cmdCancel_Click),
+        Row::Button("cmdSettei", "設定", {2880, 840, 1455, 495}, &frmTaisho::cmdSettei_Click),
+        Row::Button("cmdOk", "ＯＫ", {2880, 1560, 1455, 495}, &frmTaisho::cmdOk_Click),
+    };
+    static const char* const tabOrder[] = {
+        "Text1", "Text2", "Text3", "cmdCancel", "cmdSettei", "cmdOk", "optXjiku", "optYjiku",
+        "optZjiku", "optGenten", "optFree",
+    };
+    static const FormKeys<frmTaisho> keys[] = {
+        {"Text1", "Text2", "cmdCancel"},
+        {"Text2", "Text3", "cmdCancel"},
+        {"Text3", "cmdOk", "cmdCancel"},
+    };
+    // clang-format on
+    AddControls<frmTaisho>(*this, rows);
+    SetTabOrder(tabOrder);
+    SetKeys<frmTaisho>(*this, keys);
+    // The axis boxes take input for 任意の軸 only.
+    for (QLineEdit* box : {Text1, Text2, Text3}) box->setEnabled(false);
+    Control<QRadioButton>("optXjiku")->setChecked(true);
+    Control("cmdCancel")->setFocus();
 }
 
 void frmTaisho::ChooseFixed(int16_t axis)

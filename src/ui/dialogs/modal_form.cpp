@@ -1,5 +1,7 @@
 #include "ui/dialogs/modal_form.h"
 
+#include "ui/dialogs/dialog_keys.h"
+#include "widgets/choice_list.h"
 #include "widgets/modal.h"
 #include "widgets/option_group.h"
 #include "widgets/place.h"
@@ -86,6 +88,69 @@ QLabel* ModalForm::AddLabel(const char* name, const QString& caption, QRect twip
 QRadioButton* ModalForm::AddOption(const char* name, const QString& caption, QRect twips)
 {
     return Place(new QRadioButton(caption, this), name, twips, caption);
+}
+
+void ModalForm::AddControl(FormControl kind, const char* name, const char* caption, QRect twips,
+                           const char* spoken, std::function<void()> handler, QLineEdit** keep)
+{
+    const QString text = QString::fromUtf8(caption);
+    switch (kind) {
+    case FormControl::Label:
+    case FormControl::CentredLabel: {
+        QLabel* l = AddLabel(name, text, twips);
+        if (kind == FormControl::CentredLabel) l->setAlignment(kCentredCaption);
+        if (spoken) l->setAccessibleName(QString::fromUtf8(spoken));
+        return;
+    }
+    case FormControl::Box: {
+        QLineEdit* box = AddTextBox(name, text, twips, QString::fromUtf8(spoken));
+        if (keep) *keep = box;
+        return;
+    }
+    case FormControl::Button: {
+        QPushButton* b = AddButton(name, text, twips);
+        if (handler) connect(b, &QPushButton::clicked, this, std::move(handler));
+        return;
+    }
+    case FormControl::Option: {
+        QRadioButton* o = AddOption(name, text, twips);
+        if (handler) OnChosen(o, std::move(handler));
+        return;
+    }
+    case FormControl::List: {
+        auto* list = Place(new ChoiceList(this), name, twips, QString::fromUtf8(spoken));
+        if (handler) list->SetOnChoose([handler = std::move(handler)](int) { handler(); });
+        return;
+    }
+    }
+}
+
+void ModalForm::SetBoxKeys(const char* box, const char* enter, const char* escape,
+                           std::function<void()> beforeEnter) const
+{
+    auto* b = Control<QLineEdit>(box);
+    SelectAllOnFocus(b);
+    if (escape) EscapeMovesTo(b, Control(escape));
+    if (!enter) return;
+    QWidget* target = Control(enter);
+    if (!beforeEnter) {
+        EnterMovesTo(b, target);
+        return;
+    }
+    OnEnter(b, [target, beforeEnter = std::move(beforeEnter)] {
+        beforeEnter();
+        target->setFocus(Qt::OtherFocusReason);
+    });
+}
+
+void ModalForm::SetTabOrder(std::span<const char* const> names) const
+{
+    QWidget* previous = nullptr;
+    for (const char* name : names) {
+        QWidget* w = Control(name);
+        if (previous) QWidget::setTabOrder(previous, w);
+        previous = w;
+    }
 }
 
 void ModalForm::SetTabOrder(std::initializer_list<QWidget*> order)

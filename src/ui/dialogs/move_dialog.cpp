@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <numeric>
 
 namespace {
 
@@ -32,27 +33,39 @@ QString CountText(int16_t count) { return Q(FormatNumber(static_cast<float>(coun
 
 } // namespace
 
-MoveDialog::MoveDialog(const char* name, const QString& caption, std::vector<Box> boxes,
-                       QWidget* parent)
-    : ModalForm(name, caption, Geometry(boxes.size()), parent),
-      boxes_(std::move(boxes))
+MoveDialog::MoveDialog(LessonMove move, QWidget* parent)
+    : MoveDialog(MoveDialogLayoutOf(move), parent)
+{}
+
+MoveDialog::MoveDialog(const MoveDialogLayout& layout, QWidget* parent)
+    : ModalForm(layout.name, QString::fromUtf8(layout.title), Geometry(layout.boxes.size()),
+                parent),
+      layout_(layout)
 {
+    const std::vector<MoveBox>& boxes = layout_.boxes;
+    rowOf_.resize(boxes.size());
+    std::iota(rowOf_.begin(), rowOf_.end(), size_t{0});
+    std::sort(rowOf_.begin(), rowOf_.end(),
+              [&boxes](size_t a, size_t b) { return boxes[a].line < boxes[b].line; });
+    edits_.resize(boxes.size());
     int top = kTop;
-    for (const Box& b : boxes_) {
+    for (size_t row : rowOf_) {
+        const MoveBox& b = boxes[row];
         const QString text = QString::fromUtf8(b.caption);
         const QByteArray label = QByteArray("lbl") + QByteArray(b.name).mid(3);
         AddLabel(label.constData(), text, kLabel.translated(0, top));
-        edits_.push_back(AddTextBox(b.name, QString(), kBox.translated(0, top), text));
+        edits_[row] = AddTextBox(b.name, QString(), kBox.translated(0, top), text);
+        column_.push_back(edits_[row]);
         top += kRow;
     }
     ok_ = AddButton("cmdOK", QStringLiteral("ＯＫ"), kOK);
     auto* cancel = AddButton("cmdCancel", QStringLiteral("キャンセル"), kCancel);
     QWidget* previous = nullptr;
-    for (size_t i = 0; i < edits_.size(); ++i) {
-        QLineEdit* box = edits_[i];
+    for (size_t i = 0; i < column_.size(); ++i) {
+        QLineEdit* box = column_[i];
         SelectAllOnFocus(box);
         KeepOnOneLine(box);
-        EnterMovesTo(box, i + 1 < edits_.size() ? static_cast<QWidget*>(edits_[i + 1]) : ok_);
+        EnterMovesTo(box, i + 1 < column_.size() ? static_cast<QWidget*>(column_[i + 1]) : ok_);
         EscapeMovesTo(box, cancel);
         if (previous) QWidget::setTabOrder(previous, box);
         previous = box;
@@ -61,15 +74,15 @@ MoveDialog::MoveDialog(const char* name, const QString& caption, std::vector<Box
     QWidget::setTabOrder(ok_, cancel);
     connect(ok_, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(cancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
-    if (!edits_.empty()) edits_.front()->setFocus();
+    if (!column_.empty()) column_.front()->setFocus();
 }
 
 void MoveDialog::showEvent(QShowEvent* event)
 {
     // Until a button closes it: an opening ended any other way applies nothing.
     Tag = DialogResult::Cancel;
-    for (size_t i = 0; i < boxes_.size(); ++i) {
-        const Box& b = boxes_[i];
+    for (size_t i = 0; i < layout_.boxes.size(); ++i) {
+        const MoveBox& b = layout_.boxes[i];
         edits_[i]->setText(b.count ? CountText(*b.count) : Q(FormatNumber(*b.value)));
     }
     ModalForm::showEvent(event);
@@ -78,10 +91,11 @@ void MoveDialog::showEvent(QShowEvent* event)
 std::vector<float> MoveDialog::ReadBoxes() const
 {
     std::vector<float> values;
-    for (size_t i = 0; i < boxes_.size(); ++i) {
+    for (size_t i = 0; i < layout_.boxes.size(); ++i) {
         const QString text = edits_[i]->text();
-        values.push_back(boxes_[i].count ? static_cast<float>(RoundCount(ReadNumber(V(text))))
-                                         : ReadSingle(V(text)));
+        values.push_back(layout_.boxes[i].count
+                             ? static_cast<float>(RoundCount(ReadNumber(V(text))))
+                             : ReadSingle(V(text)));
     }
     return values;
 }
@@ -89,13 +103,13 @@ std::vector<float> MoveDialog::ReadBoxes() const
 void MoveDialog::cmdOK_Click()
 {
     const std::vector<float> values = ReadBoxes();
-    if (!Accept(values)) {
+    if (!layout_.accept(values)) {
         // The user was told what is wrong; typing goes to the first box again.
-        if (!edits_.empty()) edits_.front()->setFocus(Qt::OtherFocusReason);
+        if (!column_.empty()) column_.front()->setFocus(Qt::OtherFocusReason);
         return;
     }
-    for (size_t i = 0; i < boxes_.size(); ++i) {
-        const Box& b = boxes_[i];
+    for (size_t i = 0; i < layout_.boxes.size(); ++i) {
+        const MoveBox& b = layout_.boxes[i];
         if (b.count) *b.count = static_cast<int16_t>(values[i]);
         else *b.value = values[i];
     }
@@ -111,21 +125,22 @@ void MoveDialog::cmdCancel_Click()
 
 QLineEdit* MoveDialog::FirstBoxOf(int p) const
 {
-    for (size_t i = 0; i < boxes_.size(); ++i)
-        if (boxes_[i].point == p) return edits_[i];
+    for (size_t i = 0; i < column_.size(); ++i)
+        if (layout_.boxes[rowOf_[i]].point == p) return column_[i];
     return nullptr;
 }
 
 bool MoveDialog::PickPoint(float x, float y)
 {
     int point = -1;
-    for (size_t i = 0; i < boxes_.size(); ++i)
-        if (edits_[i] == focusWidget()) point = boxes_[i].point;
+    for (size_t i = 0; i < column_.size(); ++i)
+        if (column_[i] == focusWidget()) point = layout_.boxes[rowOf_[i]].point;
     if (point < 0) return false;
     const float coordinates[3] = {x, y, 0.0f};
     int k = 0;
-    for (size_t i = 0; i < boxes_.size() && k < 3; ++i)
-        if (boxes_[i].point == point) edits_[i]->setText(Q(FormatNumber(coordinates[k++])));
+    for (size_t i = 0; i < column_.size() && k < 3; ++i)
+        if (layout_.boxes[rowOf_[i]].point == point)
+            column_[i]->setText(Q(FormatNumber(coordinates[k++])));
     QLineEdit* next = FirstBoxOf(point + 1);
     if (next) next->setFocus(Qt::OtherFocusReason);
     else ok_->setFocus(Qt::OtherFocusReason);

@@ -2,28 +2,19 @@
 
 #include "ui/dialogs/dialog_result.h"
 #include "ui/dialogs/modal_form.h"
+#include "ui/dialogs/move_dialog_table.h"
 
-#include <cstdint>
 #include <vector>
 
-// The dialogs of the 点や直線を決めて移動 menu: a column of boxes, each for one stored value,
-// with ＯＫ and キャンセル. Created once; every opening shows the stored values with the
-// number-to-text rule. Enter moves to the next box and from the last to ＯＫ, Esc to キャンセル.
-// ＯＫ reads the boxes leniently, and stores them and closes with OK only when the move accepts
-// them; otherwise the move's message has been shown and the dialog stays open, nothing stored.
+// A dialog of the 点や直線を決めて移動 menu, laid out from its row of the table: a column of
+// boxes, each for one stored value, with ＯＫ and キャンセル. Created once; every opening shows the
+// stored values with the number-to-text rule. Enter moves to the next box and from the last to
+// ＯＫ, Esc to キャンセル. ＯＫ reads the boxes leniently, and stores them and closes with OK only
+// when the move accepts them; otherwise the move's message has been shown and the dialog stays
+// open, nothing stored.
 class MoveDialog : public ModalForm {
 public:
-    // One box: its object name, its caption (the label's text and the box's accessible name),
-    // the stored value it shows and sets (a number, or a count rounded as the steps' counts
-    // are), and the point it belongs to (0, 1, …; -1 for none), whose boxes are x, y and
-    // optionally z in this order.
-    struct Box {
-        const char* name;
-        const char* caption;
-        float* value;
-        int16_t* count;
-        int point;
-    };
+    explicit MoveDialog(LessonMove move, QWidget* parent = nullptr);
 
     DialogResult Tag = DialogResult::Cancel;
 
@@ -35,21 +26,22 @@ public:
     bool PickPoint(float x, float y);
 
 protected:
-    MoveDialog(const char* name, const QString& caption, std::vector<Box> boxes, QWidget* parent);
-
-    // The move's refusals for the values read from the boxes, in box order (a count as its
-    // rounded value): false after the move's message.
-    virtual bool Accept(const std::vector<float>& values) = 0;
-
     void CloseAsCancel() override { cmdCancel_Click(); }
     void showEvent(QShowEvent* event) override;
 
 private:
+    MoveDialog(const MoveDialogLayout& layout, QWidget* parent);
+
+    // The values of the boxes, in the table's order (a count as its rounded value).
     std::vector<float> ReadBoxes() const;
-    // The first box of point p, or nullptr.
+    // The first box of point p in the column, or nullptr.
     QLineEdit* FirstBoxOf(int p) const;
 
-    std::vector<Box> boxes_;
+    const MoveDialogLayout& layout_;
+    // The box of each of the table's rows, and the boxes from the top of the column.
     std::vector<QLineEdit*> edits_;
+    std::vector<QLineEdit*> column_;
+    // The table's row of each box of the column.
+    std::vector<size_t> rowOf_;
     QPushButton* ok_ = nullptr;
 };

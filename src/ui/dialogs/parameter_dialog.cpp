@@ -1,7 +1,5 @@
 #include "ui/dialogs/parameter_dialog.h"
 
-#include <QPushButton>
-
 void ParameterDialog::CloseWith(DialogResult tag)
 {
     Tag = tag;
@@ -21,9 +19,3 @@ void ParameterDialog::cmdSettei_Click()
 }
 
 void ParameterDialog::cmdCancel_Click() { CloseWith(DialogResult::Cancel); }
-
-void ParameterDialog::ConnectButtons(QPushButton* settei, QPushButton* cancel)
-{
-    connect(settei, &QPushButton::clicked, this, [this] { cmdSettei_Click(); });
-    connect(cancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
-}

@@ -19,6 +19,4 @@ protected:
     virtual void StoreValues() = 0;
     void CloseAsCancel() override { cmdCancel_Click(); }
     void CloseWith(DialogResult tag);
-    // 設定 and キャンセル run their handlers; ＯＫ is connected by each dialog.
-    void ConnectButtons(QPushButton* settei, QPushButton* cancel);
 };

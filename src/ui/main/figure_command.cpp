@@ -4,7 +4,6 @@
 #include "display/correspondence.h"
 #include "geometry/composite.h"
 #include "geometry/report_line.h"
-#include "ui/main/exercise_routines.h"
 #include "ui/main/main_routines.h"
 
 #include <QUndoStack>
@@ -16,7 +15,11 @@ FigureCommand::FigureCommand(const QString& text, Kind kind) : before_(TakeSnaps
     setText(text);
 }
 
-void FigureCommand::undo() { RestoreSnapshot(before_); }
+void FigureCommand::undo()
+{
+    undone_ = true;
+    RestoreSnapshot(before_);
+}
 
 void FigureCommand::redo()
 {
@@ -28,18 +31,25 @@ void FigureCommand::redo()
     RestoreSnapshot(after_);
 }
 
+void FigureCommand::TakeStateAfter() { after_ = TakeSnapshot(); }
+
 void Record(QUndoStack& stack, std::unique_ptr<FigureCommand> command)
 {
-    command->after_ = TakeSnapshot();
-    if (command->after_ == command->before_) return;
-    bool solved = false;
-    if (CurrentExercise().running && command->kind_ != FigureCommand::Kind::Exercise) {
-        solved = CountExerciseStep();
-        // The count and the success line belong to the step that made them.
-        command->after_ = TakeSnapshot();
-    }
+    command->TakeStateAfter();
+    if (command->After() == command->Before()) return;
     stack.push(command.release());
-    if (solved) AnnounceExerciseSuccess();
+}
+
+FigureCommand* JustPushed(QUndoStack& stack)
+{
+    const int index = stack.index();
+    // A push leaves its entry on top; an undo leaves entries above the index, and a redo to the
+    // top redoes an entry that was undone before.
+    if (index == 0 || index != stack.count()) return nullptr;
+    // The stack hands its entries out read-only; the one it has just taken is still ours to
+    // complete. Every entry is a FigureCommand, pushed by Record.
+    auto* top = static_cast<FigureCommand*>(const_cast<QUndoCommand*>(stack.command(index - 1)));
+    return top->undone_ ? nullptr : top;
 }
 
 QString ListReadText(const QString& title) { return QStringLiteral("読み込み ") + title; }
@@ -56,6 +66,13 @@ void StepCommand::Run(int (*repeat)(), std::u16string (*report)())
     const QString name = Q(report());
     const int done = repeat();
     setText(name + QStringLiteral(" ×") + QString::number(done));
+}
+
+void RecordStep(QUndoStack& stack, int (*repeat)(), std::u16string (*report)())
+{
+    auto entry = std::make_unique<StepCommand>();
+    entry->Run(repeat, report);
+    Record(stack, std::move(entry));
 }
 
 void ReflectionCommand::Run()

@@ -30,18 +30,27 @@ public:
     const ProgramSnapshot& After() const { return after_; }
     // True for the entries that read a figure (from the list or a file).
     bool ReadsFigure() const { return kind_ == Kind::ReadsFigure; }
+    // True for the entries of 練習問題 itself.
+    bool IsExerciseEntry() const { return kind_ == Kind::Exercise; }
+    // Takes the state after the command again: what a listener of its push added belongs to it.
+    void TakeStateAfter();
 
 private:
-    friend void Record(QUndoStack& stack, std::unique_ptr<FigureCommand> command);
+    friend FigureCommand* JustPushed(QUndoStack& stack);
 
     ProgramSnapshot before_;
     ProgramSnapshot after_;
     Kind kind_;
     bool done_ = false;
+    bool undone_ = false;
 };
 
 // Takes the state after the command and pushes it; a command that changed nothing is dropped.
 void Record(QUndoStack& stack, std::unique_ptr<FigureCommand> command);
+
+// For a listener of the stack's indexChanged: the entry the stack has just taken by a push, or
+// nullptr when the change was an undo, a redo or a clear.
+FigureCommand* JustPushed(QUndoStack& stack);
 
 // The names of the entries that read a figure: "読み込み 家" from the list's title, "読み込み
 // 四角.usd" from a file's path, which names it by its file name alone.
@@ -57,6 +66,9 @@ public:
     // repeat runs the steps and returns how many ran; report builds the report line.
     void Run(int (*repeat)(), std::u16string (*report)());
 };
+
+// Runs a step as a StepCommand and records it.
+void RecordStep(QUndoStack& stack, int (*repeat)(), std::u16string (*report)());
 
 // 対称移動: made before the dialog opens, since the dialog reflects the figure itself; named by
 // the report line of the axis the dialog chose.

@@ -3,14 +3,10 @@
 #include "desktop_platform/qt_text.h"
 #include "display/display_areas.h"
 #include "display/formula_panel.h"
-#include "display/point_pick.h"
-#include "geometry/curriculum_report.h"
 #include "geometry/report_line.h"
 #include "model/figure_file.h"
 #include "model/figure_index.h"
-#include "ui/dialogs/centre_rotation_dialog.h"
 #include "ui/dialogs/dialog_keys.h"
-#include "ui/dialogs/dilation_dialog.h"
 #include "ui/dialogs/frmEdit.h"
 #include "ui/dialogs/frmHelp.h"
 #include "ui/dialogs/frmIdou.h"
@@ -20,13 +16,9 @@
 #include "ui/dialogs/frmScale.h"
 #include "ui/dialogs/frmSettei.h"
 #include "ui/dialogs/frmTaisho.h"
-#include "ui/dialogs/line_reflection_dialog.h"
-#include "ui/dialogs/point_reflection_dialog.h"
-#include "ui/dialogs/vector_dialog.h"
-#include "ui/main/exercise_routines.h"
 #include "ui/main/figure_command.h"
 #include "ui/main/history_window.h"
-#include "ui/main/lesson_settings.h"
+#include "ui/main/lessons.h"
 #include "ui/main/main_actions.h"
 #include "ui/main/main_routines.h"
 #include "ui/main/pace.h"
@@ -92,9 +84,9 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent)
     setPalette(pal);
     setAutoFillBackground(true);
     BuildControls();
+    lessons_ = std::make_unique<Lessons>(*this, *pctCood);
     // clang-format off
-    actions_ = std::make_unique<MainActions>(
-        *this, MainHandlers{.undo = [this] { Undo(); },
+    MainHandlers handlers{.undo = [this] { Undo(); },
                             .redo = [this] { Redo(); },
                             .showHistory = [this] { ShowHistoryWindow(); },
                             .print = [this] { PreviewPrint(); },
@@ -113,22 +105,10 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent)
                             .save = [this] { cmdSave_Click(); },
                             .quit = [this] { cmdEnd_Click(); },
                             .openMenu = [this] { OpenContextMenu(); },
-                            .joinPoints = [this] { ToggleLessonOption(&LessonOptions::joinPoints); },
-                            .primeNames = [this] { ToggleLessonOption(&LessonOptions::primeNames); },
-                            .showPeriod = [this] { ToggleLessonOption(&LessonOptions::showPeriod); },
-                            .moveByVector = [this] { ShowVectorDialog(); },
-                            .turnAboutCentre = [this] { ShowCentreRotationDialog(); },
-                            .reflectInLine = [this] { ShowLineReflectionDialog(); },
-                            .reflectInPoint = [this] { ShowPointReflectionDialog(); },
-                            .scaleFromCentre = [this] { ShowDilationDialog(); },
-                            .exerciseTranslation = [this] { StartPractice(ExerciseKind::Translation); },
-                            .exerciseRotation = [this] { StartPractice(ExerciseKind::Rotation); },
-                            .exerciseReflection = [this] { StartPractice(ExerciseKind::Reflection); },
-                            .exerciseMixed = [this] { StartPractice(ExerciseKind::Mixed); },
-                            .showAnswer = [this] { ShowAnswer(); },
-                            .stopExercise = [this] { StopPractice(); },
-                            .zoomTo = [this](int percent) { ShowZoom(percent); }});
+                            .zoomTo = [this](int percent) { ShowZoom(percent); }};
     // clang-format on
+    lessons_->AddHandlers(handlers);
+    actions_ = std::make_unique<MainActions>(*this, handlers);
     // Built at a zoom chosen before it existed: the fonts and pictures follow it too.
     ApplyZoom(this);
 
@@ -138,7 +118,6 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent)
         if (dim == 2) opt2D_Click();
         else opt3D_Click();
     });
-    SetDiscOption([this] { return optMaruOn->isChecked(); });
 
     history_ = new QUndoStack(this);
     history_->setUndoLimit(kUndoLimit);
@@ -146,8 +125,7 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent)
         connect(history_, signal, this, [this] { ShowUndoTexts(); });
     for (auto signal : {&QUndoStack::undoTextChanged, &QUndoStack::redoTextChanged})
         connect(history_, signal, this, [this] { ShowUndoTexts(); });
-    // Every start and end of an exercise is a step of the history, undone or not.
-    connect(history_, &QUndoStack::indexChanged, this, [this] { actions_->ShowExerciseState(); });
+    lessons_->Attach(*history_, *actions_);
     ShowUndoTexts();
     SetSnapshotView({[this] { return shownRow_; }, [this] { return figureTitle_; },
                      [this](const ProgramSnapshot& s) {
@@ -165,7 +143,8 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent)
 frmMain::~frmMain()
 {
     SetDisplayModeSelector(nullptr);
-    SetDiscOption(nullptr);
+    // Without the window's option the discs are drawn.
+    SetDiscsSelected(true);
     SetSnapshotView({});
     // The history goes before the actions whose texts it updates.
     historyWindow_.reset();
@@ -203,8 +182,8 @@ void frmMain::BuildControls()
          {{&frmMain::optClear, {"optClear", "消す", {120, 360, 735, 270}, &frmMain::optClear_Click}},
           {&frmMain::optNotClear, {"optNotClear", "残す", {1200, 360, 735, 270}, &frmMain::optNotClear_Click}}}},
         {"Frame3", "頂点の丸", {2520, 1800, 2055, 735},
-         {{&frmMain::optMaruOn, {"optMaruOn", "付ける", {120, 360, 1095, 270}, nullptr}},
-          {&frmMain::optMaruoff, {"optMaruoff", "なし", {1200, 360, 735, 270}, nullptr}}}},
+         {{&frmMain::optMaruOn, {"optMaruOn", "付ける", {120, 360, 1095, 270}, &frmMain::optMaruOn_Click}},
+          {&frmMain::optMaruoff, {"optMaruoff", "なし", {1200, 360, 735, 270}, &frmMain::optMaruoff_Click}}}},
     };
     static const ControlRow list = {"lstZukei", "図形の一覧", kListTwips, &frmMain::lstZukei_Click};
     static const ControlRow width = {"hsbTangen", "図形の一覧の幅", {120, 2400, 2295, 270}, &frmMain::hsbTangen_Change};
@@ -370,11 +349,9 @@ void frmMain::Start()
     if (lstZukei->count() > 0) lstZukei->setCurrentRow(0);
     // The figure shown at start is where the history begins.
     history_->clear();
-    actions_->ShowExerciseState();
     LoadPace();
     actions_->ShowCurrentPace();
-    LoadLessonOptions();
-    actions_->ShowLessonOptions();
+    lessons_->Start();
 }
 
 void frmMain::lstZukei_Click()
@@ -406,6 +383,8 @@ void frmMain::optNameOn_Click() { gShowNames = kTrue; }
 void frmMain::optNameOff_Click() { gShowNames = kFalse; }
 void frmMain::optClear_Click() { gClearEach = kTrue; }
 void frmMain::optNotClear_Click() { gClearEach = kFalse; }
+void frmMain::optMaruOn_Click() { SetDiscsSelected(true); }
+void frmMain::optMaruoff_Click() { SetDiscsSelected(false); }
 
 void frmMain::cmdIdou_Click()
 {
@@ -549,57 +528,9 @@ void frmMain::imgScale_Click()
     RecordStep(RepeatScaling, ScalingReport);
 }
 
-void frmMain::ShowVectorDialog()
-{
-    ShowMoveDialog<VectorDialog>(vectorDialog_, RepeatVectorTranslation, TranslationReport);
-}
-
-void frmMain::ShowCentreRotationDialog()
-{
-    ShowMoveDialog<CentreRotationDialog>(centreRotationDialog_, RepeatCentreRotation,
-                                         CentreRotationReport);
-}
-
-void frmMain::ShowLineReflectionDialog()
-{
-    ShowMoveDialog<LineReflectionDialog>(lineReflectionDialog_, ReflectInStoredLine,
-                                         LineReflectionReport);
-}
-
-void frmMain::ShowPointReflectionDialog()
-{
-    ShowMoveDialog<PointReflectionDialog>(pointReflectionDialog_, ReflectInStoredPoint,
-                                          PointReflectionReport);
-}
-
-void frmMain::ShowDilationDialog()
-{
-    ShowMoveDialog<DilationDialog>(dilationDialog_, RepeatDilation, DilationReport);
-}
-
-template <class Dialog>
-void frmMain::ShowMoveDialog(std::unique_ptr<MoveDialog>& dialog, int (*repeat)(),
-                             std::u16string (*report)())
-{
-    if (Busy()) return;
-    if (!dialog) dialog = std::make_unique<Dialog>(this);
-    RunMoveDialog(*dialog, repeat, report);
-}
-
-void frmMain::RunMoveDialog(MoveDialog& dialog, int (*repeat)(), std::u16string (*report)())
-{
-    ShowModalWithPicking(dialog, *pctCood, [&dialog](QPoint pos) {
-        float x = 0, y = 0;
-        if (PickPlanePoint(pos, x, y)) dialog.PickPoint(x, y);
-    });
-    if (dialog.Tag == DialogResult::OK) RecordStep(repeat, report);
-}
-
 void frmMain::RecordStep(int (*repeat)(), std::u16string (*report)())
 {
-    auto entry = std::make_unique<StepCommand>();
-    entry->Run(repeat, report);
-    Record(*history_, std::move(entry));
+    ::RecordStep(*history_, repeat, report);
 }
 
 void frmMain::RecordRun(const QString& text, void (*run)())
@@ -652,38 +583,6 @@ void frmMain::ChoosePace(Pace pace)
 {
     SetPace(pace);
     actions_->ShowCurrentPace();
-}
-
-void frmMain::ToggleLessonOption(bool LessonOptions::*flag)
-{
-    LessonOptions options = lessonAids;
-    options.*flag = !(options.*flag);
-    SetLessonOptions(options);
-    actions_->ShowLessonOptions();
-}
-
-void frmMain::StartPractice(ExerciseKind kind)
-{
-    if (Busy()) return;
-    auto entry = std::make_unique<FigureCommand>(
-        QStringLiteral("練習問題 ") + Q(ExerciseKindName(kind)), FigureCommand::Kind::Exercise);
-    if (StartExercise(kind)) Record(*history_, std::move(entry));
-}
-
-void frmMain::ShowAnswer()
-{
-    if (Busy() || !CurrentExercise().running) return;
-    auto entry = std::make_unique<FigureCommand>(QString(), FigureCommand::Kind::Exercise);
-    entry->setText(ShowExerciseAnswer());
-    Record(*history_, std::move(entry));
-}
-
-void frmMain::StopPractice()
-{
-    if (Busy()) return;
-    auto entry = std::make_unique<FigureCommand>(QStringLiteral("練習をやめる"),
-                                                 FigureCommand::Kind::Exercise);
-    if (StopExercise()) Record(*history_, std::move(entry));
 }
 
 void frmMain::Undo()

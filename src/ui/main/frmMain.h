@@ -15,15 +15,13 @@ class QPushButton;
 class QRadioButton;
 class QScrollBar;
 class QUndoStack;
-struct LessonOptions;
-enum class ExerciseKind;
+class Lessons;
 class frmHelp;
 class HistoryWindow;
 class frmIdou;
 class frmRotate;
 class frmScale;
 class frmTaisho;
-class MoveDialog;
 enum class Pace;
 
 // The main window: figure list, display options, commands, coordinate area and formula panel.
@@ -45,6 +43,8 @@ public:
     void optNameOff_Click();
     void optClear_Click();
     void optNotClear_Click();
+    void optMaruOn_Click();
+    void optMaruoff_Click();
     void cmdIdou_Click();
     void cmdRotate_Click();
     void cmdTaisho_Click();
@@ -62,15 +62,9 @@ public:
     void imgRotate_Click();
     void imgScale_Click();
 
-    // The 点や直線を決めて移動 menu: each opens its dialog, which takes a point of the coordinate
-    // area by a click in 2D mode, and on ＯＫ runs the move as one history entry.
-    void ShowVectorDialog();
-    void ShowCentreRotationDialog();
-    void ShowLineReflectionDialog();
-    void ShowPointReflectionDialog();
-    void ShowDilationDialog();
-
     MainActions& Actions() const { return *actions_; }
+    // The lesson features: the moves about a point or a line, the exercises, the lesson aids.
+    Lessons& LessonFeatures() const { return *lessons_; }
 
     // The undo history of the commands; undo and redo do nothing while a dialog is open or a
     // drawing runs.
@@ -97,12 +91,6 @@ public:
     void PreviewPrint();
     // Sets the pace of the runs, remembers it and checks its 速さ entry.
     void ChoosePace(Pace pace);
-    // Turns a lesson aid of the context menu on or off, remembers it and checks its entry.
-    void ToggleLessonOption(bool LessonOptions::*flag);
-    // 練習問題: starts an exercise of the kind, shows its answer, ends it; each is one entry.
-    void StartPractice(ExerciseKind kind);
-    void ShowAnswer();
-    void StopPractice();
     HistoryWindow* OpenedHistoryWindow() const { return historyWindow_.get(); }
 
 protected:
@@ -140,12 +128,6 @@ private:
     // Runs a step or a routine and records it in the history, the routine named by text.
     void RecordStep(int (*repeat)(), std::u16string (*report)());
     void RecordRun(const QString& text, void (*run)());
-    // A dialog of the 点や直線を決めて移動 menu, made on first use and kept, run by RunMoveDialog.
-    template <class Dialog>
-    void ShowMoveDialog(std::unique_ptr<MoveDialog>& dialog, int (*repeat)(),
-                        std::u16string (*report)());
-    // Opens a dialog of the 点や直線を決めて移動 menu and, on ＯＫ, records the move's run.
-    void RunMoveDialog(MoveDialog& dialog, int (*repeat)(), std::u16string (*report)());
     void ShowUndoTexts();
 
     QLabel* lblZukei = nullptr;
@@ -167,12 +149,8 @@ private:
     std::unique_ptr<frmScale> scale_;
     std::unique_ptr<frmTaisho> taisho_;
     std::unique_ptr<frmHelp> help_;
-    std::unique_ptr<MoveDialog> vectorDialog_;
-    std::unique_ptr<MoveDialog> centreRotationDialog_;
-    std::unique_ptr<MoveDialog> lineReflectionDialog_;
-    std::unique_ptr<MoveDialog> pointReflectionDialog_;
-    std::unique_ptr<MoveDialog> dilationDialog_;
     QUndoStack* history_ = nullptr;
+    std::unique_ptr<Lessons> lessons_;
     // The list entry whose figure was read last: the selection an undo goes back to.
     int shownRow_ = -1;
     std::unique_ptr<MainActions> actions_;

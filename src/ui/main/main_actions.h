@@ -22,11 +22,14 @@ enum class ActionPlace { Menu, ZoomMenu, PaceMenu, CheckMenu, MoveMenu, Exercise
 struct MainHandlers {
     std::function<void()> undo, redo, showHistory, print, paceFast, paceNormal, paceSlow, copy,
         exportPicture, zoomIn, zoomOut, resetZoom, fullScreen, leaveFullScreen, help, load, save,
-        quit, openMenu, joinPoints, primeNames, showPeriod, moveByVector, turnAboutCentre,
-        reflectInLine, reflectInPoint, scaleFromCentre, exerciseTranslation, exerciseRotation,
-        exerciseReflection, exerciseMixed, showAnswer, stopExercise;
+        quit, openMenu;
     // A step of the 表示倍率 submenu, in percent.
     std::function<void(int)> zoomTo;
+    // The lesson rows', which Lessons::AddHandlers fills in.
+    std::function<void()> joinPoints{}, primeNames{}, showPeriod{}, moveByVector{},
+        turnAboutCentre{}, reflectInLine{}, reflectInPoint{}, scaleFromCentre{},
+        exerciseTranslation{}, exerciseRotation{}, exerciseReflection{}, exerciseMixed{},
+        showAnswer{}, stopExercise{};
 };
 
 // One row of the main window's action table.

@@ -1,6 +1,7 @@
 #include "ui/dialogs/move_dialog.h"
 
 #include "desktop_platform/qt_text.h"
+#include "geometry/transform.h"
 #include "number/number_text.h"
 #include "ui/dialogs/dialog_keys.h"
 
@@ -34,13 +35,15 @@ QString CountText(int16_t count) { return Q(FormatNumber(static_cast<float>(coun
 } // namespace
 
 MoveDialog::MoveDialog(LessonMove move, QWidget* parent)
-    : MoveDialog(MoveDialogLayoutOf(move), parent)
+    : MoveDialog(move, MoveDialogLayoutOf(move), parent)
 {}
 
-MoveDialog::MoveDialog(const MoveDialogLayout& layout, QWidget* parent)
+MoveDialog::MoveDialog(LessonMove move, const MoveDialogLayout& layout, QWidget* parent)
     : ModalForm(layout.name, QString::fromUtf8(layout.title), Geometry(layout.boxes.size()),
                 parent),
-      layout_(layout)
+      kind_(move),
+      layout_(layout),
+      result_(StoredLessonMove(move))
 {
     const std::vector<MoveBox>& boxes = layout_.boxes;
     rowOf_.resize(boxes.size());
@@ -81,9 +84,11 @@ void MoveDialog::showEvent(QShowEvent* event)
 {
     // Until a button closes it: an opening ended any other way applies nothing.
     Tag = DialogResult::Cancel;
-    for (size_t i = 0; i < layout_.boxes.size(); ++i) {
+    const std::vector<float> stored = LessonMoveBoxValues(StoredLessonMove(kind_));
+    for (size_t i = 0; i < layout_.boxes.size() && i < stored.size(); ++i) {
         const MoveBox& b = layout_.boxes[i];
-        edits_[i]->setText(b.count ? CountText(*b.count) : Q(FormatNumber(*b.value)));
+        edits_[i]->setText(b.count ? CountText(static_cast<int16_t>(stored[i]))
+                                   : Q(FormatNumber(stored[i])));
     }
     ModalForm::showEvent(event);
 }
@@ -102,17 +107,13 @@ std::vector<float> MoveDialog::ReadBoxes() const
 
 void MoveDialog::cmdOK_Click()
 {
-    const std::vector<float> values = ReadBoxes();
-    if (!layout_.accept(values)) {
+    const LessonMoveRun run = LessonMoveOf(kind_, ReadBoxes());
+    if (!AcceptMove(run.move)) {
         // The user was told what is wrong; typing goes to the first box again.
         if (!column_.empty()) column_.front()->setFocus(Qt::OtherFocusReason);
         return;
     }
-    for (size_t i = 0; i < layout_.boxes.size(); ++i) {
-        const MoveBox& b = layout_.boxes[i];
-        if (b.count) *b.count = static_cast<int16_t>(values[i]);
-        else *b.value = values[i];
-    }
+    result_ = run;
     Tag = DialogResult::OK;
     hide();
 }

@@ -9,9 +9,9 @@
 // A dialog of the 点や直線を決めて移動 menu, laid out from its row of the table: a column of
 // boxes, each for one stored value, with ＯＫ and キャンセル. Created once; every opening shows the
 // stored values with the number-to-text rule. Enter moves to the next box and from the last to
-// ＯＫ, Esc to キャンセル. ＯＫ reads the boxes leniently, and stores them and closes with OK only
-// when the move accepts them; otherwise the move's message has been shown and the dialog stays
-// open, nothing stored.
+// ＯＫ, Esc to キャンセル. ＯＫ reads the boxes leniently into the move they make and closes with OK,
+// the move in Result(), only when the move is not refused; otherwise the move's message has been
+// shown and the dialog stays open. The dialog stores nothing: its caller stores what it runs.
 class MoveDialog : public ModalForm {
 public:
     explicit MoveDialog(LessonMove move, QWidget* parent = nullptr);
@@ -20,6 +20,8 @@ public:
 
     void cmdOK_Click();
     void cmdCancel_Click();
+    // The move and count of the last ＯＫ.
+    const LessonMoveRun& Result() const { return result_; }
     // A point picked on the coordinate area: goes into the point whose box has the focus (z 0),
     // and the focus moves to the next point or to ＯＫ. False, nothing changed, when the focus
     // is in no point's box.
@@ -30,14 +32,16 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    MoveDialog(const MoveDialogLayout& layout, QWidget* parent);
+    MoveDialog(LessonMove move, const MoveDialogLayout& layout, QWidget* parent);
 
     // The values of the boxes, in the table's order (a count as its rounded value).
     std::vector<float> ReadBoxes() const;
     // The first box of point p in the column, or nullptr.
     QLineEdit* FirstBoxOf(int p) const;
 
+    LessonMove kind_;
     const MoveDialogLayout& layout_;
+    LessonMoveRun result_;
     // The box of each of the table's rows, and the boxes from the top of the column.
     std::vector<QLineEdit*> edits_;
     std::vector<QLineEdit*> column_;

@@ -61,14 +61,16 @@ QString FileReadText(const QString& path)
     return ListReadText(path.mid(slash + 1));
 }
 
-void StepCommand::Run(int (*repeat)(), std::u16string (*report)())
+void StepCommand::Run(const std::function<int()>& repeat,
+                      const std::function<std::u16string()>& report)
 {
     const QString name = Q(report());
     const int done = repeat();
     setText(name + QStringLiteral(" ×") + QString::number(done));
 }
 
-void RecordStep(QUndoStack& stack, int (*repeat)(), std::u16string (*report)())
+void RecordStep(QUndoStack& stack, const std::function<int()>& repeat,
+                const std::function<std::u16string()>& report)
 {
     auto entry = std::make_unique<StepCommand>();
     entry->Run(repeat, report);

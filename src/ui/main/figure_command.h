@@ -5,6 +5,7 @@
 #include <QString>
 #include <QUndoCommand>
 
+#include <functional>
 #include <memory>
 
 class QUndoStack;
@@ -64,11 +65,12 @@ QString FileReadText(const QString& path);
 class StepCommand : public FigureCommand {
 public:
     // repeat runs the steps and returns how many ran; report builds the report line.
-    void Run(int (*repeat)(), std::u16string (*report)());
+    void Run(const std::function<int()>& repeat, const std::function<std::u16string()>& report);
 };
 
 // Runs a step as a StepCommand and records it.
-void RecordStep(QUndoStack& stack, int (*repeat)(), std::u16string (*report)());
+void RecordStep(QUndoStack& stack, const std::function<int()>& repeat,
+                const std::function<std::u16string()>& report);
 
 // 対称移動: made before the dialog opens, since the dialog reflects the figure itself; named by
 // the report line of the axis the dialog chose.

@@ -3,9 +3,8 @@
 #include "desktop_platform/qt_text.h"
 #include "display/lesson_options.h"
 #include "display/point_pick.h"
-#include "geometry/curriculum_report.h"
 #include "geometry/exercise.h"
-#include "geometry/report_line.h"
+#include "geometry/lesson_moves.h"
 #include "ui/dialogs/move_dialog.h"
 #include "ui/main/exercise_routines.h"
 #include "ui/main/figure_command.h"
@@ -20,19 +19,6 @@
 namespace {
 
 bool Busy() { return DrawingInProgress::Active(); }
-
-// What each move of the submenu runs once its dialog has stored the values: the steps with
-// their count, and the report line that names them; in the order of LessonMove.
-const struct {
-    int (*repeat)();
-    std::u16string (*report)();
-} kMoveRuns[] = {
-    {RepeatVectorTranslation, TranslationReport},
-    {RepeatCentreRotation, CentreRotationReport},
-    {ReflectInStoredLine, LineReflectionReport},
-    {ReflectInStoredPoint, PointReflectionReport},
-    {RepeatDilation, DilationReport},
-};
 
 } // namespace
 
@@ -89,8 +75,13 @@ void Lessons::ShowMoveDialog(LessonMove move)
         float x = 0, y = 0;
         if (PickPlanePoint(pos, x, y)) dialog.PickPoint(x, y);
     });
-    if (dialog.Tag == DialogResult::OK)
-        RecordStep(*history_, kMoveRuns[i].repeat, kMoveRuns[i].report);
+    if (dialog.Tag != DialogResult::OK) return;
+    // The move the boxes made becomes the stored one, and runs as it is.
+    const LessonMoveRun run = dialog.Result();
+    StoreLessonMove(run);
+    RecordStep(
+        *history_, [run] { return RepeatLessonMove(run.count, run.move); },
+        [run] { return Report(run.move); });
 }
 
 void Lessons::ToggleLessonOption(bool LessonOptions::*flag)

@@ -73,16 +73,6 @@ Motion RotationPath()
     return MotionOf(AxisRotation{gRotateAngle, gRotateX, gRotateY, gRotateZ}, gDim);
 }
 
-// A move of the 点や直線を決めて移動 menu, count times, each drawn position with what it turned
-// about and its report line wrapped to the panel.
-int RepeatLessonMove(int count, const Move& move)
-{
-    const Marker marker = MarkerOf(move);
-    return Repeat(
-        count, [&move] { return ApplyMove(move); }, [&move] { return Report(move); },
-        MotionOf(move, gDim), [&marker] { DrawMarker(marker); }, PrintWrapped);
-}
-
 } // namespace
 
 void ClearScreen(bool noAsk)
@@ -137,6 +127,14 @@ int RepeatRotation()
 }
 
 int RepeatScaling() { return Repeat(gScaleCount, ScaleFigure, ScalingReport); }
+
+int RepeatLessonMove(int count, const Move& move)
+{
+    const Marker marker = MarkerOf(move);
+    return Repeat(
+        count, [&move] { return ApplyMove(move); }, [&move] { return Report(move); },
+        MotionOf(move, gDim), [&marker] { DrawMarker(marker); }, PrintWrapped);
+}
 
 int RepeatVectorTranslation() { return RepeatLessonMove(lessonMoves.vectorCount, StoredVector()); }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "geometry/move.h"
+
 #include <QString>
 
 // What the main window's buttons do, as plain routines over the program-wide state.
@@ -30,6 +32,9 @@ int RepeatCentreRotation(); // lessonMoves.turnCount times
 int ReflectInStoredLine(); // once
 int ReflectInStoredPoint(); // once
 int RepeatDilation(); // lessonMoves.dilationCount times
+// A move of the 点や直線を決めて移動 menu, count times, each drawn position with what it turned
+// about (its centre or its line) and its report line wrapped to the panel.
+int RepeatLessonMove(int count, const Move& move);
 int RunCompositeSequence(); // gCmd gNrepeat times, then the summary
 // LOAD: reads path; on success erases, draws, prints the path and returns true.
 bool LoadFigureFile(const QString& path);

@@ -175,6 +175,20 @@ TEST(FigureFile, ASavedFigureReadsBackAsItWasHeld)
     EXPECT_TRUE(boxes.Boxes().empty());
 }
 
+// The check before saving looks at the table only, as the lines written do.
+TEST(FigureFile, ACountBeyondTheTableSavesTheWholeTable)
+{
+    CoreEnv env;
+    MemoryStore store;
+    ScriptedMessageBoxes boxes;
+    SetFigure({{1, 2, 3}}, "A");
+    for (int i = 0; i < MAXCHOUTEN; ++i) gChouten[i] = {static_cast<float>(i), 0, 0};
+    gChoutenCount = MAXCHOUTEN + 1;
+    ASSERT_TRUE(WriteFigureFile(u"f.usd"));
+    EXPECT_EQ(SplitRawLines(store.files[u"f.usd"]).size(), 1u + 2 * MAXCHOUTEN);
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
 TEST(FigureFile, AFigureOutsideSinglePrecisionIsNotSaved)
 {
     CoreEnv env;

@@ -128,16 +128,17 @@ TEST_P(DamagedBytes, NameThePathAndChangeNothing)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, DamagedBytes,
-    ::testing::Values(DamagedRow{"nothing", ""},
-                      DamagedRow{"label_without_coordinates", "A-B\r\nA\r\n 1, 2, 0\r\nB\r\n"},
-                      DamagedRow{"empty_line_after_the_last_vertex",
-                                 "A-B\r\nA\r\n 1, 2, 0\r\n\r\n"},
-                      DamagedRow{"two_fields", "A-B\r\nA\r\n 1, 2\r\n"},
-                      DamagedRow{"four_fields", "A-B\r\nA\r\n 1, 2, 3, 4\r\n"},
-                      DamagedRow{"an_empty_field", "A-B\r\nA\r\n 1,, 3\r\n"},
-                      DamagedRow{"bad_bytes_in_the_wire", "A-\x81\r\nA\r\n 1, 2, 0\r\n"},
-                      DamagedRow{"bad_bytes_in_a_coordinate_line", "A-B\r\nA\r\n 1, 2, 0\x81\r\n"},
-                      DamagedRow{"forty_fifth_pair_cut", Pairs(44, "L\r\n")}),
+    ::testing::Values(
+        DamagedRow{"nothing", ""},
+        DamagedRow{"label_without_coordinates", "A-B\r\nA\r\n 1, 2, 0\r\nB\r\n"},
+        DamagedRow{"empty_line_after_the_last_vertex", "A-B\r\nA\r\n 1, 2, 0\r\n\r\n"},
+        DamagedRow{"two_fields", "A-B\r\nA\r\n 1, 2\r\n"},
+        DamagedRow{"four_fields", "A-B\r\nA\r\n 1, 2, 3, 4\r\n"},
+        DamagedRow{"an_empty_field", "A-B\r\nA\r\n 1,, 3\r\n"},
+        DamagedRow{"bad_bytes_in_the_wire", "A-\x81\r\nA\r\n 1, 2, 0\r\n"},
+        DamagedRow{"bad_bytes_in_a_coordinate_line", "A-B\r\nA\r\n 1, 2, 0\x81\r\n"},
+        DamagedRow{"forty_fifth_pair_cut", Pairs(44, "L\r\n")},
+        DamagedRow{"prolonged_sound_mark_as_a_sign", "A-B\r\nA\r\n\x81\x5b\x33, 0, 0\r\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FigureFile, WritesTheWireThenALetterAndCoordinateLinePerVertex)

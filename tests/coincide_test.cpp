@@ -38,6 +38,15 @@ INSTANTIATE_TEST_SUITE_P(
                       Row{"nan", {std::nanf(""), 2, 3}, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(Coincide, ExactlyTheToleranceApartIsOnePoint)
+{
+    const float t = kCoincideTolerance;
+    EXPECT_TRUE(PointsCoincide({0, 0, 0}, {t, 0, 0}));
+    EXPECT_TRUE(PointsCoincide({0, 0, 0}, {0, -t, 0}));
+    EXPECT_TRUE(PointsCoincide({0, 0, 0}, {0, 0, t}));
+    EXPECT_FALSE(PointsCoincide({0, 0, 0}, {0, 0, 2 * t}));
+}
+
 TEST(Coincide, CountsOutsideTheTableAreCut)
 {
     std::array<Zahyo, MAXCHOUTEN> a{}, b{};

@@ -88,6 +88,36 @@ TEST_F(CompositeTest, NothingHappensWithoutLettersOrPasses)
     EXPECT_TRUE(CompositeSummaryLines(u"").empty());
 }
 
+// Values that differ on every axis: a summary that mixed up two of them would show it.
+TEST_F(CompositeTest, TheSummaryNamesEachStepsOwnValues)
+{
+    gIdouX = 1;
+    gIdouY = 2;
+    gIdouZ = 3;
+    gRotateX = 0;
+    gRotateY = 1;
+    gRotateZ = 2;
+    gRotateAngle = 45;
+    gScaleX = 2;
+    gScaleY = 3;
+    gScaleZ = 4;
+    gTaishoX = 1;
+    gTaishoY = 2;
+    gTaishoZ = 3;
+    EXPECT_EQ(CompositeSummaryLines(u"TRSI"),
+              (std::vector<std::u16string>{u"平行移動( 1, 2, 3)", u"回転移動( 0, 1, 2)  45°",
+                                           u"拡大縮小( 2, 3, 4)", u"対称移動( 1, 2, 3)"}));
+}
+
+TEST_F(CompositeTest, StartClearsTheCommandAndRunsOnePass)
+{
+    gCmd = u"TR";
+    gNrepeat = 5;
+    StartCompositeParameters();
+    EXPECT_EQ(gCmd, u"");
+    EXPECT_EQ(gNrepeat, 1);
+}
+
 enum class Refused { Translation, Scaling, Reflection };
 
 struct RefusedRow {

@@ -203,7 +203,9 @@ TEST(ParseCoordinate, AcceptsTheWritersFormsOnly)
     EXPECT_TRUE(ParseCoordinate(u"\t1.5D+02\t", v)) << "tabs around, the old writer's D exponent";
     EXPECT_EQ(v, 150);
     for (const char16_t* bad : {u"", u"abc", u"1e39", u"3.4028236E+38", u"inf", u"nan", u"1 2",
-                                u"3x", u"-", u"1e", u"2E+", u"5d-"})
+                                u"3x", u"-", u"1e", u"2E+", u"5d-",
+                                // what a box reads leniently is text in a file
+                                u"ー3", u"ｰ3", u"1Eー2", u"－3", u"３"})
         EXPECT_FALSE(ParseCoordinate(bad, v)) << ToUtf8(bad);
 }
 

@@ -28,6 +28,8 @@ TEST(PanelText, BreaksAtTheFirstBlankOfARunOutsideBrackets)
 {
     EXPECT_EQ(BreakPoints(u" a  b (c d) e"), (std::vector<std::size_t>{2, 5, 11}));
     EXPECT_EQ(BreakPoints(u"(a (b) c)"), std::vector<std::size_t>{});
+    // A closing bracket without its opening one does not shut out the blanks after it.
+    EXPECT_EQ(BreakPoints(u"a) b c"), (std::vector<std::size_t>{2, 4}));
 }
 
 TEST(PanelText, EachLineTakesTheLongestPartThatFits)
@@ -36,6 +38,8 @@ TEST(PanelText, EachLineTakesTheLongestPartThatFits)
     EXPECT_EQ(Wrapped(u"回転移動 中心( 2, 1, 0) 軸( 1, 0, 0)  90°", 30),
               (std::vector<std::string>{"回転移動 中心( 2, 1, 0)", "軸( 1, 0, 0)  90°"}));
     EXPECT_EQ(Wrapped(u"回転移動 中心( 2, 1, 0) 軸( 1, 0, 0)  90°", 41).size(), 1u);
+    EXPECT_EQ(Wrapped(u"ab cd ef", 5), (std::vector<std::string>{"ab cd", "ef"}))
+        << "a part exactly as wide as the panel fits";
     // A part wider than the panel without a break point inside goes out whole.
     EXPECT_EQ(Wrapped(u"abcdefgh ij", 4), (std::vector<std::string>{"abcdefgh", "ij"}));
     EXPECT_EQ(Wrapped(u"(a b c d e f)", 4), (std::vector<std::string>{"(a b c d e f)"}));

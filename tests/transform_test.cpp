@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -33,6 +34,27 @@ TEST(Transform, StartValues)
     EXPECT_EQ(gRotateCount, 0);
     EXPECT_EQ(gScaleCount, 0);
     EXPECT_EQ(gDegToRad, 0x1.1df46ap-6f); // pi / 180 rounded to single precision, 0.01745329238
+}
+
+// Every value changed first, so that none is right only because it was never changed.
+TEST(Transform, StartPutsEveryParameterBack)
+{
+    CoreEnv env;
+    gIdouX = gIdouY = gIdouZ = gIdouCount = 7;
+    gRotateX = gRotateY = gRotateZ = gRotateAngle = gRotateCount = 7;
+    gScaleX = gScaleY = gScaleZ = 7;
+    gScaleCount = 7;
+    gTaishoX = gTaishoY = gTaishoZ = 7;
+    gDegToRad = 7;
+    StartTransformParameters();
+    EXPECT_EQ((std::vector<float>{gIdouX, gIdouY, gIdouZ, gIdouCount}),
+              (std::vector<float>{1, 0, 0, 0}));
+    EXPECT_EQ((std::vector<float>{gRotateX, gRotateY, gRotateZ, gRotateAngle, gRotateCount}),
+              (std::vector<float>{0, 0, 1, 30, 0}));
+    EXPECT_EQ((std::vector<float>{gScaleX, gScaleY, gScaleZ}), (std::vector<float>{.8f, .8f, .8f}));
+    EXPECT_EQ(gScaleCount, 0);
+    EXPECT_EQ((std::vector<float>{gTaishoX, gTaishoY, gTaishoZ}), (std::vector<float>{1, 0, 0}));
+    EXPECT_EQ(gDegToRad, 0x1.1df46ap-6f);
 }
 
 TEST(Transform, TranslationAddsTheVector)

@@ -56,7 +56,7 @@ void ShowDamagedFigureFile(const std::u16string& path)
 
 bool FigureIsFinite()
 {
-    for (int i = 0; i < gChoutenCount; ++i) {
+    for (int i = 0; i < VerticesInUse(); ++i) {
         const Zahyo& v = gChouten[i];
         if (!std::isfinite(v.x) || !std::isfinite(v.y) || !std::isfinite(v.z)) return false;
     }

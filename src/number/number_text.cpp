@@ -14,14 +14,17 @@ namespace {
 
 bool IsBlank(char16_t c) { return c == u' ' || c == u'\t'; }
 bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
-// Kana mode gives the prolonged-sound mark for the minus key; only where a sign stands is it one.
-bool IsMinus(char16_t c) { return c == u'-' || c == 0x30FC || c == 0xFF70; }
-bool IsSign(char16_t c) { return IsMinus(c) || c == u'+'; }
+// Kana mode gives the prolonged-sound mark for the minus key; only where a sign stands in a
+// typed text is it one, never in a file.
+bool IsKanaMinus(char16_t c) { return c == 0x30FC || c == 0xFF70; }
 
 // Length of the decimal number at the start of s (after blanks already skipped); 0 if none.
-// The accepted form is sign, digits, optional point and digits, optional exponent.
-std::size_t NumberPrefixLength(std::u16string_view s, std::string& ascii)
+// The accepted form is sign, digits, optional point and digits, optional exponent; typed: the
+// prolonged-sound mark is a minus sign too.
+std::size_t NumberPrefixLength(std::u16string_view s, std::string& ascii, bool typed)
 {
+    const auto IsMinus = [typed](char16_t c) { return c == u'-' || (typed && IsKanaMinus(c)); };
+    const auto IsSign = [&IsMinus](char16_t c) { return IsMinus(c) || c == u'+'; };
     std::size_t i = 0;
     ascii.clear();
     if (i < s.size() && IsSign(s[i])) {
@@ -162,7 +165,7 @@ double ReadNumber(std::u16string_view typed)
     std::size_t i = 0;
     while (i < text.size() && IsBlank(text[i])) ++i;
     std::string ascii;
-    if (NumberPrefixLength(std::u16string_view(text).substr(i), ascii) == 0) return 0.0;
+    if (NumberPrefixLength(std::u16string_view(text).substr(i), ascii, true) == 0) return 0.0;
     return ToDouble(ascii);
 }
 
@@ -188,7 +191,7 @@ bool ParseCoordinate(std::u16string_view field, float& out)
     std::size_t i = 0;
     while (i < field.size() && IsBlank(field[i])) ++i;
     std::string ascii;
-    const std::size_t len = NumberPrefixLength(field.substr(i), ascii);
+    const std::size_t len = NumberPrefixLength(field.substr(i), ascii, false);
     if (len == 0) return false;
     std::size_t j = i + len;
     while (j < field.size() && IsBlank(field[j])) ++j;

@@ -31,5 +31,5 @@ float ReadSingle(std::u16string_view text);
 int16_t RoundCount(double v);
 // Strict reading of one coordinate field of a figure file: optional blanks, the whole field a
 // decimal number that is finite as a single (3.4028235E+38 is). False for anything else
-// (text, 1e39, inf, nan).
+// (text, the kana minus "ー3" that a box reads, 1e39, inf, nan).
 bool ParseCoordinate(std::u16string_view field, float& out);

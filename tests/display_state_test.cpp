@@ -1,0 +1,32 @@
+#include "view/display_state.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(DisplayState, StartPutsEveryValueBack)
+{
+    gDim = 2;
+    gProjDivX = gProjDivY = 7;
+    gClearEach = gShowNames = kTrue;
+    StartDisplayState();
+    EXPECT_EQ(gDim, 3);
+    EXPECT_EQ(gProjDivX, 2.5f);
+    EXPECT_EQ(gProjDivY, 6.25f);
+    EXPECT_EQ(gClearEach, kFalse);
+    EXPECT_EQ(gShowNames, kFalse);
+}
+
+TEST(DisplayState, DiscsFollowTheOptionAndAreDrawnWithoutOne)
+{
+    EXPECT_TRUE(DiscsSelected());
+    bool chosen = false;
+    SetDiscOption([&] { return chosen; });
+    EXPECT_FALSE(DiscsSelected());
+    chosen = true;
+    EXPECT_TRUE(DiscsSelected()) << "read at every drawing";
+    SetDiscOption({});
+    EXPECT_TRUE(DiscsSelected());
+}
+
+} // namespace

@@ -1,0 +1,94 @@
+#include "view/projection.h"
+
+#include "view/display_state.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+// The display mode and divisors as at start, before and after each test.
+struct DisplayScope {
+    DisplayScope() { StartDisplayState(); }
+    ~DisplayScope() { StartDisplayState(); }
+};
+
+struct PixelRow {
+    const char* name;
+    int dim;
+    Zahyo v;
+    float X, Y;
+};
+
+void PrintTo(const PixelRow& row, std::ostream* os) { *os << row.name; }
+
+class Projection : public ::testing::TestWithParam<PixelRow> {};
+
+TEST_P(Projection, PutsAVertexOnItsPixel)
+{
+    DisplayScope scope;
+    const PixelRow& r = GetParam();
+    gDim = static_cast<int16_t>(r.dim);
+    float X = 0, Y = 0;
+    ProjectToScreen(r.v, X, Y);
+    EXPECT_EQ(X, r.X);
+    EXPECT_EQ(Y, r.Y);
+    double lx = 0, ly = 0;
+    ProjectToScreenForLine(r.v, lx, ly);
+    EXPECT_EQ(lx, r.X);
+    EXPECT_EQ(ly, r.Y);
+}
+
+// z = 12.5 moves a point 5 units left and 2 down in space: x - z / 2.5, y - z / 6.25.
+INSTANTIATE_TEST_SUITE_P(Table, Projection,
+                         ::testing::Values(PixelRow{"origin", 2, {0, 0, 0}, 160, 160},
+                                           PixelRow{"plane_y_upwards", 2, {1, 2, 0}, 176, 128},
+                                           PixelRow{"plane_ignores_z", 2, {1, 2, 12.5f}, 176, 128},
+                                           PixelRow{"space_without_z", 3, {-1, -2, 0}, 144, 192},
+                                           PixelRow{"space_oblique", 3, {1, 2, 12.5f}, 96, 160},
+                                           PixelRow{"space_behind", 3, {0, 0, -12.5f}, 240, 128}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Projection, PixelsGoBackToPlaneUnits)
+{
+    EXPECT_EQ(PixelToPlaneX(176), 1);
+    EXPECT_EQ(PixelToPlaneY(128), 2);
+    EXPECT_EQ(PixelToPlaneX(0), -10);
+    EXPECT_EQ(PixelToPlaneY(320), -10);
+    for (const float u : {-10.0f, -2.5f, 0.0f, 0.0625f, 7.0f}) {
+        EXPECT_EQ(PixelToPlaneX(PlaneToPixelX(u)), u);
+        EXPECT_EQ(PixelToPlaneY(PlaneToPixelY(u)), u);
+    }
+}
+
+TEST(Projection, ASegmentGoesToPixelsEndByEnd)
+{
+    ScreenLine r{1, 2, -3, -4};
+    SegmentToScreen(r);
+    EXPECT_EQ(r.x1, 176);
+    EXPECT_EQ(r.y1, 128);
+    EXPECT_EQ(r.x2, 112);
+    EXPECT_EQ(r.y2, 224);
+}
+
+// Where single precision overflows the line's end is worked out in double precision.
+TEST(Projection, AVertexBeyondSinglePixelsStillGivesAFiniteLineEnd)
+{
+    DisplayScope scope;
+    double X = 0, Y = 0;
+    gDim = 2;
+    ProjectToScreenForLine({3e38f, -3e38f, 3e38f}, X, Y);
+    EXPECT_DOUBLE_EQ(X, 16 * double(3e38f) + 160);
+    EXPECT_DOUBLE_EQ(Y, 160 + 16 * double(3e38f));
+    gDim = 3;
+    ProjectToScreenForLine({0, 0, 3e38f}, X, Y);
+    EXPECT_DOUBLE_EQ(X, 160 - 16 * (double(3e38f) / 2.5));
+    EXPECT_DOUBLE_EQ(Y, 160 + 16 * (double(3e38f) / 6.25));
+    float fx = 0, fy = 0;
+    ProjectToScreen({0, 0, 3e38f}, fx, fy);
+    EXPECT_TRUE(std::isinf(fx)) << "the single-precision pixel overflows";
+}
+
+} // namespace

@@ -3,6 +3,7 @@
 #include "geometry/curriculum.h"
 #include "geometry/transform.h"
 
+#include <iterator>
 #include <utility>
 
 namespace {
@@ -67,5 +68,6 @@ const MoveDialogLayout& MoveDialogLayoutOf(LessonMove move)
          }, Check(AcceptDilation)},
     };
     // clang-format on
-    return layouts[static_cast<int>(move)];
+    static_assert(std::size(layouts) == kLessonMoveCount);
+    return layouts[static_cast<std::size_t>(move)];
 }

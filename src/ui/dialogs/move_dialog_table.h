@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <vector>
 
 // The moves of the 点や直線を決めて移動 menu, in its order.
 enum class LessonMove { Vector, CentreRotation, LineReflection, PointReflection, Dilation };
+constexpr std::size_t kLessonMoveCount = 5;
 
 // One box of a move's dialog: its object name, its caption (the label's text and the box's
 // accessible name), the stored value it shows and sets (a number, or a count rounded as the

@@ -17,6 +17,8 @@
 
 #include <QUndoStack>
 
+#include <iterator>
+
 namespace {
 
 bool Busy() { return DrawingInProgress::Active(); }
@@ -33,6 +35,7 @@ const struct {
     {ReflectInStoredPoint, PointReflectionReport},
     {RepeatDilation, DilationReport},
 };
+static_assert(std::size(kMoveRuns) == kLessonMoveCount);
 
 } // namespace
 

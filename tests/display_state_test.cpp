@@ -17,15 +17,12 @@ TEST(DisplayState, StartPutsEveryValueBack)
     EXPECT_EQ(gShowNames, kFalse);
 }
 
-TEST(DisplayState, DiscsFollowTheOptionAndAreDrawnWithoutOne)
+TEST(DisplayState, DiscsAreWhatTheOptionLastSet)
 {
-    EXPECT_TRUE(DiscsSelected());
-    bool chosen = false;
-    SetDiscOption([&] { return chosen; });
+    EXPECT_TRUE(DiscsSelected()) << "drawn until an option says otherwise";
+    SetDiscsSelected(false);
     EXPECT_FALSE(DiscsSelected());
-    chosen = true;
-    EXPECT_TRUE(DiscsSelected()) << "read at every drawing";
-    SetDiscOption({});
+    SetDiscsSelected(true);
     EXPECT_TRUE(DiscsSelected());
 }
 

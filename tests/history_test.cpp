@@ -22,6 +22,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSettings>
 #include <QTest>
 #include <QUndoStack>
@@ -67,6 +68,42 @@ TEST(HistoryWindow, ShowsEveryRowAndAClickReturnsThere)
     view->setCurrentIndex(view->model()->index(0, 0));
     EXPECT_EQ(Cood(w), start);
     EXPECT_EQ(Child<QListWidget>(w, "lstZukei")->currentRow(), 0);
+}
+
+// A click on a row several entries back puts each state back in turn, the list following each
+// figure read on the way: it ends on the right entry, scrolled as the single steps scroll it.
+TEST(HistoryWindow, AJumpBackShowsEachFigureReadOnTheWay)
+{
+    TestEnv env(true);
+    // More entries than the list shows at once.
+    QString index;
+    for (int i = 0; i < 16; ++i)
+        index += QStringLiteral("図形%1,%2\n").arg(i).arg(i % 2 ? "flag" : "house");
+    env.WriteSjis("index.dat", index);
+    frmMain w;
+    w.Start();
+    ShowActive(w);
+    auto* list = Child<QListWidget>(w, "lstZukei");
+    const auto scrolled = [list] { return list->verticalScrollBar()->value(); };
+    for (int row : {6, 14, 0}) list->setCurrentRow(row);
+    ASSERT_GT(list->verticalScrollBar()->maximum(), 0);
+    ASSERT_EQ(scrolled(), 0);
+    w.Undo();
+    w.Undo();
+    EXPECT_EQ(list->currentRow(), 6);
+    const int stepByStep = scrolled();
+    EXPECT_GT(stepByStep, 0); // row 14 was shown on the way
+    w.Redo();
+    w.Redo();
+    EXPECT_EQ(list->currentRow(), 0);
+    EXPECT_EQ(scrolled(), 0);
+    w.ShowHistoryWindow();
+    auto* view = Child<QUndoView>(*w.OpenedHistoryWindow(), "lstHistory");
+    view->setCurrentIndex(view->model()->index(1, 0));
+    EXPECT_EQ(w.History().index(), 1);
+    EXPECT_EQ(list->currentRow(), 6);
+    EXPECT_EQ(scrolled(), stepByStep);
+    EXPECT_EQ(w.FigureTitle(), QStringLiteral("図形6"));
 }
 
 TEST(HistoryWindow, FollowsTheZoom)

@@ -14,10 +14,6 @@
 
 namespace {
 
-// The list row and title the main window would report.
-int shownRow = -1;
-QString shownTitle;
-
 struct ChangeCase {
     const char* name;
     // More primitives than a snapshot keeps as a list, so the pictures are kept as pixels.
@@ -37,8 +33,8 @@ const ChangeCase kChanges[] = {
     {"SavedWire", false, [](TestEnv&) { gWireSave = u"BA"; }},
     {"Dim", false, [](TestEnv&) { gDim = 2; }},
     {"Names", false, [](TestEnv&) { gShowNames = kTrue; }},
-    {"ListRow", false, [](TestEnv&) { shownRow = 3; }},
-    {"Title", false, [](TestEnv&) { shownTitle = QStringLiteral("家"); }},
+    {"ListRow", false, [](TestEnv&) { CurrentShownFigure().listRow = 3; }},
+    {"Title", false, [](TestEnv&) { CurrentShownFigure().title = QStringLiteral("家"); }},
     {"PanelLine", false, [](TestEnv&) { PrintLine(QStringLiteral("平行移動")); }},
     {"CoodPixel", false, [](TestEnv& env) { env.cood->PSet(5, 5, qRgb(255, 0, 0)); }},
     {"CoodPosition", false, [](TestEnv& env) { env.cood->SetPosition(3, 4); }},
@@ -63,13 +59,6 @@ TEST_P(SnapshotNotices, EachChangeAndRestoresWhatWasBefore)
 {
     TestEnv env;
     env.CreateAreas();
-    shownRow = -1;
-    shownTitle.clear();
-    SetSnapshotView({[] { return shownRow; }, [] { return shownTitle; },
-                     [](const ProgramSnapshot& s) {
-                         shownRow = s.listRow;
-                         shownTitle = s.title;
-                     }});
     if (GetParam().longPicture)
         for (int i = 0; i < 3000; ++i) env.cood->PSet(i % 300, i / 300, qRgb(0, 0, 255));
     env.cood->SetPosition(1, 1);
@@ -80,7 +69,6 @@ TEST_P(SnapshotNotices, EachChangeAndRestoresWhatWasBefore)
     EXPECT_FALSE(TakeSnapshot() == before);
     RestoreSnapshot(before);
     EXPECT_TRUE(TakeSnapshot() == before);
-    SetSnapshotView({});
 }
 
 INSTANTIATE_TEST_SUITE_P(, SnapshotNotices, ::testing::ValuesIn(kChanges),

@@ -2,6 +2,7 @@
 
 #include "geometry/move.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -9,6 +10,7 @@
 // order (the move's own values in the order its check takes them, then the count where it has
 // one), the same for every front end.
 enum class LessonMove { Vector, CentreRotation, LineReflection, PointReflection, Dilation };
+constexpr std::size_t kLessonMoveCount = 5;
 
 // A move of the menu with how often it runs.
 struct LessonMoveRun {

@@ -1,5 +1,7 @@
 #include "ui/dialogs/move_dialog_table.h"
 
+#include <iterator>
+
 const MoveDialogLayout& MoveDialogLayoutOf(LessonMove move)
 {
     // clang-format off
@@ -41,5 +43,6 @@ const MoveDialogLayout& MoveDialogLayoutOf(LessonMove move)
          }},
     };
     // clang-format on
-    return layouts[static_cast<int>(move)];
+    static_assert(std::size(layouts) == kLessonMoveCount);
+    return layouts[static_cast<std::size_t>(move)];
 }

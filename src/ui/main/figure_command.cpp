@@ -40,16 +40,40 @@ void Record(QUndoStack& stack, std::unique_ptr<FigureCommand> command)
     stack.push(command.release());
 }
 
-FigureCommand* JustPushed(QUndoStack& stack)
+namespace {
+
+// Every entry of the stack is a FigureCommand, pushed by Record.
+const FigureCommand* EntryAt(const QUndoStack& stack, int i)
+{
+    return static_cast<const FigureCommand*>(stack.command(i));
+}
+
+// A push leaves its entry on top; an undo leaves entries above the index, and a redo to the top
+// redoes an entry that was undone before.
+bool TopJustPushed(const QUndoStack& stack)
 {
     const int index = stack.index();
-    // A push leaves its entry on top; an undo leaves entries above the index, and a redo to the
-    // top redoes an entry that was undone before.
-    if (index == 0 || index != stack.count()) return nullptr;
+    return index > 0 && index == stack.count() && !EntryAt(stack, index - 1)->WasUndone();
+}
+
+} // namespace
+
+FigureCommand* JustPushed(QUndoStack& stack)
+{
+    if (!TopJustPushed(stack)) return nullptr;
     // The stack hands its entries out read-only; the one it has just taken is still ours to
-    // complete. Every entry is a FigureCommand, pushed by Record.
-    auto* top = static_cast<FigureCommand*>(const_cast<QUndoCommand*>(stack.command(index - 1)));
-    return top->undone_ ? nullptr : top;
+    // complete.
+    return const_cast<FigureCommand*>(EntryAt(stack, stack.index() - 1));
+}
+
+std::vector<const ProgramSnapshot*> RestoredStates(const QUndoStack& stack, int from)
+{
+    std::vector<const ProgramSnapshot*> states;
+    if (stack.count() == 0 || TopJustPushed(stack)) return states;
+    const int to = stack.index();
+    for (int i = from; i < to; ++i) states.push_back(&EntryAt(stack, i)->After());
+    for (int i = from; i > to; --i) states.push_back(&EntryAt(stack, i - 1)->Before());
+    return states;
 }
 
 QString ListReadText(const QString& title) { return QStringLiteral("読み込み ") + title; }

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QUndoStack;
 
@@ -35,10 +36,10 @@ public:
     bool IsExerciseEntry() const { return kind_ == Kind::Exercise; }
     // Takes the state after the command again: what a listener of its push added belongs to it.
     void TakeStateAfter();
+    // True once the entry has been undone: a later redo of it is not its push.
+    bool WasUndone() const { return undone_; }
 
 private:
-    friend FigureCommand* JustPushed(QUndoStack& stack);
-
     ProgramSnapshot before_;
     ProgramSnapshot after_;
     Kind kind_;
@@ -52,6 +53,10 @@ void Record(QUndoStack& stack, std::unique_ptr<FigureCommand> command);
 // For a listener of the stack's indexChanged: the entry the stack has just taken by a push, or
 // nullptr when the change was an undo, a redo or a clear.
 FigureCommand* JustPushed(QUndoStack& stack);
+// For a listener of the same signal that saw the index at from before: the states the change put
+// back, in the order its undos and redos restored them (one for a single step, one per entry for
+// a jump); none after a push or a clear.
+std::vector<const ProgramSnapshot*> RestoredStates(const QUndoStack& stack, int from);
 
 // The names of the entries that read a figure: "読み込み 家" from the list's title, "読み込み
 // 四角.usd" from a file's path, which names it by its file name alone.

@@ -25,6 +25,7 @@
 #include "ui/main/picture_output.h"
 #include "ui/main/print_preview_loader.h"
 #include "ui/main/print_worksheet.h"
+#include "ui/main/program_snapshot.h"
 #include "ui/main/start_up.h"
 #include "ui/main/worksheet.h"
 #include "ui/main/zoom.h"
@@ -87,25 +88,25 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent)
     lessons_ = std::make_unique<Lessons>(*this, *pctCood);
     // clang-format off
     MainHandlers handlers{.undo = [this] { Undo(); },
-                            .redo = [this] { Redo(); },
-                            .showHistory = [this] { ShowHistoryWindow(); },
-                            .print = [this] { PreviewPrint(); },
-                            .paceFast = [this] { ChoosePace(Pace::Fast); },
-                            .paceNormal = [this] { ChoosePace(Pace::Normal); },
-                            .paceSlow = [this] { ChoosePace(Pace::Slow); },
-                            .copy = [this] { CopyToClipboard(); },
-                            .exportPicture = [this] { ExportToFile(); },
-                            .zoomIn = [this] { ZoomIn(); },
-                            .zoomOut = [this] { ZoomOut(); },
-                            .resetZoom = [this] { ResetZoom(); },
-                            .fullScreen = [this] { ToggleFullScreen(); },
-                            .leaveFullScreen = [this] { LeaveFullScreen(); },
-                            .help = [this] { cmdHelp_Click(); },
-                            .load = [this] { cmdLoad_Click(); },
-                            .save = [this] { cmdSave_Click(); },
-                            .quit = [this] { cmdEnd_Click(); },
-                            .openMenu = [this] { OpenContextMenu(); },
-                            .zoomTo = [this](int percent) { ShowZoom(percent); }};
+                          .redo = [this] { Redo(); },
+                          .showHistory = [this] { ShowHistoryWindow(); },
+                          .print = [this] { PreviewPrint(); },
+                          .paceFast = [this] { ChoosePace(Pace::Fast); },
+                          .paceNormal = [this] { ChoosePace(Pace::Normal); },
+                          .paceSlow = [this] { ChoosePace(Pace::Slow); },
+                          .copy = [this] { CopyToClipboard(); },
+                          .exportPicture = [this] { ExportToFile(); },
+                          .zoomIn = [this] { ZoomIn(); },
+                          .zoomOut = [this] { ZoomOut(); },
+                          .resetZoom = [this] { ResetZoom(); },
+                          .fullScreen = [this] { ToggleFullScreen(); },
+                          .leaveFullScreen = [this] { LeaveFullScreen(); },
+                          .help = [this] { cmdHelp_Click(); },
+                          .load = [this] { cmdLoad_Click(); },
+                          .save = [this] { cmdSave_Click(); },
+                          .quit = [this] { cmdEnd_Click(); },
+                          .openMenu = [this] { OpenContextMenu(); },
+                          .zoomTo = [this](int percent) { ShowZoom(percent); }};
     // clang-format on
     lessons_->AddHandlers(handlers);
     actions_ = std::make_unique<MainActions>(*this, handlers);
@@ -121,23 +122,13 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent)
 
     history_ = new QUndoStack(this);
     history_->setUndoLimit(kUndoLimit);
+    connect(history_, &QUndoStack::indexChanged, this, [this] { ShowRestoredStates(); });
     for (auto signal : {&QUndoStack::canUndoChanged, &QUndoStack::canRedoChanged})
         connect(history_, signal, this, [this] { ShowUndoTexts(); });
     for (auto signal : {&QUndoStack::undoTextChanged, &QUndoStack::redoTextChanged})
         connect(history_, signal, this, [this] { ShowUndoTexts(); });
     lessons_->Attach(*history_, *actions_);
     ShowUndoTexts();
-    SetSnapshotView({[this] { return shownRow_; }, [this] { return figureTitle_; },
-                     [this](const ProgramSnapshot& s) {
-                         shownRow_ = s.listRow;
-                         figureTitle_ = s.title;
-                         const QSignalBlocker blockList(lstZukei);
-                         lstZukei->setCurrentRow(s.listRow);
-                         const QSignalBlocker block2D(opt2D), block3D(opt3D);
-                         (s.flags.dim == 2 ? opt2D : opt3D)->setChecked(true);
-                         const QSignalBlocker blockOn(optNameOn), blockOff(optNameOff);
-                         (s.flags.showNames ? optNameOn : optNameOff)->setChecked(true);
-                     }});
 }
 
 frmMain::~frmMain()
@@ -145,7 +136,6 @@ frmMain::~frmMain()
     SetDisplayModeSelector(nullptr);
     // Without the window's option the discs are drawn.
     SetDiscsSelected(true);
-    SetSnapshotView({});
     // The history goes before the actions whose texts it updates.
     historyWindow_.reset();
     delete history_;
@@ -363,8 +353,7 @@ void frmMain::lstZukei_Click()
     auto entry =
         std::make_unique<FigureCommand>(ListReadText(title), FigureCommand::Kind::ReadsFigure);
     if (!ShowListedFigure(row, title)) return;
-    shownRow_ = row;
-    figureTitle_ = title;
+    CurrentShownFigure() = {row, title};
     Record(*history_, std::move(entry));
 }
 
@@ -499,7 +488,7 @@ void frmMain::OpenFigureFile(const QString& path)
     auto entry =
         std::make_unique<FigureCommand>(FileReadText(path), FigureCommand::Kind::ReadsFigure);
     if (!LoadFigureFile(path)) return;
-    figureTitle_ = Q(FigureFileTitle(V(path)));
+    CurrentShownFigure().title = Q(FigureFileTitle(V(path)));
     Record(*history_, std::move(entry));
 }
 
@@ -540,6 +529,25 @@ void frmMain::RecordRun(const QString& text, void (*run)())
     Record(*history_, std::move(entry));
 }
 
+QString frmMain::FigureTitle() const { return CurrentShownFigure().title; }
+
+void frmMain::ShowRestoredStates()
+{
+    const int from = shownIndex_;
+    shownIndex_ = history_->index();
+    for (const ProgramSnapshot* s : RestoredStates(*history_, from)) ShowRestored(*s);
+}
+
+void frmMain::ShowRestored(const ProgramSnapshot& s)
+{
+    const QSignalBlocker blockList(lstZukei);
+    lstZukei->setCurrentRow(s.shown.listRow);
+    const QSignalBlocker block2D(opt2D), block3D(opt3D);
+    (s.flags.dim == 2 ? opt2D : opt3D)->setChecked(true);
+    const QSignalBlocker blockOn(optNameOn), blockOff(optNameOff);
+    (s.flags.showNames ? optNameOn : optNameOff)->setChecked(true);
+}
+
 // "元に戻す: 平行移動( 2, 0, 0) ×3"; the entries are disabled when there is nothing to do.
 void frmMain::ShowUndoTexts()
 {
@@ -574,7 +582,7 @@ void frmMain::PreviewPrint()
     OpenPrintPreview(
         PrintModulePath(), this,
         [this](QPagedPaintDevice& page) {
-            PrintWorksheet(page, CurrentWorksheet(*history_, figureTitle_));
+            PrintWorksheet(page, CurrentWorksheet(*history_, FigureTitle()));
         },
         ShowModal, PassFocusBeforeHiding);
 }

@@ -15,6 +15,7 @@ class QPushButton;
 class QRadioButton;
 class QScrollBar;
 class QUndoStack;
+struct ProgramSnapshot;
 class Lessons;
 class frmHelp;
 class HistoryWindow;
@@ -74,7 +75,7 @@ public:
     // What LOAD does once its dialog has given a path: read, draw, and record the entry.
     void OpenFigureFile(const QString& path);
     // The title of the figure read last: the list entry, or the path of the file.
-    QString FigureTitle() const { return figureTitle_; }
+    QString FigureTitle() const;
 
     // Beyond the layout, reached by shortcuts and the context menu.
     void CopyToClipboard();
@@ -129,6 +130,10 @@ private:
     void RecordStep(int (*repeat)(), std::u16string (*report)());
     void RecordRun(const QString& text, void (*run)());
     void ShowUndoTexts();
+    // After an undo or a redo: the list and the option buttons show each state put back, one
+    // after the other as the entries ran, without running their handlers.
+    void ShowRestoredStates();
+    void ShowRestored(const ProgramSnapshot& s);
 
     QLabel* lblZukei = nullptr;
     QListWidget* lstZukei = nullptr;
@@ -151,11 +156,10 @@ private:
     std::unique_ptr<frmHelp> help_;
     QUndoStack* history_ = nullptr;
     std::unique_ptr<Lessons> lessons_;
-    // The list entry whose figure was read last: the selection an undo goes back to.
-    int shownRow_ = -1;
+    // The history's index the list and the options show.
+    int shownIndex_ = 0;
     std::unique_ptr<MainActions> actions_;
     // The zoom to go back to when full screen ends.
     int zoomBeforeFullScreen_ = 100;
-    QString figureTitle_;
     std::unique_ptr<HistoryWindow> historyWindow_;
 };

@@ -16,6 +16,8 @@
 
 #include <QUndoStack>
 
+#include <iterator>
+
 namespace {
 
 bool Busy() { return DrawingInProgress::Active(); }

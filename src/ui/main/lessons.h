@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/dialogs/move_dialog_table.h"
+
 #include <array>
 #include <memory>
 
@@ -10,7 +12,6 @@ class QWidget;
 struct LessonOptions;
 struct MainHandlers;
 enum class ExerciseKind;
-enum class LessonMove;
 
 // What the main window offers the lessons on 図形の移動 beyond the Parts' window: the moves of the
 // 点や直線を決めて移動 submenu, the 練習問題 submenu with the scoring of a running exercise, and
@@ -53,6 +54,6 @@ private:
     QUndoStack* history_ = nullptr;
     MainActions* actions_ = nullptr;
     // Each move's dialog, made on first use and kept.
-    std::array<std::unique_ptr<MoveDialog>, 5> dialogs_;
+    std::array<std::unique_ptr<MoveDialog>, kLessonMoveCount> dialogs_;
     bool solvedByPush_ = false;
 };

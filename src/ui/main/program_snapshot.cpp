@@ -5,15 +5,13 @@
 #include "display/formula_panel.h"
 #include "view/display_state.h"
 
-namespace {
-
-SnapshotView& View()
+ShownFigure& CurrentShownFigure()
 {
-    static SnapshotView view;
-    return view;
+    static ShownFigure shown;
+    return shown;
 }
 
-} // namespace
+void StartShownFigure() { CurrentShownFigure() = ShownFigure{}; }
 
 ProgramSnapshot TakeSnapshot()
 {
@@ -24,8 +22,7 @@ ProgramSnapshot TakeSnapshot()
     s.cood = SavePicture(CoodArea());
     s.shiki = SavePicture(ShikiArea());
     s.panelLines = FormulaPanelLines();
-    if (View().listRow) s.listRow = View().listRow();
-    if (View().title) s.title = View().title();
+    s.shown = CurrentShownFigure();
     s.exercise = CurrentExercise();
     s.positions = FigureDrawnPositions();
     return s;
@@ -40,9 +37,7 @@ void RestoreSnapshot(const ProgramSnapshot& s)
     RestorePicture(CoodArea(), s.cood);
     RestorePicture(ShikiArea(), s.shiki);
     RestoreFormulaPanelLines(s.panelLines);
+    CurrentShownFigure() = s.shown;
     CurrentExercise() = s.exercise;
     FigureDrawnPositions() = s.positions;
-    if (View().show) View().show(s);
 }
-
-void SetSnapshotView(SnapshotView view) { View() = std::move(view); }

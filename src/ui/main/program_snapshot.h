@@ -9,7 +9,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 
 // A figure as the model holds it: vertices, count and wire.
 using FigureState = Figure;
@@ -22,9 +21,22 @@ struct DisplayFlags {
     bool operator==(const DisplayFlags&) const = default;
 };
 
+// The figure read last: its entry in the main window's list (-1 for none, and kept when a file is
+// read) and its title (the entry's, or the file's name).
+struct ShownFigure {
+    int listRow = -1;
+    QString title;
+
+    bool operator==(const ShownFigure&) const = default;
+};
+
+// The one ShownFigure: the main window sets it as it reads a figure, a snapshot keeps it, and the
+// window shows the one an undo or a redo put back. StartShownFigure: none read yet.
+ShownFigure& CurrentShownFigure();
+void StartShownFigure();
+
 // Everything a command of the main window can change: the figure and its saved copy, the display
-// flags, both pictures with the panel's lines, the figure list's selection with the title of
-// the figure read last, and the exercise in progress.
+// flags, both pictures with the panel's lines, the figure read last, and the exercise in progress.
 struct ProgramSnapshot {
     FigureState figure;
     FigureState saved;
@@ -32,8 +44,7 @@ struct ProgramSnapshot {
     PictureSnapshot cood;
     PictureSnapshot shiki;
     QStringList panelLines;
-    int listRow = -1;
-    QString title;
+    ShownFigure shown;
     Exercise exercise;
     DrawnPositions positions;
 
@@ -42,12 +53,3 @@ struct ProgramSnapshot {
 
 ProgramSnapshot TakeSnapshot();
 void RestoreSnapshot(const ProgramSnapshot& snapshot);
-
-// The main window's part: reading its list selection and the title of the figure read last, and
-// showing a restored state on its list and option buttons without running their handlers.
-struct SnapshotView {
-    std::function<int()> listRow;
-    std::function<QString()> title;
-    std::function<void(const ProgramSnapshot&)> show;
-};
-void SetSnapshotView(SnapshotView view);

@@ -7,6 +7,7 @@
 #include "geometry/exercise.h"
 #include "geometry/transform.h"
 #include "model/figure.h"
+#include "ui/main/program_snapshot.h"
 #include "view/display_state.h"
 
 void StartProgramState()
@@ -19,4 +20,5 @@ void StartProgramState()
     StartCompositeParameters();
     StartCurriculumParameters();
     StartExerciseState();
+    StartShownFigure();
 }

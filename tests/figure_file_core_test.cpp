@@ -15,14 +15,13 @@
 
 namespace {
 
-// The display mode the reader chose, for the life of the object.
+// The display mode the figure read fits; 0 until a read succeeds.
 struct SelectedMode {
     int dim = 0;
-    SelectedMode()
+    void Read(bool ok)
     {
-        SetDisplayModeSelector([this](int d) { dim = d; });
+        if (ok) dim = FigureIsFlat() ? 2 : 3;
     }
-    ~SelectedMode() { SetDisplayModeSelector(nullptr); }
 };
 
 // "A-B" and n label and coordinate lines, vertex i at (i, 0, 0), then the rest.
@@ -55,7 +54,10 @@ TEST_P(ReadableBytes, BecomeTheCommittedFigureInTheModeThatFits)
     ScriptedMessageBoxes boxes;
     SelectedMode mode;
     const ReadRow& r = GetParam();
-    ASSERT_TRUE(ReadFigureBytes(u"f.usd", r.bytes));
+    const bool ok = ReadFigureBytes(u"f.usd", r.bytes);
+    mode.Read(ok);
+    ASSERT_TRUE(ok);
+    ShowVerticesLeftOut();
     EXPECT_EQ(ToUtf8(gWire), r.wire);
     ASSERT_EQ(gChoutenCount, r.count);
     const int first = r.count - static_cast<int>(r.vertices.size());
@@ -115,7 +117,9 @@ TEST_P(DamagedBytes, NameThePathAndChangeNothing)
     SetFigure({{1, 1}, {2, 1}, {2, 2}}, "A-B-C-A");
     gChouten[0].x = 7; // moved since it was read
     const Figure current = CurrentFigure(), saved = SavedFigure();
-    EXPECT_FALSE(ReadFigureBytes(u"bad.usd", GetParam().bytes));
+    const bool ok = ReadFigureBytes(u"bad.usd", GetParam().bytes);
+    mode.Read(ok);
+    EXPECT_FALSE(ok);
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_EQ(ToUtf8(boxes.Boxes()[0].text), "bad.usdのデータ構造が異常です。");
     EXPECT_EQ(ToUtf8(boxes.Boxes()[0].title), "確認");
@@ -165,7 +169,9 @@ TEST(FigureFile, ASavedFigureReadsBackAsItWasHeld)
     ASSERT_TRUE(EncodeTextLines(FigureFileLines(), expected));
     EXPECT_EQ(store.files[u"f.usd"], expected);
     SetFigure({{9, 9}}, "A");
-    ASSERT_TRUE(ReadFigureFile(u"f.usd"));
+    const bool ok = ReadFigureFile(u"f.usd");
+    mode.Read(ok);
+    ASSERT_TRUE(ok);
     EXPECT_EQ(CurrentFigure().count, written.count);
     for (int i = 0; i < written.count; ++i) {
         EXPECT_EQ(gChouten[i].x, written.vertices[i].x) << i;

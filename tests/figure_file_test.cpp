@@ -19,11 +19,8 @@ namespace {
 
 class FigureFileTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        SetDisplayModeSelector([this](int dim) { selected = dim; });
-    }
-    void TearDown() override { SetDisplayModeSelector(nullptr); }
+    // The display mode the figure read fits: 2 when it is flat.
+    static int Fits() { return FigureIsFlat() ? 2 : 3; }
 
     // A figure on screen that the learner has transformed since its load.
     void ShownFigure()
@@ -41,7 +38,6 @@ protected:
     }
 
     LogicEnv env;
-    int selected = 0;
 };
 
 TEST_F(FigureFileTest, ReadsWireAndVerticesAndChoosesTheMode)
@@ -56,11 +52,11 @@ TEST_F(FigureFileTest, ReadsWireAndVerticesAndChoosesTheMode)
     EXPECT_FLOAT_EQ(gChouten[2].x, 1e-5f);
     EXPECT_EQ(gChoutenCountSave, 3);
     EXPECT_EQ(gWireSave, gWire);
-    EXPECT_EQ(selected, 2);
+    EXPECT_EQ(Fits(), 2);
 
     env.WriteSjis("solid.dat", "A-B\nlabel\n 0, 0, 0\nanything\n 1, 1, .5\n");
     ASSERT_TRUE(ReadFigureFile(U(env.PathOf("solid.dat"))));
-    EXPECT_EQ(selected, 3);
+    EXPECT_EQ(Fits(), 3);
     EXPECT_TRUE(boxes.Boxes().empty());
 }
 
@@ -71,7 +67,7 @@ TEST_F(FigureFileTest, OnlyAWireLineIsAnEmptyFlatFigure)
     ASSERT_TRUE(ReadFigureFile(U(env.PathOf("w.dat"))));
     EXPECT_EQ(gChoutenCount, 0);
     EXPECT_EQ(gWire, QStringLiteral("@"));
-    EXPECT_EQ(selected, 2);
+    EXPECT_EQ(Fits(), 2);
 }
 
 const QString kTooManyVertices =
@@ -80,8 +76,6 @@ const QString kTooManyVertices =
 TEST_F(FigureFileTest, ReadsAtMost45VerticesAndSaysSoOnceAfterReading)
 {
     ScriptedMessageBoxes boxes;
-    size_t boxesWhenModeSelected = 99;
-    SetDisplayModeSelector([&](int) { boxesWhenModeSelected = boxes.Boxes().size(); });
     QString text = QStringLiteral("A-B\n");
     for (int i = 0; i < 50; ++i) text += QStringLiteral("L\n %1, 0, 0\n").arg(i);
     env.WriteSjis("many.dat", text);
@@ -89,7 +83,10 @@ TEST_F(FigureFileTest, ReadsAtMost45VerticesAndSaysSoOnceAfterReading)
     EXPECT_EQ(gChoutenCount, 45);
     EXPECT_EQ(gChouten[44].x, 44);
     EXPECT_EQ(gChoutenCountSave, 45);
-    EXPECT_EQ(boxesWhenModeSelected, 0u);
+    // The caller shows the figure first, then tells of the loss.
+    EXPECT_TRUE(boxes.Boxes().empty());
+    EXPECT_TRUE(VerticesLeftOut());
+    ShowVerticesLeftOut();
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_EQ(boxes.Boxes()[0].text, kTooManyVertices);
     EXPECT_EQ(boxes.Boxes()[0].title, kAppTitle);
@@ -124,6 +121,8 @@ TEST_P(ReadableFigureFile, ReadsTheUsedLines)
     EXPECT_EQ(gChoutenCount, GetParam().count);
     if (GetParam().count > 0) { EXPECT_EQ(gChouten[GetParam().count - 1].x, GetParam().lastX); }
     EXPECT_EQ(gWire, QStringLiteral("A-B"));
+    EXPECT_EQ(VerticesLeftOut(), GetParam().saysVerticesWereLeft);
+    ShowVerticesLeftOut();
     EXPECT_EQ(boxes.Texts(),
               GetParam().saysVerticesWereLeft ? QStringList{kTooManyVertices} : QStringList());
 }
@@ -165,7 +164,6 @@ TEST_P(DamagedFigureFile, ShowsTheMessageAndChangesNothing)
     EXPECT_EQ(boxes.Boxes()[0].icon, MsgIcon::Stop);
     EXPECT_EQ(boxes.Boxes()[0].buttons, MsgButtons::OK);
     ExpectShownFigureUntouched();
-    EXPECT_EQ(selected, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -192,7 +190,7 @@ TEST_F(FigureFileTest, TheReaderOverBytesInMemoryNamesThePathItIsGiven)
     EXPECT_EQ(gChoutenCount, 2);
     EXPECT_EQ(gChouten[1].y, 4);
     EXPECT_EQ(gChoutenSave[0].z, 0.5f);
-    EXPECT_EQ(selected, 3);
+    EXPECT_EQ(Fits(), 3);
     ShownFigure();
     EXPECT_FALSE(ReadFigureBytes(u"mem.usd", "A-B\r\nA\r\n"));
     EXPECT_EQ(boxes.Texts(), QStringList{QStringLiteral("mem.usdのデータ構造が異常です。")});
@@ -257,7 +255,7 @@ TEST_F(FigureFileTest, FortyFiveVerticesWrite91LinesAndReadBack)
         EXPECT_EQ(NumberText(gChouten[i].y), NumberText(written[i].y));
         EXPECT_EQ(NumberText(gChouten[i].z), NumberText(written[i].z));
     }
-    EXPECT_EQ(selected, 3);
+    EXPECT_EQ(Fits(), 3);
 }
 
 TEST_F(FigureFileTest, WritesLettersOnLabelLinesAndTheWireAsHeld)
@@ -274,7 +272,7 @@ TEST_F(FigureFileTest, WritesLettersOnLabelLinesAndTheWireAsHeld)
     ASSERT_TRUE(ReadFigureFile(U(env.PathOf("empty.usd"))));
     EXPECT_EQ(gChoutenCount, 0);
     EXPECT_EQ(gWire, QString());
-    EXPECT_EQ(selected, 2);
+    EXPECT_EQ(Fits(), 2);
 }
 
 TEST_F(FigureFileTest, AFlatFigureTurnedAboutXReadsBackAsSolid)
@@ -283,7 +281,7 @@ TEST_F(FigureFileTest, AFlatFigureTurnedAboutXReadsBackAsSolid)
     ASSERT_TRUE(RotateAboutAxis(90, 1, 0, 0));
     ASSERT_TRUE(WriteFigureFile(U(env.PathOf("turned.usd"))));
     ASSERT_TRUE(ReadFigureFile(U(env.PathOf("turned.usd"))));
-    EXPECT_EQ(selected, 3);
+    EXPECT_EQ(Fits(), 3);
 }
 
 struct SaveFailure {

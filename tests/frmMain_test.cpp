@@ -158,6 +158,36 @@ TEST(frmMain, EachClickOnTheListReadsItsFigureOnceAndCtrlClickKeepsTheChoice)
     EXPECT_TRUE(boxes.Boxes().empty());
 }
 
+// A file of more than 45 vertices: the window shows the mode that fits the figure before it tells
+// of the vertices left out, and draws after that.
+TEST(frmMain, AFigureReadShowsItsModeBeforeTellingOfVerticesLeftOut)
+{
+    TestEnv env(true);
+    ScriptedMessageBoxes boxes;
+    frmMain w;
+    w.Start();
+    auto* opt2D = Child<QRadioButton>(w, "opt2D");
+    auto* opt3D = Child<QRadioButton>(w, "opt3D");
+    opt3D->click();
+    ASSERT_EQ(gDim, 3);
+    QString text = QStringLiteral("A-B\n");
+    for (int i = 0; i < 50; ++i) text += QStringLiteral("L\n %1, 1, 0\n").arg(i % 9);
+    env.WriteSjis("many.usd", text);
+    bool flatWhenTold = false;
+    QString panelWhenTold;
+    const MessageBoxHandler before = SetMessageBoxHandler([&](const MessageBoxRequest&) {
+        flatWhenTold = opt2D->isChecked() && gDim == 2;
+        panelWhenTold = FormulaPanelText();
+        return MsgAnswer::OK;
+    });
+    w.OpenFigureFile(env.PathOf("many.usd"));
+    SetMessageBoxHandler(before);
+    EXPECT_TRUE(flatWhenTold);
+    EXPECT_NE(panelWhenTold, env.PathOf("many.usd")) << "told before the figure was drawn";
+    EXPECT_EQ(FormulaPanelText(), env.PathOf("many.usd"));
+    EXPECT_EQ(gChoutenCount, 45);
+}
+
 TEST(frmMain, StartsWithoutALibrary)
 {
     TestEnv env;

@@ -72,3 +72,10 @@ void SetSavedFigure(const Figure& f)
     gChoutenCountSave = f.count;
     gWireSave = f.wire;
 }
+
+bool FigureIsFlat()
+{
+    for (int i = 0; i < VerticesInUse(); ++i)
+        if (gChouten[i].z != 0.0f) return false;
+    return true;
+}

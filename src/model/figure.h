@@ -53,5 +53,7 @@ void RevertVertices();
 // Count, wire and vertices := the saved copy.
 void RevertFigure();
 
+// Every vertex in use lies in the plane z = 0 (true for a figure of none): shown in 2D.
+bool FigureIsFlat();
 // The one-character name of vertex i: the character with code 65 + i.
 char16_t VertexLetter(int i);

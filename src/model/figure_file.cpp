@@ -10,10 +10,11 @@
 
 namespace {
 
-DisplayModeSelector& Selector()
+// The last read left vertex pairs beyond the 45th out.
+bool& LeftOut()
 {
-    static DisplayModeSelector selector;
-    return selector;
+    static bool leftOut = false;
+    return leftOut;
 }
 
 bool ParseCoordinateLine(std::string_view bytes, Zahyo& v)
@@ -70,7 +71,14 @@ std::u16string DamagedNumberMessage(const std::u16string& action)
     return u"座標が大きすぎるか数値ではないため、" + action + u"できません。";
 }
 
-void SetDisplayModeSelector(DisplayModeSelector selector) { Selector() = std::move(selector); }
+bool VerticesLeftOut() { return LeftOut(); }
+
+void ShowVerticesLeftOut()
+{
+    // A later SAVE writes only what was read: the learner hears of the loss once, here.
+    if (LeftOut())
+        ShowMessage(u"頂点が 45 個を超えているため、46 個目からは読み込みませんでした。");
+}
 
 bool ReadFigureFile(const std::u16string& path)
 {
@@ -96,18 +104,11 @@ bool ReadFigureBytes(const std::u16string& path, std::string_view data)
         ShowDamagedFigureFile(path);
         return false;
     }
-    bool flat = true;
-    for (int i = 0; i < count; ++i) {
-        gChouten[i] = table[i];
-        if (table[i].z != 0.0f) flat = false;
-    }
+    for (int i = 0; i < count; ++i) gChouten[i] = table[i];
     gWire = wire;
     gChoutenCount = static_cast<int16_t>(count);
     CommitFigure();
-    if (Selector()) Selector()(flat ? 2 : 3);
-    // A later SAVE writes only what was read: the learner hears of the loss once, here.
-    if (moreVertices)
-        ShowMessage(u"頂点が 45 個を超えているため、46 個目からは読み込みませんでした。");
+    LeftOut() = moreVertices;
     return true;
 }
 

@@ -1,15 +1,14 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-// Reads a figure file into the current figure and commits it, then selects the display mode
-// that fits (2 when every z is 0, otherwise 3) through the selector. On failure the user has
-// been told and the current figure is unchanged: a damaged file is read completely before
-// anything is replaced. A file of more than 45 vertex pairs reads the first 45 and, once read,
-// says that the rest were left.
+// Reads a figure file into the current figure and commits it. On failure the user has been
+// told and the current figure is unchanged: a damaged file is read completely before anything
+// is replaced. A file of more than 45 vertex pairs reads the first 45; VerticesLeftOut() then
+// says so until the next read. The caller then shows the figure in the display mode that fits
+// it (FigureIsFlat) and tells of the vertices left out (ShowVerticesLeftOut), in that order.
 bool ReadFigureFile(const std::u16string& path);
 // The same reader over the bytes of the file at path (which the messages name).
 bool ReadFigureBytes(const std::u16string& path, std::string_view data);
@@ -25,6 +24,8 @@ std::vector<std::u16string> FigureFileLines();
 // "座標が大きすぎるか数値ではないため、" + action + "できません。" (action "保存" when saving).
 std::u16string DamagedNumberMessage(const std::u16string& action);
 
-// The main window's display-mode buttons; selecting one sets the mode as a click does.
-using DisplayModeSelector = std::function<void(int dim)>;
-void SetDisplayModeSelector(DisplayModeSelector selector);
+// The last successful read left vertex pairs beyond the 45th out.
+bool VerticesLeftOut();
+// Tells the user, once the figure is shown, when the last read left vertices out: a later SAVE
+// writes only what was read.
+void ShowVerticesLeftOut();

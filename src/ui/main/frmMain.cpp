@@ -113,13 +113,6 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent)
     // Built at a zoom chosen before it existed: the fonts and pictures follow it too.
     ApplyZoom(this);
 
-    SetDisplayModeSelector([this](int dim) {
-        QRadioButton* option = dim == 2 ? opt2D : opt3D;
-        option->setChecked(true);
-        if (dim == 2) opt2D_Click();
-        else opt3D_Click();
-    });
-
     history_ = new QUndoStack(this);
     history_->setUndoLimit(kUndoLimit);
     connect(history_, &QUndoStack::indexChanged, this, [this] { ShowRestoredStates(); });
@@ -133,7 +126,6 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent)
 
 frmMain::~frmMain()
 {
-    SetDisplayModeSelector(nullptr);
     // Without the window's option the discs are drawn.
     SetDiscsSelected(true);
     // The history goes before the actions whose texts it updates.
@@ -352,7 +344,7 @@ void frmMain::lstZukei_Click()
     const QString title = lstZukei->item(row)->text();
     auto entry =
         std::make_unique<FigureCommand>(ListReadText(title), FigureCommand::Kind::ReadsFigure);
-    if (!ShowListedFigure(row, title)) return;
+    if (!ShowListedFigure(row, title, [this](int dim) { SelectDisplayMode(dim); })) return;
     CurrentShownFigure() = {row, title};
     Record(*history_, std::move(entry));
 }
@@ -364,6 +356,14 @@ void frmMain::hsbTangen_Change()
 {
     SetTwipsGeometry(lstZukei,
                      QRect(kListTwips.topLeft(), QSize(hsbTangen->value(), kListTwips.height())));
+}
+
+void frmMain::SelectDisplayMode(int dim)
+{
+    QRadioButton* option = dim == 2 ? opt2D : opt3D;
+    option->setChecked(true);
+    if (dim == 2) opt2D_Click();
+    else opt3D_Click();
 }
 
 void frmMain::opt2D_Click() { gDim = 2; }
@@ -487,7 +487,7 @@ void frmMain::OpenFigureFile(const QString& path)
     if (Busy() || path.isEmpty()) return;
     auto entry =
         std::make_unique<FigureCommand>(FileReadText(path), FigureCommand::Kind::ReadsFigure);
-    if (!LoadFigureFile(path)) return;
+    if (!LoadFigureFile(path, [this](int dim) { SelectDisplayMode(dim); })) return;
     CurrentShownFigure().title = Q(FigureFileTitle(V(path)));
     Record(*history_, std::move(entry));
 }

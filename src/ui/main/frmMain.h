@@ -38,6 +38,8 @@ public:
     void lstZukei_Click();
     void lblZukei_Click();
     void hsbTangen_Change();
+    // The option of mode dim checked, as a click does.
+    void SelectDisplayMode(int dim);
     void opt2D_Click();
     void opt3D_Click();
     void optNameOn_Click();

@@ -182,16 +182,30 @@ int RunCompositeSequence()
     return passes;
 }
 
-bool LoadFigureFile(const QString& path)
+namespace {
+
+// The order the reader always kept: the mode, the message of vertices left out, the drawing.
+void ShowReadFigure(const QString& caption, const SelectDisplayMode& select)
+{
+    const int dim = FigureIsFlat() ? 2 : 3;
+    if (select) select(dim);
+    else gDim = static_cast<int16_t>(dim);
+    ShowVerticesLeftOut();
+    ShowNewFigure(caption);
+}
+
+} // namespace
+
+bool LoadFigureFile(const QString& path, const SelectDisplayMode& select)
 {
     if (path.isEmpty() || !ReadFigureFile(U(path))) return false;
-    ShowNewFigure(path);
+    ShowReadFigure(path, select);
     return true;
 }
 
-bool ShowListedFigure(int row, const QString& title)
+bool ShowListedFigure(int row, const QString& title, const SelectDisplayMode& select)
 {
     if (!LoadSelectedFigure(row)) return false;
-    ShowNewFigure(title);
+    ShowReadFigure(title, select);
     return true;
 }

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 // What the main window's buttons do, as plain routines over the program-wide state.
 
 // noAsk true: erase and draw the empty frame. false: ask "画面を消してもいいですか。" first.
@@ -36,8 +38,13 @@ int RepeatDilation(); // lessonMoves.dilationCount times
 // about (its centre or its line) and its report line wrapped to the panel.
 int RepeatLessonMove(int count, const Move& move);
 int RunCompositeSequence(); // gCmd gNrepeat times, then the summary
-// LOAD: reads path; on success erases, draws, prints the path and returns true.
-bool LoadFigureFile(const QString& path);
-// A figure chosen in the list: reads the list's entry row and shows it with its title; false
-// (nothing changed) when it could not be read.
-bool ShowListedFigure(int row, const QString& title);
+// The display mode a figure just read is shown in: the window's option buttons, told of the mode
+// that fits the figure (2 for a flat one, otherwise 3), set it as a click does; without them the
+// mode is set alone.
+using SelectDisplayMode = std::function<void(int dim)>;
+// LOAD: reads path; on success selects the mode, tells of vertices left out, erases, draws,
+// prints the path and returns true.
+bool LoadFigureFile(const QString& path, const SelectDisplayMode& select = {});
+// A figure chosen in the list: reads the list's entry row and shows it as LOAD does, with its
+// title; false (nothing changed) when it could not be read.
+bool ShowListedFigure(int row, const QString& title, const SelectDisplayMode& select = {});

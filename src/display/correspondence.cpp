@@ -1,8 +1,8 @@
 #include "display/correspondence.h"
 
 #include "display/display_areas.h"
-#include "display/lesson_options.h"
 #include "raster/segment_clip.h"
+#include "scene/lesson_options.h"
 #include "view/display_state.h"
 #include "view/projection.h"
 #include "widgets/picture_area.h"

@@ -2,13 +2,13 @@
 // 100 % and at 300 %: what a zoom change, a copy or an export costs. The passes turn the figure
 // once round the z axis, so every pass stays in view and none repeats the one before.
 #include "display/display_areas.h"
-#include "display/figure_render.h"
 #include "geometry/composite.h"
 #include "geometry/transform.h"
 #include "model/figure.h"
 #include "model/figure_index.h"
 #include "platform/message_box.h"
 #include "platform/program_folder.h"
+#include "scene/figure_render.h"
 #include "ui/main/main_routines.h"
 #include "widgets/picture_area.h"
 

@@ -2,12 +2,12 @@
 // drawn in the real main window (off screen unless QT_QPA_PLATFORM says otherwise): prints the
 // time taken and the resident memory along the way.
 #include "display/display_areas.h"
-#include "display/figure_render.h"
 #include "geometry/composite.h"
 #include "geometry/transform.h"
 #include "model/figure.h"
 #include "platform/message_box.h"
 #include "platform/program_folder.h"
+#include "scene/figure_render.h"
 #include "ui/main/frmMain.h"
 #include "ui/main/main_routines.h"
 #include "widgets/app_setup.h"

@@ -2,12 +2,12 @@
 // segments and discs drawn by a plain QPainter into a QImage. Run under an X server to see the
 // cost of bringing the screen up to date.
 #include "desktop_platform/qt_text.h"
-#include "display/figure_render.h"
 #include "geometry/composite.h"
 #include "geometry/transform.h"
 #include "model/figure.h"
 #include "platform/message_box.h"
 #include "platform/program_folder.h"
+#include "scene/figure_render.h"
 #include "ui/main/frmMain.h"
 #include "view/palette.h"
 #include "view/projection.h"

@@ -2,10 +2,10 @@
 // how long the drawing takes and how long the window waits at most between two rounds of its
 // messages meanwhile (a 1 ms timer counts them). Run under an X server to see the screen's share.
 #include "desktop_platform/qt_text.h"
-#include "display/figure_render.h"
 #include "model/figure.h"
 #include "platform/message_box.h"
 #include "platform/program_folder.h"
+#include "scene/figure_render.h"
 #include "ui/main/frmMain.h"
 
 #include <QApplication>

@@ -3,13 +3,13 @@
 // once round the z axis, so every pass stays in view and none repeats the one before.
 #include "desktop_platform/qt_text.h"
 #include "display/display_areas.h"
-#include "display/figure_render.h"
 #include "geometry/composite.h"
 #include "geometry/transform.h"
 #include "model/figure.h"
 #include "model/figure_index.h"
 #include "platform/message_box.h"
 #include "platform/program_folder.h"
+#include "scene/figure_render.h"
 #include "ui/main/main_routines.h"
 #include "widgets/picture_area.h"
 

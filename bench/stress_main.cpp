@@ -3,12 +3,12 @@
 // time taken and the resident memory along the way.
 #include "desktop_platform/qt_text.h"
 #include "display/display_areas.h"
-#include "display/figure_render.h"
 #include "geometry/composite.h"
 #include "geometry/transform.h"
 #include "model/figure.h"
 #include "platform/message_box.h"
 #include "platform/program_folder.h"
+#include "scene/figure_render.h"
 #include "ui/main/frmMain.h"
 #include "ui/main/main_routines.h"
 #include "widgets/app_setup.h"

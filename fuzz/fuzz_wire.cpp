@@ -1,7 +1,7 @@
 #include "display/display_areas.h"
-#include "display/figure_render.h"
 #include "fuzz_support.h"
 #include "model/figure.h"
+#include "scene/figure_render.h"
 #include "view/display_state.h"
 #include "widgets/picture_area.h"
 

@@ -1,4 +1,4 @@
-#include "display/axes.h"
+#include "scene/axes.h"
 
 #include "support/pixels.h"
 #include "support/test_env.h"

@@ -1,8 +1,8 @@
-#include "display/figure_render.h"
+#include "scene/figure_render.h"
 
-#include "display/axes.h"
 #include "display/formula_panel.h"
 #include "model/figure.h"
+#include "scene/axes.h"
 #include "support/pixels.h"
 #include "support/test_env.h"
 #include "view/display_state.h"

@@ -1,6 +1,6 @@
 #include "ui/main/main_actions.h"
 
-#include "display/lesson_options.h"
+#include "scene/lesson_options.h"
 #include "support/fake_message_box.h"
 #include "support/test_env.h"
 #include "support/widgets.h"

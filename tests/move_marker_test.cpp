@@ -1,4 +1,4 @@
-#include "display/move_marker.h"
+#include "scene/move_marker.h"
 
 #include "support/pixels.h"
 #include "support/test_env.h"

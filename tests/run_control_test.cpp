@@ -1,6 +1,6 @@
-#include "display/figure_render.h"
 #include "display/formula_panel.h"
 #include "model/figure.h"
+#include "scene/figure_render.h"
 #include "support/fake_message_box.h"
 #include "support/test_env.h"
 #include "support/widgets.h"

@@ -1,8 +1,14 @@
 #include "display/display_areas.h"
 
+#include "desktop_platform/qt_text.h"
+#include "scene/scene_host.h"
+#include "widgets/event_pump.h"
 #include "widgets/picture_area.h"
 
 #include <QPointer>
+
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -26,6 +32,35 @@ QFont AreaFont(const char* family)
     return f;
 }
 
+// The scene's pictures and window hooks on the desktop: the areas, the event pump, the hourglass.
+class DesktopSceneHost : public SceneHost {
+public:
+    Surface* CoodSurface() override { return CoodArea(); }
+    Surface* ShikiSurface() override { return ShikiArea(); }
+    void LetWindowRepaint() override { LetWindowProcessMessages(); }
+    bool KeepAnswering() override { return KeepWindowAnswering(); }
+    void BeginDrawing() override { drawings_.push_back(std::make_unique<DrawingInProgress>()); }
+    void EndDrawing() override
+    {
+        if (!drawings_.empty()) drawings_.pop_back();
+    }
+    bool RunActive() override { return RunInProgress::Active(); }
+    void FlushPictures() override { FlushDisplayAreas(); }
+    void DescribePanel(const std::u16string& lines) override
+    {
+        if (PictureArea* a = ShikiArea()) a->setAccessibleDescription(Q(lines));
+    }
+
+private:
+    std::vector<std::unique_ptr<DrawingInProgress>> drawings_;
+};
+
+void InstallSceneHost()
+{
+    static DesktopSceneHost host;
+    SetSceneHost(&host);
+}
+
 } // namespace
 
 PictureArea* CreateCoodArea(QWidget* parent)
@@ -35,6 +70,7 @@ PictureArea* CreateCoodArea(QWidget* parent)
                                  AreaFont("System"), parent);
     area->setObjectName(QStringLiteral("pctCood"));
     Cood() = area;
+    InstallSceneHost();
     return area;
 }
 
@@ -45,6 +81,7 @@ PictureArea* CreateShikiArea(QWidget* parent)
                                  AreaFont("ＭＳ 明朝"), parent);
     area->setObjectName(QStringLiteral("pctShiki"));
     Shiki() = area;
+    InstallSceneHost();
     return area;
 }
 

@@ -4,7 +4,8 @@ class PictureArea;
 class QWidget;
 
 // The coordinate area and the formula panel with their sizes, fonts and colours. Creating one
-// makes it the area the display routines draw into.
+// makes it the surface the scene's routines draw into (the desktop's SceneHost, installed then,
+// also answers their window hooks with the event pump).
 PictureArea* CreateCoodArea(QWidget* parent);
 PictureArea* CreateShikiArea(QWidget* parent);
 

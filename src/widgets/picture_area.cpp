@@ -1,9 +1,9 @@
 #include "widgets/picture_area.h"
 
-#include "raster/segment_clip.h"
 #include "widgets/primitive_qt.h"
 
-#include <QFontInfo>
+#include <QEvent>
+#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -15,43 +15,37 @@ namespace {
 // bringing the window up to date after each would cost far more than the drawing.
 constexpr qint64 kFrameMs = 16;
 
-bool Finite(double a, double b) { return std::isfinite(a) && std::isfinite(b); }
-
-int ToPixel(double v) { return static_cast<int>(std::floor(v + 0.5)); }
-
-// Styles outside the five known ones draw solid, as before they were stored.
-LineStyle KnownStyle(int style)
-{
-    return style >= 1 && style <= 4 ? static_cast<LineStyle>(style) : LineStyle::Solid;
-}
-
 } // namespace
 
 PictureArea::PictureArea(QSize outerSize, QColor background, QColor foreground, const QFont& font,
                          QWidget* parent)
     : QWidget(parent),
+      Surface(outerSize.width() - 2, outerSize.height() - 2, background.rgb(), foreground.rgb(),
+              ToTextFont(font)),
       inner_(outerSize.shrunkBy(QMargins(1, 1, 1, 1))),
       image_(inner_, QImage::Format_RGB32),
-      list_(inner_, background.rgb()),
-      back_(background.rgb())
+      list_(inner_, background.rgb())
 {
-    state_.fore = foreground.rgb();
     setFixedSize(outerSize);
     setFont(font);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    image_.fill(back_);
+    image_.fill(BackColor());
+    // Wrapping measures in the widget's own font, as the panel shows it.
+    SetTextWidth([this](std::u16string_view text) {
+        return QFontMetricsF(this->font())
+            .horizontalAdvance(QString::fromRawData(reinterpret_cast<const QChar*>(text.data()),
+                                                    qsizetype(text.size())));
+    });
     pendingUpdate_.setSingleShot(true);
     connect(&pendingUpdate_, &QTimer::timeout, this, [this] { UpdateScreen(); });
 }
 
-void PictureArea::Cls()
+void PictureArea::Erase()
 {
-    image_.fill(back_);
+    image_.fill(BackColor());
     list_.Clear();
     repeats_.Forget();
-    if (!zoomed_.isNull()) zoomed_.fill(back_);
-    state_.curX = 0;
-    state_.curY = 0;
+    if (!zoomed_.isNull()) zoomed_.fill(BackColor());
     Changed();
 }
 
@@ -63,12 +57,6 @@ void PictureArea::SetImage(const QImage& image)
     repeats_.Forget();
     RebuildZoomed();
     Changed();
-}
-
-void PictureArea::SetPosition(double x, double y)
-{
-    state_.curX = x;
-    state_.curY = y;
 }
 
 void PictureArea::Draw(const DrawPrimitive& prim)
@@ -94,99 +82,11 @@ void PictureArea::Draw(const DrawPrimitive& prim)
     Changed();
 }
 
-void PictureArea::Line(double x1, double y1, double x2, double y2, QRgb colour)
-{
-    state_.curX = x2;
-    state_.curY = y2;
-    const auto clipped =
-        ClipSegment({x1, y1, x2, y2}, {-1.0, -1.0, static_cast<double>(image_.width()),
-                                       static_cast<double>(image_.height())});
-    if (!clipped) return;
-    const Segment& s = clipped->inside;
-    DrawPrimitive prim;
-    prim.kind = DrawPrimitive::Kind::Line;
-    prim.colour = colour;
-    prim.lineStyle = KnownStyle(state_.lineStyle);
-    prim.a = {ToPixel(s.x1), ToPixel(s.y1)};
-    prim.b = {ToPixel(s.x2), ToPixel(s.y2)};
-    Draw(prim);
-}
-
-void PictureArea::LineTo(double x, double y, QRgb colour)
-{
-    Line(state_.curX, state_.curY, x, y, colour);
-}
-
-void PictureArea::PSet(double x, double y, QRgb colour)
-{
-    state_.curX = x;
-    state_.curY = y;
-    if (!Finite(x, y)) return;
-    if (x < -1 || y < -1 || x > image_.width() || y > image_.height()) return;
-    const int px = ToPixel(x), py = ToPixel(y);
-    if (!image_.valid(px, py)) return;
-    DrawPrimitive prim;
-    prim.kind = DrawPrimitive::Kind::Point;
-    prim.colour = colour;
-    prim.a = {px, py};
-    Draw(prim);
-}
-
-void PictureArea::Circle(double x, double y, double radius, QRgb colour)
-{
-    if (!Finite(x, y) || !std::isfinite(radius)) return;
-    if (x < -kFarPixels || x > kFarPixels || y < -kFarPixels || y > kFarPixels ||
-        std::fabs(radius) > kFarPixels)
-        return;
-    const int cx = ToPixel(x), cy = ToPixel(y);
-    const int r = ToPixel(radius);
-    if (cx + r < 0 || cy + r < 0 || cx - r >= image_.width() || cy - r >= image_.height()) return;
-    DrawPrimitive prim;
-    prim.kind = DrawPrimitive::Kind::Disc;
-    prim.colour = colour;
-    prim.filled = state_.fillSolid;
-    // An open disc keeps the start fill, so that it equals the same disc drawn in another fill.
-    if (prim.filled) prim.fill = state_.fill;
-    prim.a = {cx, cy};
-    prim.b = {r, 0};
-    Draw(prim);
-}
-
-// Lines step by the font's pixel size, as the designed font does; a substitute's metrics may be taller.
-int PictureArea::LineHeight() const
-{
-    const int px = font().pixelSize();
-    return px > 0 ? px : QFontInfo(font()).pixelSize();
-}
-
-void PictureArea::Print(const QString& text)
-{
-    const QStringList parts = text.split(QStringLiteral("\r\n"));
-    for (int i = 0; i < parts.size(); ++i) {
-        if (i > 0) {
-            state_.curX = 0;
-            state_.curY += LineHeight();
-        }
-        if (!parts[i].isEmpty() && Finite(state_.curX, state_.curY) &&
-            std::fabs(state_.curX) < kFarPixels && std::fabs(state_.curY) < kFarPixels) {
-            DrawPrimitive prim;
-            prim.kind = DrawPrimitive::Kind::Text;
-            prim.colour = state_.fore;
-            prim.a = {ToPixel(state_.curX), ToPixel(state_.curY)};
-            prim.text = parts[i].toStdU16String();
-            prim.font = ToTextFont(font());
-            Draw(prim);
-        }
-    }
-    state_.curX = 0;
-    state_.curY += LineHeight();
-}
-
 SavedPicture PictureArea::Save() const
 {
     SavedPicture s;
     s.list = list_;
-    s.state = state_;
+    s.state = State();
     return s;
 }
 
@@ -197,7 +97,7 @@ void PictureArea::Restore(const SavedPicture& saved)
     list_ = saved.list;
     repeats_.Forget();
     image_ = list_.Render(1.0);
-    state_ = saved.state;
+    SetState(saved.state);
     RebuildZoomed();
     Changed();
 }
@@ -256,6 +156,12 @@ void PictureArea::paintEvent(QPaintEvent*)
 }
 
 void PictureArea::mousePressEvent(QMouseEvent* event) { event->accept(); }
+
+void PictureArea::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange) SetFont(ToTextFont(font()));
+    QWidget::changeEvent(event);
+}
 
 void PictureArea::Changed()
 {

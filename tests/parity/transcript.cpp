@@ -12,8 +12,15 @@
 #include "number/number_text.h"
 #include "platform/message_box.h"
 #include "platform/text_file.h"
+#include "raster/rasterise.h"
+#include "scene/correspondence.h"
+#include "scene/figure_render.h"
+#include "scene/lesson_options.h"
+#include "scene/move_marker.h"
+#include "support/recording_scene.h"
 #include "text/shift_jis.h"
 #include "text/string_ops.h"
+#include "view/display_state.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -201,6 +208,69 @@ void Exercises(std::ostream& out)
     }
 }
 
+// FNV-1a over the pixels' bytes, lowest byte of each pixel first.
+std::uint32_t PixelHash(const Image& image)
+{
+    std::uint32_t hash = 2166136261u;
+    for (const Rgb pixel : image.pixels) {
+        for (int shift = 0; shift < 32; shift += 8) {
+            hash ^= (pixel >> shift) & 0xffu;
+            hash *= 16777619u;
+        }
+    }
+    return hash;
+}
+
+// The coordinate area as the core's rasteriser draws it (texts are the front end's, so they
+// are listed with their places instead).
+void Picture(std::ostream& out, const RecordingSurface& cood, const char* what)
+{
+    const Image image = RasteriseList(cood.List(), cood.Width(), cood.Height(), cood.BackColor());
+    char hash[16];
+    std::snprintf(hash, sizeof hash, "%08x", PixelHash(image));
+    out << "picture " << what << ' ' << cood.List().Count() << " primitives, pixels " << hash;
+    cood.List().ForEach([&out](const DrawPrimitive& p) {
+        if (p.kind == DrawPrimitive::Kind::Text)
+            out << ' ' << ToUtf8(p.text) << '@' << p.a.x << ',' << p.a.y;
+    });
+    out << '\n';
+}
+
+// Every library figure drawn in 2D and 3D with names and discs, then turned about a centre and
+// drawn over itself with the lines joining its points, primed names and the centre's marker.
+void Pictures(std::ostream& out)
+{
+    RecordingScene scene;
+    StartDisplayState();
+    StartLessonOptions();
+    StartExerciseState();
+    SetDiscsSelected(true);
+    gShowNames = kTrue;
+    lessonAids.joinPoints = true;
+    lessonAids.primeNames = true;
+    const Move turn = CentreRotation{1, 0.5f, 0, 30, 0, 0, 1};
+    for (const int dim : {2, 3}) {
+        for (const char* name : kFigures) {
+            if (!LoadFigure(out, name)) continue;
+            gDim = static_cast<int16_t>(dim);
+            ForgetDrawnPositions();
+            ForgetMotion();
+            gClearEach = kTrue;
+            DrawFigure();
+            Picture(out, scene.cood, dim == 2 ? "2D" : "3D");
+            gClearEach = kFalse;
+            NoteMotionStart(MotionOf(turn, dim));
+            if (!ApplyMove(turn)) continue;
+            DrawFigure();
+            DrawMarker(MarkerOf(turn));
+            Picture(out, scene.cood, "turned");
+        }
+    }
+    gClearEach = kFalse;
+    gShowNames = kFalse;
+    StartLessonOptions();
+}
+
 } // namespace
 
 void WriteTranscript(std::ostream& out)
@@ -218,5 +288,6 @@ void WriteTranscript(std::ostream& out)
     LessonMoves(out);
     Numbers(out);
     Exercises(out);
+    Pictures(out);
     SetMessageBoxHandler(before);
 }

@@ -1,9 +1,10 @@
 #include "ui/main/figure_command.h"
 
 #include "desktop_platform/qt_text.h"
-#include "display/correspondence.h"
 #include "geometry/composite.h"
 #include "geometry/report_line.h"
+#include "scene/correspondence.h"
+#include "ui/main/exercise_routines.h"
 #include "ui/main/main_routines.h"
 
 #include <QUndoStack>

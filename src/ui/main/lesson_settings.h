@@ -1,6 +1,6 @@
 #pragma once
 
-#include "display/lesson_options.h"
+#include "scene/lesson_options.h"
 
 // The lesson aids' choices, remembered in the preferences between runs.
 // Reads them into lessonAids; what is not stored stays off.

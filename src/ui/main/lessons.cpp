@@ -1,10 +1,10 @@
 #include "ui/main/lessons.h"
 
 #include "desktop_platform/qt_text.h"
-#include "display/lesson_options.h"
 #include "display/point_pick.h"
 #include "geometry/exercise.h"
 #include "geometry/lesson_moves.h"
+#include "scene/lesson_options.h"
 #include "ui/dialogs/move_dialog.h"
 #include "ui/main/exercise_routines.h"
 #include "ui/main/figure_command.h"

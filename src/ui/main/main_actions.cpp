@@ -1,7 +1,7 @@
 #include "ui/main/main_actions.h"
 
-#include "display/lesson_options.h"
 #include "geometry/exercise.h"
+#include "scene/lesson_options.h"
 #include "ui/main/pace.h"
 #include "ui/main/zoom.h"
 #include "widgets/event_pump.h"

@@ -1,13 +1,8 @@
 #include "ui/main/main_routines.h"
 
 #include "desktop_platform/qt_text.h"
-#include "display/axes.h"
-#include "display/correspondence.h"
 #include "display/display_areas.h"
-#include "display/figure_render.h"
 #include "display/formula_panel.h"
-#include "display/lesson_options.h"
-#include "display/move_marker.h"
 #include "geometry/composite.h"
 #include "geometry/curriculum.h"
 #include "geometry/curriculum_report.h"
@@ -21,6 +16,11 @@
 #include "model/figure_index.h"
 #include "number/number_text.h"
 #include "platform/message_box.h"
+#include "scene/axes.h"
+#include "scene/correspondence.h"
+#include "scene/figure_render.h"
+#include "scene/lesson_options.h"
+#include "scene/move_marker.h"
 #include "ui/main/pace.h"
 #include "view/display_state.h"
 #include "widgets/event_pump.h"
@@ -41,7 +41,7 @@ void PrintReturn(const ReturnWatch& watch)
 // about after each drawn position; print puts each report line into the panel.
 int Repeat(int times, const std::function<bool()>& step,
            const std::function<std::u16string()>& report, const Motion& motion = {},
-           const std::function<void()>& mark = {}, void (*print)(const std::u16string&) = PrintLine)
+           const std::function<void()>& mark = {}, void (*print)(std::u16string_view) = PrintLine)
 {
     int done = 0;
     ReturnWatch watch;

@@ -1,8 +1,8 @@
 #include "ui/main/program_snapshot.h"
 
 #include "display/display_areas.h"
-#include "display/figure_render.h"
 #include "display/formula_panel.h"
+#include "scene/figure_render.h"
 #include "view/display_state.h"
 
 ShownFigure& CurrentShownFigure()

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "display/figure_render.h"
 #include "display/picture_snapshot.h"
 #include "geometry/exercise.h"
 #include "model/figure.h"
+#include "scene/figure_render.h"
 
 #include <QStringList>
 

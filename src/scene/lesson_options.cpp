@@ -1,4 +1,4 @@
-#include "display/lesson_options.h"
+#include "scene/lesson_options.h"
 
 LessonOptions lessonAids;
 

@@ -1,13 +1,11 @@
-#include "display/correspondence.h"
+#include "scene/correspondence.h"
 
-#include "display/display_areas.h"
-#include "display/lesson_options.h"
 #include "raster/segment_clip.h"
+#include "raster/surface.h"
+#include "scene/lesson_options.h"
+#include "scene/scene_host.h"
 #include "view/display_state.h"
 #include "view/projection.h"
-#include "widgets/picture_area.h"
-
-#include <QPointF>
 
 #include <algorithm>
 #include <cmath>
@@ -16,7 +14,7 @@
 
 namespace {
 
-constexpr QRgb kGreen = qRgb(0, 160, 0);
+constexpr Rgb kGreen = MakeRgb(0, 160, 0);
 // Dash and gap along the path, in pixels at 100 %.
 constexpr double kDash = 3.0;
 constexpr double kGap = 3.0;
@@ -34,27 +32,38 @@ struct Note {
     Motion motion;
 };
 
+// A point of the picture in pixels, with the few operations a path needs.
+struct Point {
+    double x = 0;
+    double y = 0;
+};
+
+Point operator+(Point p, Point q) { return {p.x + q.x, p.y + q.y}; }
+Point operator-(Point p, Point q) { return {p.x - q.x, p.y - q.y}; }
+Point operator*(Point p, double c) { return {p.x * c, p.y * c}; }
+Point operator/(Point p, double c) { return {p.x / c, p.y / c}; }
+
 Note& Noted()
 {
     static Note note;
     return note;
 }
 
-QPointF Pixel(const Zahyo& v)
+Point Pixel(const Zahyo& v)
 {
     float X = 0, Y = 0;
     ProjectToScreen(v, X, Y);
-    return QPointF(X, Y);
+    return {X, Y};
 }
 
-double Distance(QPointF p, QPointF q) { return std::hypot(q.x() - p.x(), q.y() - p.y()); }
+double Distance(Point p, Point q) { return std::hypot(q.x - p.x, q.y - p.y); }
 
 // Draws the polyline dashed, the pattern running on across its corners, leaving kEndGap free at
 // both ends so that the vertices' discs and pixels of both positions stay whole. Distances are
 // counted from each piece's start within the area: a far start must not swallow the pattern's steps.
-void DrawDashed(PictureArea& a, const std::vector<QPointF>& points)
+void DrawDashed(Surface& a, const std::vector<Point>& points)
 {
-    const ClipBox area{-2.0, -2.0, a.image().width() + 2.0, a.image().height() + 2.0};
+    const ClipBox area{-2.0, -2.0, a.Width() + 2.0, a.Height() + 2.0};
     const std::size_t n = points.size() < 2 ? 0 : points.size() - 1;
     // The length of each segment and of the path after it.
     std::vector<double> length(n), rest(n, 0.0);
@@ -67,20 +76,19 @@ void DrawDashed(PictureArea& a, const std::vector<QPointF>& points)
         const double full = length[i];
         std::optional<ClippedSegment> clipped;
         if (full > 0)
-            clipped = ClipSegment(
-                {points[i].x(), points[i].y(), points[i + 1].x(), points[i + 1].y()}, area);
+            clipped =
+                ClipSegment({points[i].x, points[i].y, points[i + 1].x, points[i + 1].y}, area);
         if (!clipped) {
             along += full;
             continue;
         }
         // The segment with a far end brought in, and its part within the area.
-        const QPointF p0(clipped->near.x1, clipped->near.y1),
-            q0(clipped->near.x2, clipped->near.y2);
-        const QPointF p(clipped->inside.x1, clipped->inside.y1),
-            q(clipped->inside.x2, clipped->inside.y2);
+        const Point p0{clipped->near.x1, clipped->near.y1}, q0{clipped->near.x2, clipped->near.y2};
+        const Point p{clipped->inside.x1, clipped->inside.y1},
+            q{clipped->inside.x2, clipped->inside.y2};
         // The length left off before p0.
-        const double cut = IsFar(points[i].x(), points[i].y()) ? full - kFarPixels : 0;
-        const QPointF dir = (q0 - p0) / Distance(p0, q0);
+        const double cut = IsFar(points[i].x, points[i].y) ? full - kFarPixels : 0;
+        const Point dir = (q0 - p0) / Distance(p0, q0);
         // The path's length before p and after q.
         const double before = along + cut + Distance(p0, p);
         const double after = Distance(q, points[i + 1]) + rest[i];
@@ -93,8 +101,8 @@ void DrawDashed(PictureArea& a, const std::vector<QPointF>& points)
             const bool on = phase < kDash;
             const double step = std::min((on ? kDash : kDash + kGap) - phase, end - u);
             if (on) {
-                const QPointF s = p + dir * u, e = p + dir * (u + step);
-                a.Line(s.x(), s.y(), e.x(), e.y(), kGreen);
+                const Point s = p + dir * u, e = p + dir * (u + step);
+                a.Line(s.x, s.y, e.x, e.y, kGreen);
             }
             u += step;
         }
@@ -103,7 +111,7 @@ void DrawDashed(PictureArea& a, const std::vector<QPointF>& points)
 }
 
 // The arc from `from` about the motion's centre through its angle, in pixels (2D only).
-std::vector<QPointF> ArcPoints(const Zahyo& from, const Motion& m)
+std::vector<Point> ArcPoints(const Zahyo& from, const Motion& m)
 {
     const double cx = m.centre.x, cy = m.centre.y;
     const double r = std::hypot(from.x - cx, from.y - cy);
@@ -115,24 +123,24 @@ std::vector<QPointF> ArcPoints(const Zahyo& from, const Motion& m)
     const double pixels = std::fabs(sweep) * r * kPixelsPerUnit;
     const int chords =
         static_cast<int>(std::clamp(std::ceil(pixels / kChord), 1.0, double(kMaxChords)));
-    std::vector<QPointF> points;
+    std::vector<Point> points;
     points.reserve(chords + 1);
     for (int k = 0; k <= chords; ++k) {
         const double t = start + sweep * k / chords;
-        points.emplace_back(PlaneToPixelX(static_cast<float>(cx + r * std::cos(t))),
-                            PlaneToPixelY(static_cast<float>(cy + r * std::sin(t))));
+        points.push_back({PlaneToPixelX(static_cast<float>(cx + r * std::cos(t))),
+                          PlaneToPixelY(static_cast<float>(cy + r * std::sin(t)))});
     }
     return points;
 }
 
 // The centre, the start and the image lie on one ray: the longest of the three spans covers it.
-std::vector<QPointF> RayPoints(const Zahyo& from, const Zahyo& to, const Motion& m)
+std::vector<Point> RayPoints(const Zahyo& from, const Zahyo& to, const Motion& m)
 {
-    const QPointF c = Pixel(m.centre), f = Pixel(from), t = Pixel(to);
-    auto span = [](QPointF a, QPointF b) { return std::hypot(a.x() - b.x(), a.y() - b.y()); };
+    const Point c = Pixel(m.centre), f = Pixel(from), t = Pixel(to);
+    auto span = [](Point a, Point b) { return std::hypot(a.x - b.x, a.y - b.y); };
     const double cf = span(c, f), ct = span(c, t), ft = span(f, t);
     if (ft >= cf && ft >= ct) return {f, t};
-    return cf >= ct ? std::vector<QPointF>{c, f} : std::vector<QPointF>{c, t};
+    return cf >= ct ? std::vector<Point>{c, f} : std::vector<Point>{c, t};
 }
 
 } // namespace
@@ -155,7 +163,7 @@ void DrawCorrespondence()
     Note& n = Noted();
     if (!n.noted) return;
     n.noted = false;
-    PictureArea* a = CoodArea();
+    Surface* a = CoodSurface();
     if (!a || !lessonAids.joinPoints || n.count != gChoutenCount) return;
     const PictureState kept = a->State();
     a->SetLineStyle(0);

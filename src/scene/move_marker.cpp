@@ -1,9 +1,9 @@
-#include "display/move_marker.h"
+#include "scene/move_marker.h"
 
-#include "display/display_areas.h"
 #include "model/figure.h"
+#include "raster/surface.h"
+#include "scene/scene_host.h"
 #include "view/projection.h"
-#include "widgets/picture_area.h"
 
 #include <cmath>
 
@@ -17,7 +17,7 @@ constexpr int kDashed = 1;
 
 void DrawCentreMarker(float x, float y, float z)
 {
-    PictureArea* a = CoodArea();
+    Surface* a = CoodSurface();
     if (!a) return;
     const PictureState kept = a->State();
     float X = 0, Y = 0;
@@ -33,7 +33,7 @@ void DrawCentreMarker(float x, float y, float z)
 
 void DrawLineMarker(float x1, float y1, float x2, float y2)
 {
-    PictureArea* a = CoodArea();
+    Surface* a = CoodSurface();
     if (!a) return;
     const double ax = PlaneToPixelX(x1), ay = PlaneToPixelY(y1);
     double dx = PlaneToPixelX(x2) - ax, dy = PlaneToPixelY(y2) - ay;
@@ -42,11 +42,10 @@ void DrawLineMarker(float x1, float y1, float x2, float y2)
     dx /= len;
     dy /= len;
     // From the point of the line nearest the area's centre, far enough both ways to cross it.
-    const QSize size = a->image().size();
-    const double cx = size.width() / 2.0, cy = size.height() / 2.0;
+    const double cx = a->Width() / 2.0, cy = a->Height() / 2.0;
     const double t = (cx - ax) * dx + (cy - ay) * dy;
     const double qx = ax + t * dx, qy = ay + t * dy;
-    const double reach = std::hypot(size.width(), size.height());
+    const double reach = std::hypot(a->Width(), a->Height());
     const PictureState kept = a->State();
     a->SetLineStyle(kDashed);
     a->Line(qx - reach * dx, qy - reach * dy, qx + reach * dx, qy + reach * dy, kMarkerColour);

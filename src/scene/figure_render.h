@@ -8,7 +8,8 @@
 
 // Draws the current figure into the coordinate area: optionally erasing first (gClearEach), the
 // edges along the wire text, the vertex letters (gShowNames), the vertex discs (disc option).
-// Shows the waiting message meanwhile and leaves the formula panel empty. With 頂点の名前に ′ on,
+// Shows the waiting message meanwhile and leaves the formula panel empty. A long wire keeps the
+// window answering through the scene's host, and the host's stop (Esc) ends the edges there. With 頂点の名前に ′ on,
 // a moved figure (see DrawnPositions) is named A′, B′, …; with 対応する点を結ぶ on, the lines
 // from the noted start (see correspondence.h) are drawn before the edges.
 void DrawFigure();

@@ -1,17 +1,16 @@
-#include "display/figure_render.h"
+#include "scene/figure_render.h"
 
-#include "display/axes.h"
-#include "display/correspondence.h"
-#include "display/display_areas.h"
-#include "display/formula_panel.h"
-#include "display/lesson_options.h"
 #include "model/figure.h"
 #include "model/wire.h"
+#include "raster/surface.h"
+#include "scene/axes.h"
+#include "scene/correspondence.h"
+#include "scene/formula_panel.h"
+#include "scene/lesson_options.h"
+#include "scene/scene_host.h"
 #include "view/display_state.h"
 #include "view/palette.h"
 #include "view/projection.h"
-#include "widgets/event_pump.h"
-#include "widgets/picture_area.h"
 
 #include <algorithm>
 #include <cstring>
@@ -60,31 +59,32 @@ bool NoteDrawnPosition(int count)
 void DrawFigure()
 {
     ShowPleaseWait();
-    DrawingInProgress busy;
+    SceneHost& host = CurrentSceneHost();
+    SceneDrawing busy;
     if (gClearEach) DrawAxes();
     DrawCorrespondence();
-    PictureArea* a = CoodArea();
+    Surface* a = CoodSurface();
     const int count = std::clamp<int>(gChoutenCount, 0, MAXCHOUTEN);
     const bool moved = NoteDrawnPosition(count);
     if (a) {
         const std::u16string wire = gWire;
-        const QRgb black = PaletteColor(0);
+        const Rgb black = PaletteColor(0);
         // A long wire keeps the window answering by time, and Esc ends its drawing.
         WalkWire(wire, [&](WireStep step, int k) {
             double X = 0, Y = 0;
             ProjectToScreenForLine(gChouten[k], X, Y);
             if (step == WireStep::Line) a->LineTo(X, Y, black);
             else a->PSet(X, Y, a->ForeColor());
-            return !KeepWindowAnswering();
+            return !host.KeepAnswering();
         });
         if (gShowNames) {
-            const QString mark = lessonAids.primeNames && moved ? QStringLiteral("′") : QString();
+            const std::u16string mark = lessonAids.primeNames && moved ? u"′" : u"";
             a->SetForeColor(PaletteColor(9));
             for (int i = 0; i < count; ++i) {
                 float X = 0, Y = 0;
                 ProjectToScreen(gChouten[i], X, Y);
                 a->SetPosition(X, Y);
-                a->Print(QString(VertexLetter(i)) + mark);
+                a->Print(VertexLetter(i) + mark);
             }
             a->SetForeColor(PaletteColor(0));
         }
@@ -100,6 +100,6 @@ void DrawFigure()
     }
     ClearFormulaPanel();
     // Within a run the screen follows at its own pace; the run brings it up to date at its end.
-    if (!RunInProgress::Active()) FlushDisplayAreas();
+    if (!host.RunActive()) host.FlushPictures();
     if (Observer()) Observer()();
 }

@@ -1,12 +1,11 @@
-#include "display/axes.h"
+#include "scene/axes.h"
 
-#include "display/display_areas.h"
-#include "display/exercise_target.h"
+#include "raster/surface.h"
+#include "scene/exercise_target.h"
+#include "scene/scene_host.h"
 #include "view/display_state.h"
 #include "view/palette.h"
 #include "view/projection.h"
-#include "widgets/event_pump.h"
-#include "widgets/picture_area.h"
 
 #include <cmath>
 
@@ -20,7 +19,7 @@ int32_t ToInt32(float v)
 
 bool PrepareArea()
 {
-    PictureArea* a = CoodArea();
+    Surface* a = CoodSurface();
     if (!a) return false;
     a->Cls();
     a->SetLineStyle(0);
@@ -41,33 +40,33 @@ void DrawAxes()
 void DrawAxes2D()
 {
     if (!PrepareArea()) return;
-    PictureArea* a = CoodArea();
+    Surface* a = CoodSurface();
     // Across the whole area, 321 pixels square, through the origin.
     a->Line(kOriginPixel, 0, kOriginPixel, 2 * kOriginPixel, PaletteColor(12));
     a->Line(0, kOriginPixel, 2 * kOriginPixel, kOriginPixel, PaletteColor(12));
-    DrawAxisLabel(-0.7f, 0, QStringLiteral("O"), 0);
-    DrawAxisLabel(-6, 0, QStringLiteral("-5"), 0);
-    DrawAxisLabel(4.7f, 0, QStringLiteral("5"), 0);
-    DrawAxisLabel(-0.7f, 5.5f, QStringLiteral("5"), 0);
-    DrawAxisLabel(-1.2f, -4.5f, QStringLiteral("-5"), 0);
-    DrawAxisLabel(9, 0.5f, QStringLiteral("ｘ"), 0);
-    DrawAxisLabel(-0.7f, 10, QStringLiteral("ｙ"), 0);
+    DrawAxisLabel(-0.7f, 0, u"O", 0);
+    DrawAxisLabel(-6, 0, u"-5", 0);
+    DrawAxisLabel(4.7f, 0, u"5", 0);
+    DrawAxisLabel(-0.7f, 5.5f, u"5", 0);
+    DrawAxisLabel(-1.2f, -4.5f, u"-5", 0);
+    DrawAxisLabel(9, 0.5f, u"ｘ", 0);
+    DrawAxisLabel(-0.7f, 10, u"ｙ", 0);
 }
 
 void DrawAxes3D()
 {
     if (!PrepareArea()) return;
-    PictureArea* a = CoodArea();
+    Surface* a = CoodSurface();
     DrawAxisSegment(0, 0, -20 / gProjDivX, -20 / gProjDivY, 12, 0);
     DrawAxisSegment(0, 0, 10, 0, 12, 0);
     DrawAxisSegment(0, 0, 0, 10, 12, 0);
-    DrawAxisLabel(-0.7f, 0, QStringLiteral("O"), 0);
-    DrawAxisLabel(4.7f, 0, QStringLiteral("5"), 0);
-    DrawAxisLabel(-0.7f, 5.5f, QStringLiteral("5"), 0);
-    DrawAxisLabel(-7 / gProjDivX, -4 / gProjDivY, QStringLiteral("5"), 0);
-    DrawAxisLabel(9, 0.5f, QStringLiteral("ｘ"), 0);
-    DrawAxisLabel(-0.7f, 10, QStringLiteral("ｙ"), 0);
-    DrawAxisLabel(-18 / gProjDivX, -18 / gProjDivY, QStringLiteral("z"), 0);
+    DrawAxisLabel(-0.7f, 0, u"O", 0);
+    DrawAxisLabel(4.7f, 0, u"5", 0);
+    DrawAxisLabel(-0.7f, 5.5f, u"5", 0);
+    DrawAxisLabel(-7 / gProjDivX, -4 / gProjDivY, u"5", 0);
+    DrawAxisLabel(9, 0.5f, u"ｘ", 0);
+    DrawAxisLabel(-0.7f, 10, u"ｙ", 0);
+    DrawAxisLabel(-18 / gProjDivX, -18 / gProjDivY, u"z", 0);
     // Ticks at 5 on each axis, 5 pixels long across it.
     const float five = 5 * kPixelsPerUnit;
     a->Line(kOriginPixel + five, kOriginPixel - 2, kOriginPixel + five, kOriginPixel + 2,
@@ -77,12 +76,12 @@ void DrawAxes3D()
     const float tx = std::nearbyint(kOriginPixel - five / gProjDivX);
     const float ty = std::nearbyint(kOriginPixel + five / gProjDivY);
     a->Line(tx - 3, ty, tx + 3, ty, PaletteColor(1));
-    LetWindowProcessMessages();
+    CurrentSceneHost().LetWindowRepaint();
 }
 
 void DrawAxisSegment(float x1, float y1, float x2, float y2, float colour, float style)
 {
-    PictureArea* a = CoodArea();
+    Surface* a = CoodSurface();
     if (!a) return;
     ScreenLine r{x1, y1, x2, y2};
     SegmentToScreen(r);
@@ -90,9 +89,9 @@ void DrawAxisSegment(float x1, float y1, float x2, float y2, float colour, float
     a->Line(r.x1, r.y1, r.x2, r.y2, PaletteColor(ToInt32(colour) % 16));
 }
 
-void DrawAxisLabel(float x, float y, const QString& text, int16_t colour)
+void DrawAxisLabel(float x, float y, std::u16string_view text, int16_t colour)
 {
-    PictureArea* a = CoodArea();
+    Surface* a = CoodSurface();
     if (!a) return;
     a->SetPosition(PlaneToPixelX(x), PlaneToPixelY(y));
     a->SetForeColor(PaletteColor(colour));

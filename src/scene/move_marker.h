@@ -1,14 +1,13 @@
 #pragma once
 
 #include "geometry/move.h"
-
-#include <QRgb>
+#include "raster/draw_primitive.h"
 
 // What a move of the lessons turned about, drawn into the coordinate area beside the figure's
 // position, in orange: kept with 残す, erased with 消す, replayed in copies, exports and prints as
 // everything the area draws. The area's pen position, line style and fill stay as they were.
 
-inline constexpr QRgb kMarkerColour = qRgb(255, 128, 0);
+inline constexpr Rgb kMarkerColour = MakeRgb(255, 128, 0);
 
 // What m turned about (move.h): its centre or its line; nothing for a marker of no kind.
 void DrawMarker(const Marker& m);

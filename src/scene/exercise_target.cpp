@@ -1,18 +1,18 @@
-#include "display/exercise_target.h"
+#include "scene/exercise_target.h"
 
-#include "display/display_areas.h"
 #include "geometry/exercise.h"
 #include "model/wire.h"
+#include "raster/surface.h"
+#include "scene/scene_host.h"
 #include "view/display_state.h"
 #include "view/projection.h"
-#include "widgets/picture_area.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
-constexpr QRgb kGrey = qRgb(160, 160, 160);
+constexpr Rgb kGrey = MakeRgb(160, 160, 160);
 
 // A disc's radius and a pixel on the left and top; a primed name's width and height on the
 // right and bottom.
@@ -32,7 +32,7 @@ bool InsideView(const Zahyo& v)
 void DrawExerciseTarget()
 {
     const Exercise& e = CurrentExercise();
-    PictureArea* a = CoodArea();
+    Surface* a = CoodSurface();
     if (!e.running || !a) return;
     const PictureState kept = a->State();
     const int count = std::clamp<int>(e.count, 0, MAXCHOUTEN);
@@ -53,7 +53,7 @@ void DrawExerciseTarget()
             float X = 0, Y = 0;
             pixel(i, X, Y);
             a->SetPosition(X, Y);
-            a->Print(QString(VertexLetter(i)));
+            a->Print(std::u16string(1, VertexLetter(i)));
         }
     }
     if (DiscsSelected()) {

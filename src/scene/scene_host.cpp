@@ -1,0 +1,28 @@
+#include "scene/scene_host.h"
+
+namespace {
+
+SceneHost*& Installed()
+{
+    static SceneHost* host = nullptr;
+    return host;
+}
+
+} // namespace
+
+SceneHost* SetSceneHost(SceneHost* host)
+{
+    SceneHost* before = Installed();
+    Installed() = host;
+    return before;
+}
+
+SceneHost& CurrentSceneHost()
+{
+    static SceneHost none;
+    return Installed() ? *Installed() : none;
+}
+
+Surface* CoodSurface() { return CurrentSceneHost().CoodSurface(); }
+
+Surface* ShikiSurface() { return CurrentSceneHost().ShikiSurface(); }

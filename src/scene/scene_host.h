@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+
+class Surface;
+
+// What the scene's drawing needs from the window system it runs in: the pictures to draw on and
+// the few hooks of a long drawing. Every answer has a default for a front end that has nothing to
+// give (no pictures, no messages to handle, nobody to stop a drawing); the desktop installs its
+// own at start-up, the page its own, the core's tests theirs.
+class SceneHost {
+public:
+    virtual ~SceneHost() = default;
+
+    // The coordinate area and the formula panel; null while there is none (the scene's routines
+    // then draw nothing there).
+    virtual Surface* CoodSurface() { return nullptr; }
+    virtual Surface* ShikiSurface() { return nullptr; }
+
+    // Lets the window repaint and handle its pending messages other than input.
+    virtual void LetWindowRepaint() {}
+    // Called often during a long drawing, which keeps the window answering; true once the user
+    // has asked the drawing in progress to stop (Esc).
+    virtual bool KeepAnswering() { return false; }
+    // A drawing begins and ends (the desktop shows the hourglass and ignores input meanwhile);
+    // the calls nest.
+    virtual void BeginDrawing() {}
+    virtual void EndDrawing() {}
+    // True during a run of steps: the run brings the screen up to date at its end.
+    virtual bool RunActive() { return false; }
+    // Brings the screen up to date with both pictures now, at the end of a drawing.
+    virtual void FlushPictures() {}
+    // The formula panel's printed lines, one a line (LF between), as a screen reader tells them.
+    virtual void DescribePanel(const std::u16string& lines) { (void)lines; }
+};
+
+// The host the scene uses; without one, a host that does nothing. Returns the host installed
+// before (null for none).
+SceneHost* SetSceneHost(SceneHost* host);
+SceneHost& CurrentSceneHost();
+
+// The current host's pictures.
+Surface* CoodSurface();
+Surface* ShikiSurface();
+
+// Held for the length of a drawing: the host's BeginDrawing, then its EndDrawing on every path
+// out.
+class SceneDrawing {
+public:
+    SceneDrawing() : host_(CurrentSceneHost()) { host_.BeginDrawing(); }
+    ~SceneDrawing() { host_.EndDrawing(); }
+    SceneDrawing(const SceneDrawing&) = delete;
+    SceneDrawing& operator=(const SceneDrawing&) = delete;
+
+private:
+    SceneHost& host_;
+};

@@ -7,11 +7,16 @@
 #include "widgets/message_box_widget.h"
 
 #include <QApplication>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <tuple>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -70,6 +75,17 @@ void EndStartUpMessages()
     platformLines.clear();
 }
 
+// What start-up allocated and freed again goes back to the system: glibc would keep it.
+void ReturnFreedMemory()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
+// Long enough for the window to be shown and painted for the first time.
+constexpr int kStartUpSettledMs = 1000;
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -102,5 +118,6 @@ int main(int argc, char* argv[])
     if (!request.file.isEmpty())
         QMetaObject::invokeMethod(
             &window, [&] { window.OpenFigureFile(request.file); }, Qt::QueuedConnection);
+    QTimer::singleShot(kStartUpSettledMs, &window, [] { ReturnFreedMemory(); });
     return app.exec();
 }

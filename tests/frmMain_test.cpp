@@ -21,6 +21,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
@@ -104,6 +105,38 @@ TEST(frmMain, ControlsStandWhereTheLayoutPutsThem)
     for (const char* img : {"imgSenClear", "imgAllClear", "imgHelp", "imgEnd", "imgDispAll",
                             "imgZahyo", "Image1", "Image3"})
         EXPECT_TRUE(Child<QLabel>(w, img)->hasScaledContents()) << img;
+}
+
+QImage Rendered(QWidget& w)
+{
+    QImage img(w.size(), QImage::Format_ARGB32);
+    img.fill(Qt::transparent);
+    w.render(&img);
+    return img;
+}
+
+TEST(frmMain, TheNarrowDisplayOptionsLookAsTheStyleSheetWithTheirGapDrewThem)
+{
+    TestEnv env(true);
+    frmMain w;
+    const struct {
+        const char *name, *other;
+    } options[] = {{"opt2D", "opt3D"}, {"opt3D", "opt2D"}};
+    for (const auto [name, other] : options) {
+        auto* option = Child<QRadioButton>(w, name);
+        QRadioButton sheet(option->text(), option->parentWidget());
+        sheet.setAutoExclusive(false);
+        sheet.setGeometry(option->geometry());
+        QFont f = sheet.font();
+        f.setPixelSize(10);
+        sheet.setFont(f);
+        sheet.setStyleSheet(QStringLiteral("QRadioButton { spacing: 1px; }"));
+        for (bool checked : {true, false}) {
+            (checked ? option : Child<QRadioButton>(w, other))->setChecked(true);
+            sheet.setChecked(checked);
+            EXPECT_EQ(Rendered(*option), Rendered(sheet)) << name << checked;
+        }
+    }
 }
 
 TEST(frmMain, StartsWithTheFirstLibraryFigureDrawn)

@@ -6,9 +6,11 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QImage>
+#include <QPainter>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStyleFactory>
+#include <QStyleOptionButton>
 #include <QStyleOptionSlider>
 #include <gtest/gtest.h>
 
@@ -119,6 +121,75 @@ TEST_F(ZoomStyleTest, AScrollBarsArrowsGrowWithItsExtentAndAreAsBeforeAt100)
     SetTwipsZoom(200);
     EXPECT_EQ(bar.sizeHint().width(), 2 * plain->pixelMetric(QStyle::PM_ScrollBarExtent));
     EXPECT_GT(arrowInk(), 3 * at100);
+}
+
+// An option button whose drawing can be asked for in any state.
+class Option : public QRadioButton {
+public:
+    using QRadioButton::QRadioButton;
+    QStyleOptionButton StyleOption(QStyle::State extra) const
+    {
+        QStyleOptionButton o;
+        initStyleOption(&o);
+        o.state |= extra;
+        return o;
+    }
+};
+
+QImage Drawn(const Option& option, QStyle::State extra)
+{
+    QImage img(option.size(), QImage::Format_ARGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    const QStyleOptionButton o = option.StyleOption(extra);
+    option.style()->drawControl(QStyle::CE_RadioButton, &o, &p, &option);
+    return img;
+}
+
+TEST_F(ZoomStyleTest, AnOptionsOwnGapPlacesItsCaptionAsTheStyleSheetsSpacingDid)
+{
+    for (int zoom : {100, 125, 150, 200, 250, 300}) {
+        SetTwipsZoom(zoom);
+        Option sheet(QStringLiteral("２次元表示")), gap(QStringLiteral("２次元表示"));
+        for (Option* o : {&sheet, &gap}) {
+            QFont f = o->font();
+            f.setPixelSize(ZoomedPixels(10));
+            o->setFont(f);
+            o->setFixedSize(Twips(975), Twips(270));
+        }
+        sheet.setStyleSheet(QStringLiteral("QRadioButton { spacing: 1px; }"));
+        SetLabelGap(&gap, 1);
+        for (bool checked : {false, true}) {
+            SCOPED_TRACE(testing::Message() << zoom << " % checked " << checked);
+            sheet.setChecked(checked);
+            gap.setChecked(checked);
+            EXPECT_EQ(Shot(gap), Shot(sheet));
+            for (QStyle::StateFlag s : {QStyle::State_HasFocus, QStyle::State_MouseOver,
+                                        QStyle::State_Sunken, QStyle::State_None}) {
+                EXPECT_EQ(Drawn(gap, s), Drawn(sheet, s)) << s;
+                const QStyleOptionButton o = gap.StyleOption(s);
+                for (QStyle::SubElement e :
+                     {QStyle::SE_RadioButtonClickRect, QStyle::SE_RadioButtonContents,
+                      QStyle::SE_RadioButtonFocusRect})
+                    EXPECT_EQ(gap.style()->subElementRect(e, &o, &gap),
+                              sheet.style()->subElementRect(e, &o, &sheet))
+                        << e;
+            }
+            sheet.setEnabled(false);
+            gap.setEnabled(false);
+            EXPECT_EQ(Shot(gap), Shot(sheet));
+            sheet.setEnabled(true);
+            gap.setEnabled(true);
+        }
+        EXPECT_EQ(gap.sizeHint(), sheet.sizeHint());
+        // Without a gap of its own an option keeps the style's.
+        Option plainOption(QStringLiteral("２次元表示"));
+        plainOption.setFixedSize(gap.size());
+        const QStyleOptionButton o = plainOption.StyleOption(QStyle::State_None);
+        EXPECT_NE(
+            plainOption.style()->subElementRect(QStyle::SE_RadioButtonContents, &o, &plainOption),
+            gap.style()->subElementRect(QStyle::SE_RadioButtonContents, &o, &gap));
+    }
 }
 
 bool ImagePluginLoaded()

@@ -47,6 +47,15 @@ void DrawArrow(QPainter* painter, QRectF box, Qt::ArrowType type, QColor colour)
     painter->restore();
 }
 
+// The gap SetLabelGap gave a widget, or -1.
+constexpr char kLabelGap[] = "tessaroLabelGap";
+int LabelGap(const QWidget* widget)
+{
+    if (!widget) return -1;
+    const QVariant gap = widget->property(kLabelGap);
+    return gap.isValid() ? gap.toInt() : -1;
+}
+
 // Fusion draws every group box frame from this image of Qt's. Loaded the usual way, its first
 // reading asks each image plugin whether it reads PNG and so maps them all, though Qt's own PNG
 // reader is the one that answers; read once with no plugin folder in view, it is in the pixmap
@@ -67,6 +76,7 @@ void PreloadGroupBoxFrame(const QStyle& style)
 int ZoomStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
                            const QWidget* widget) const
 {
+    if (metric == PM_RadioButtonLabelSpacing && LabelGap(widget) >= 0) return LabelGap(widget);
     const int pixels = QProxyStyle::pixelMetric(metric, option, widget);
     switch (metric) {
     case PM_ExclusiveIndicatorWidth:
@@ -106,6 +116,54 @@ void ZoomStyle::drawComplexControl(ComplexControl control, const QStyleOptionCom
         if (box.isValid()) DrawArrow(painter, box, p.arrow, colour);
     }
 }
+
+// The layout a style sheet's spacing gives an option: the circle centred on the left, the caption
+// the gap after it, and the whole button as its focus and click area.
+QRect ZoomStyle::subElementRect(SubElement element, const QStyleOption* option,
+                                const QWidget* widget) const
+{
+    const int gap = LabelGap(widget);
+    if (gap < 0) return QProxyStyle::subElementRect(element, option, widget);
+    const QRect r = option->rect;
+    switch (element) {
+    case SE_RadioButtonIndicator: {
+        const QSize circle(pixelMetric(PM_ExclusiveIndicatorWidth, option, widget),
+                           pixelMetric(PM_ExclusiveIndicatorHeight, option, widget));
+        return alignedRect(option->direction, Qt::AlignLeft | Qt::AlignVCenter, circle, r);
+    }
+    case SE_RadioButtonContents: {
+        const QRect circle = visualRect(option->direction, r,
+                                        subElementRect(SE_RadioButtonIndicator, option, widget));
+        return visualRect(option->direction, r,
+                          QRect(circle.left() + circle.width() + gap, r.y(),
+                                r.width() - circle.width() - gap, r.height()));
+    }
+    case SE_RadioButtonFocusRect:
+    case SE_RadioButtonClickRect: return r;
+    default: return QProxyStyle::subElementRect(element, option, widget);
+    }
+}
+
+void ZoomStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                            const QWidget* widget) const
+{
+    if (element == CE_RadioButton && LabelGap(widget) >= 0)
+        QCommonStyle::drawControl(element, option, painter, widget);
+    else QProxyStyle::drawControl(element, option, painter, widget);
+}
+
+QSize ZoomStyle::sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
+                                  const QWidget* widget) const
+{
+    const int gap = LabelGap(widget);
+    if (type == CT_RadioButton && gap >= 0)
+        return QSize(
+            size.width() + pixelMetric(PM_ExclusiveIndicatorWidth, option, widget) + gap,
+            std::max(size.height(), pixelMetric(PM_ExclusiveIndicatorHeight, option, widget)));
+    return QProxyStyle::sizeFromContents(type, option, size, widget);
+}
+
+void SetLabelGap(QWidget* option, int pixels) { option->setProperty(kLabelGap, pixels); }
 
 void InstallZoomStyle()
 {

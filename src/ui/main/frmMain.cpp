@@ -40,6 +40,7 @@
 #include "widgets/picture_area.h"
 #include "widgets/place.h"
 #include "widgets/twips.h"
+#include "widgets/zoom_style.h"
 
 #include <QAction>
 #include <QApplication>
@@ -70,6 +71,17 @@ constexpr int kUndoLimit = 100;
 constexpr QSize kWindowTwips(9600, 5640);
 // The figure list at its narrowest; hsbTangen widens it.
 constexpr QRect kListTwips(120, 240, 2295, 2190);
+
+// p with every colour set, so that a widget keeps it instead of taking its parent's.
+QPalette ExplicitPalette(QPalette p)
+{
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto r = static_cast<QPalette::ColorRole>(role);
+            p.setBrush(group, r, p.brush(group, r));
+        }
+    return p;
+}
 
 } // namespace
 
@@ -253,11 +265,14 @@ void frmMain::BuildControls()
     for (const ImageRow& i : images) MakeImage(i);
 
     // Five full-width characters in 65 pixels: a smaller face and a narrow gap keep them whole.
+    // They are drawn in the application's colours, not the window's white (their rims a shade
+    // darker than the other options'), as they were when a style sheet gave them their gap.
     for (QRadioButton* o : {opt2D, opt3D}) {
         QFont f = o->font();
         f.setPixelSize(10);
         o->setFont(f);
-        o->setStyleSheet(QStringLiteral("QRadioButton { spacing: 1px; }"));
+        SetLabelGap(o, 1);
+        o->setPalette(ExplicitPalette(QApplication::palette(o)));
     }
 
     opt3D->setChecked(true);

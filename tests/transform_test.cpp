@@ -1,5 +1,6 @@
 #include "geometry/transform.h"
 
+#include "geometry/report_line.h"
 #include "model/figure.h"
 #include "number/number_text.h"
 #include "support/core_env.h"
@@ -270,3 +271,20 @@ TEST(Transform, AnEmptyFigureAcceptsEveryStep)
 }
 
 } // namespace
+
+// What the buttons' dialogs store is what the steps and their report lines then use.
+TEST(Transform, StoredStepsAreTheParametersTheStepsRead)
+{
+    CoreEnv env;
+    StoreStep(Translation{1.5f, -2, 0.25f}, 3.5f);
+    StoreStep(AxisRotation{22, 0.5f, -1, 2}, 7);
+    StoreStep(::Scaling{0.5f, 2, 3}, 4);
+    StoreStep(AxisReflection{0, -1, 1});
+    EXPECT_EQ(ToUtf8(TranslationReport()), "平行移動( 1.5,-2, .25)");
+    EXPECT_EQ(gIdouCount, 3.5f);
+    EXPECT_EQ(ToUtf8(RotationReport()), "回転移動( .5,-1, 2)  22°");
+    EXPECT_EQ(gRotateCount, 7);
+    EXPECT_EQ(ToUtf8(ScalingReport()), "拡大縮小( .5, 2, 3)");
+    EXPECT_EQ(gScaleCount, 4);
+    EXPECT_EQ(ToUtf8(ReflectionReport()), "対称移動( 0,-1, 1)");
+}

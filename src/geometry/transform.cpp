@@ -35,6 +35,38 @@ void StartTransformParameters()
     gDegToRad = static_cast<float>(std::atan(1.0)) / 45.0f;
 }
 
+void StoreStep(const Translation& m, float count)
+{
+    gIdouX = m.x;
+    gIdouY = m.y;
+    gIdouZ = m.z;
+    gIdouCount = count;
+}
+
+void StoreStep(const AxisRotation& m, float count)
+{
+    gRotateX = m.ax;
+    gRotateY = m.ay;
+    gRotateZ = m.az;
+    gRotateAngle = m.angle;
+    gRotateCount = count;
+}
+
+void StoreStep(const Scaling& m, int16_t count)
+{
+    gScaleX = m.sx;
+    gScaleY = m.sy;
+    gScaleZ = m.sz;
+    gScaleCount = count;
+}
+
+void StoreStep(const AxisReflection& m)
+{
+    gTaishoX = m.ax;
+    gTaishoY = m.ay;
+    gTaishoZ = m.az;
+}
+
 bool AcceptMove(const Move& m)
 {
     if (const std::optional<std::u16string> refusal = Refusal(m)) {

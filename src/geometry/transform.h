@@ -20,6 +20,12 @@ extern float gDegToRad;
 // The rotation matrix of the last rotation step, rows 1 to 3 at indices 0 to 2.
 extern std::array<Zahyo, 3> RotM;
 
+// What the buttons' dialogs store (設定 and ＯＫ): a step's values and its count become the
+// parameters above, which only these and the start values write.
+void StoreStep(const Translation& m, float count);
+void StoreStep(const AxisRotation& m, float count);
+void StoreStep(const Scaling& m, int16_t count);
+void StoreStep(const AxisReflection& m);
 // Start values of the parameters (counts 0) and gDegToRad.
 void StartTransformParameters();
 

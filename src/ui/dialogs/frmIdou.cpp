@@ -58,8 +58,6 @@ void frmIdou::optZjiku_Click()
 void frmIdou::StoreValues()
 {
     const float d = ReadSingle(V(txtKyori->text()));
-    gIdouX = iAxis == 0 ? d : 0.0f;
-    gIdouY = iAxis == 1 ? d : 0.0f;
-    gIdouZ = iAxis == 2 ? d : 0.0f;
-    gIdouCount = ReadSingle(V(txtICount->text()));
+    StoreStep(Translation{iAxis == 0 ? d : 0.0f, iAxis == 1 ? d : 0.0f, iAxis == 2 ? d : 0.0f},
+              ReadSingle(V(txtICount->text())));
 }

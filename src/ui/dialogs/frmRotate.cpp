@@ -59,9 +59,7 @@ void frmRotate::optZjiku_Click() { ShowAxis("0", "0", "1"); }
 
 void frmRotate::StoreValues()
 {
-    gRotateX = ReadSingle(V(txtValueX->text()));
-    gRotateY = ReadSingle(V(txtValueY->text()));
-    gRotateZ = ReadSingle(V(txtValueZ->text()));
-    gRotateCount = ReadSingle(V(txtRCount->text()));
-    gRotateAngle = ReadSingle(V(txtAngle->text()));
+    StoreStep(AxisRotation{ReadSingle(V(txtAngle->text())), ReadSingle(V(txtValueX->text())),
+                           ReadSingle(V(txtValueY->text())), ReadSingle(V(txtValueZ->text()))},
+              ReadSingle(V(txtRCount->text())));
 }

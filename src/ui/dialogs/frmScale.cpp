@@ -36,6 +36,5 @@ frmScale::frmScale(QWidget* parent)
 void frmScale::StoreValues()
 {
     const float m = ReadSingle(V(txtBairitsu->text()));
-    gScaleX = gScaleY = gScaleZ = m;
-    gScaleCount = RoundCount(ReadNumber(V(txtScount->text())));
+    StoreStep(Scaling{m, m, m}, RoundCount(ReadNumber(V(txtScount->text()))));
 }

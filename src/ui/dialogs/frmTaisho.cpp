@@ -64,9 +64,8 @@ void frmTaisho::optFree_Click()
 
 void frmTaisho::StoreFreeAxis()
 {
-    gTaishoX = ReadSingle(V(Text1->text()));
-    gTaishoY = ReadSingle(V(Text2->text()));
-    gTaishoZ = ReadSingle(V(Text3->text()));
+    StoreStep(AxisReflection{ReadSingle(V(Text1->text())), ReadSingle(V(Text2->text())),
+                             ReadSingle(V(Text3->text()))});
 }
 
 void frmTaisho::cmdOk_Click()
@@ -87,21 +86,9 @@ void frmTaisho::cmdOk_Click()
 void frmTaisho::StoreValues()
 {
     switch (iAxis) {
-    case 0:
-        gTaishoX = 1;
-        gTaishoY = 0;
-        gTaishoZ = 0;
-        break;
-    case 1:
-        gTaishoX = 0;
-        gTaishoY = 1;
-        gTaishoZ = 0;
-        break;
-    case 2:
-        gTaishoX = 0;
-        gTaishoY = 0;
-        gTaishoZ = 1;
-        break;
+    case 0: StoreStep(AxisReflection{1, 0, 0}); break;
+    case 1: StoreStep(AxisReflection{0, 1, 0}); break;
+    case 2: StoreStep(AxisReflection{0, 0, 1}); break;
     case 3: break;
     default: StoreFreeAxis(); break;
     }

@@ -1,6 +1,5 @@
-#include "geometry/curriculum_report.h"
-
 #include "geometry/curriculum.h"
+#include "geometry/move.h"
 #include "support/core_env.h"
 #include "text/string_ops.h"
 
@@ -32,13 +31,14 @@ TEST_P(Reports, UseTheNumberToTextRule)
 INSTANTIATE_TEST_SUITE_P(
     Table, Reports,
     ::testing::Values(
-        ReportRow{"turn_start_values", [] {}, CentreRotationReport, "回転移動 中心( 0, 0, 0)  90°"},
+        ReportRow{"turn_start_values", [] {}, [] { return Report(StoredTurn()); },
+                  "回転移動 中心( 0, 0, 0)  90°"},
         ReportRow{"turn_about_2_1",
                   [] {
                       lessonMoves.turnCentreX = 2;
                       lessonMoves.turnCentreY = 1;
                   },
-                  CentreRotationReport, "回転移動 中心( 2, 1, 0)  90°"},
+                  [] { return Report(StoredTurn()); }, "回転移動 中心( 2, 1, 0)  90°"},
         ReportRow{"turn_about_x_axis",
                   [] {
                       lessonMoves.turnCentreX = 2;
@@ -46,20 +46,23 @@ INSTANTIATE_TEST_SUITE_P(
                       lessonMoves.turnAxisX = 1;
                       lessonMoves.turnAxisZ = 0;
                   },
-                  CentreRotationReport, "回転移動 中心( 2, 1, 0) 軸( 1, 0, 0)  90°"},
+                  [] { return Report(StoredTurn()); }, "回転移動 中心( 2, 1, 0) 軸( 1, 0, 0)  90°"},
         ReportRow{"turn_about_long_z_axis_names_it",
                   [] {
                       lessonMoves.turnAxisZ = 2;
                       lessonMoves.turnAngle = -22.5f;
                   },
-                  CentreRotationReport, "回転移動 中心( 0, 0, 0) 軸( 0, 0, 2) -22.5°"},
+                  [] { return Report(StoredTurn()); },
+                  "回転移動 中心( 0, 0, 0) 軸( 0, 0, 2) -22.5°"},
         ReportRow{"turn_about_tilted_axis",
                   [] {
                       lessonMoves.turnAxisY = .5f;
                       lessonMoves.turnCentreZ = -1.5f;
                   },
-                  CentreRotationReport, "回転移動 中心( 0, 0,-1.5) 軸( 0, .5, 1)  90°"},
-        ReportRow{"line_start_values", [] {}, LineReflectionReport, "対称移動 直線( 0, 0)-( 1, 1)"},
+                  [] { return Report(StoredTurn()); },
+                  "回転移動 中心( 0, 0,-1.5) 軸( 0, .5, 1)  90°"},
+        ReportRow{"line_start_values", [] {}, [] { return Report(StoredLine()); },
+                  "対称移動 直線( 0, 0)-( 1, 1)"},
         ReportRow{"line_x_equals_3",
                   [] {
                       lessonMoves.lineX1 = 3;
@@ -67,28 +70,31 @@ INSTANTIATE_TEST_SUITE_P(
                       lessonMoves.lineX2 = 3;
                       lessonMoves.lineY2 = .25f;
                   },
-                  LineReflectionReport, "対称移動 直線( 3,-2)-( 3, .25)"},
-        ReportRow{"point_start_values", [] {}, PointReflectionReport, "点対称移動 中心( 0, 0, 0)"},
+                  [] { return Report(StoredLine()); }, "対称移動 直線( 3,-2)-( 3, .25)"},
+        ReportRow{"point_start_values", [] {}, [] { return Report(StoredPoint()); },
+                  "点対称移動 中心( 0, 0, 0)"},
         ReportRow{"point_2_1_0",
                   [] {
                       lessonMoves.mirrorCentreX = 2;
                       lessonMoves.mirrorCentreY = 1;
                   },
-                  PointReflectionReport, "点対称移動 中心( 2, 1, 0)"},
-        ReportRow{"dilation_start_values", [] {}, DilationReport, "拡大縮小 中心( 0, 0, 0) 倍率 2"},
+                  [] { return Report(StoredPoint()); }, "点対称移動 中心( 2, 1, 0)"},
+        ReportRow{"dilation_start_values", [] {}, [] { return Report(StoredDilation()); },
+                  "拡大縮小 中心( 0, 0, 0) 倍率 2"},
         ReportRow{"dilation_minus_half",
                   [] {
                       lessonMoves.dilationCentreX = 2;
                       lessonMoves.dilationCentreY = 1;
                       lessonMoves.dilationFactor = -.5f;
                   },
-                  DilationReport, "拡大縮小 中心( 2, 1, 0) 倍率-.5"},
+                  [] { return Report(StoredDilation()); }, "拡大縮小 中心( 2, 1, 0) 倍率-.5"},
         ReportRow{"dilation_by_a_third",
                   [] {
                       lessonMoves.dilationFactor = 1.0f / 3;
                       lessonMoves.dilationCentreY = 1.5e8f;
                   },
-                  DilationReport, "拡大縮小 中心( 0, 1.5E+08, 0) 倍率 .3333333"}),
+                  [] { return Report(StoredDilation()); },
+                  "拡大縮小 中心( 0, 1.5E+08, 0) 倍率 .3333333"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

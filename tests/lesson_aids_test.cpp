@@ -156,7 +156,7 @@ TEST_F(LessonAids, ATurnAboutACentreIsJoinedByAnArcAboutThatCentre)
     lessonMoves.turnCentreY = 1;
     lessonMoves.turnAngle = 90;
     lessonMoves.turnCount = 1;
-    RepeatCentreRotation();
+    RepeatLessonMove(lessonMoves.turnCount, StoredTurn());
     // A quarter circle of 32 pixels about pixel (192, 144), from (224, 144) up to (192, 112).
     int green = 0;
     for (int y = 0; y < Img().height(); ++y) {
@@ -187,7 +187,7 @@ TEST_F(LessonAids, LongLessonReportLinesWrapInsideThePanel)
              lessonMoves.turnCentreX = 2;
              lessonMoves.turnCentreY = 1;
              lessonMoves.turnAngle = 90;
-             return RepeatCentreRotation();
+             return RepeatLessonMove(lessonMoves.turnCount, StoredTurn());
          },
          {QStringLiteral("回転移動 中心( 2, 1, 0)  90°")}},
         {"turn about an axis in space: axis and angle on the second line",
@@ -196,7 +196,7 @@ TEST_F(LessonAids, LongLessonReportLinesWrapInsideThePanel)
              lessonMoves.turnAxisX = 1;
              lessonMoves.turnAxisZ = 0;
              lessonMoves.turnAngle = 90;
-             return RepeatCentreRotation();
+             return RepeatLessonMove(lessonMoves.turnCount, StoredTurn());
          },
          {QStringLiteral("回転移動 中心( 0, 0, 0)"), QStringLiteral("軸( 1, 0, 0)  90°")}},
         {"dilation with long numbers: the factor on the second line",
@@ -205,7 +205,7 @@ TEST_F(LessonAids, LongLessonReportLinesWrapInsideThePanel)
              lessonMoves.dilationCentreX = -2.5f;
              lessonMoves.dilationCentreY = 3.5f;
              lessonMoves.dilationFactor = -1.5f;
-             return RepeatDilation();
+             return RepeatLessonMove(lessonMoves.dilationCount, StoredDilation());
          },
          {QStringLiteral("拡大縮小 中心(-2.5, 3.5, 0)"), QStringLiteral("倍率-1.5")}},
     };
@@ -249,7 +249,7 @@ TEST_F(LessonAids, AScalingFromACentreIsJoinedAlongItsRay)
         lessonMoves.dilationCentreY = 1;
         lessonMoves.dilationFactor = c.k;
         lessonMoves.dilationCount = 1;
-        RepeatDilation();
+        RepeatLessonMove(lessonMoves.dilationCount, StoredDilation());
         // Dashes from 4 pixels after the ray's start to 4 before its end; the vertices' pixels and
         // the orange cross of the centre (172 to 180) over them.
         for (int x = c.from; x <= c.to; ++x) {

@@ -42,9 +42,7 @@ void StoreMove(const Move& move)
             using T = std::decay_t<decltype(m)>;
             LessonMoveValues& v = lessonMoves;
             if constexpr (std::is_same_v<T, VectorTranslation> || std::is_same_v<T, Translation>) {
-                gIdouX = m.x;
-                gIdouY = m.y;
-                gIdouZ = m.z;
+                StoreStep(Translation{m.x, m.y, m.z}, gIdouCount);
             } else if constexpr (std::is_same_v<T, CentreRotation>) {
                 v.turnCentreX = m.cx;
                 v.turnCentreY = m.cy;
@@ -68,18 +66,11 @@ void StoreMove(const Move& move)
                 v.dilationCentreZ = m.cz;
                 v.dilationFactor = m.k;
             } else if constexpr (std::is_same_v<T, AxisRotation>) {
-                gRotateAngle = m.angle;
-                gRotateX = m.ax;
-                gRotateY = m.ay;
-                gRotateZ = m.az;
+                StoreStep(m, gRotateCount);
             } else if constexpr (std::is_same_v<T, Scaling>) {
-                gScaleX = m.sx;
-                gScaleY = m.sy;
-                gScaleZ = m.sz;
+                StoreStep(m, gScaleCount);
             } else if constexpr (std::is_same_v<T, AxisReflection>) {
-                gTaishoX = m.ax;
-                gTaishoY = m.ay;
-                gTaishoZ = m.az;
+                StoreStep(m);
             }
         },
         move);

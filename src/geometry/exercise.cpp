@@ -2,7 +2,6 @@
 
 #include "geometry/coincide.h"
 #include "geometry/curriculum.h"
-#include "geometry/curriculum_report.h"
 #include "geometry/random_choice.h"
 #include "geometry/report_line.h"
 #include "geometry/transform.h"

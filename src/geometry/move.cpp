@@ -63,15 +63,6 @@ void Shift(Zahyo& v, float cx, float cy, float cz, int sign)
     }
 }
 
-// v := v turned by m, all three old coordinates read before any is written.
-void Turn(const std::array<Zahyo, 3>& m, Zahyo& v)
-{
-    const Zahyo old = v;
-    v.x = old.x * m[0].x + old.y * m[1].x + old.z * m[2].x;
-    v.y = old.x * m[0].y + old.y * m[1].y + old.z * m[2].y;
-    v.z = old.x * m[0].z + old.y * m[1].z + old.z * m[2].z;
-}
-
 // Components of 0 are left out: adding 0 would turn a -0 into 0.
 void Translate(float x, float y, float z, std::array<Zahyo, MAXCHOUTEN>& vs, int n)
 {
@@ -89,7 +80,7 @@ void RotateAbout(float cx, float cy, float cz, float angle, float ax, float ay, 
     const std::array<Zahyo, 3> m = RotationMatrix(angle, ax, ay, az);
     for (int i = 0; i < n; ++i) {
         Shift(vs[i], cx, cy, cz, -1);
-        Turn(m, vs[i]);
+        TurnBy(m, vs[i]);
         Shift(vs[i], cx, cy, cz, +1);
     }
 }
@@ -98,7 +89,7 @@ void RotateAtOrigin(float angle, float ax, float ay, float az, std::array<Zahyo,
                     int n)
 {
     const std::array<Zahyo, 3> m = RotationMatrix(angle, ax, ay, az);
-    for (int i = 0; i < n; ++i) Turn(m, vs[i]);
+    for (int i = 0; i < n; ++i) TurnBy(m, vs[i]);
 }
 
 std::u16string Centre(float x, float y, float z) { return u" 中心" + FormatXYZ(x, y, z); }
@@ -158,6 +149,14 @@ using Matrix = std::array<std::array<double, 3>, 3>;
 Matrix Diagonal(double x, double y, double z) { return {{{x, 0, 0}, {0, y, 0}, {0, 0, z}}}; }
 
 } // namespace
+
+void TurnBy(const std::array<Zahyo, 3>& m, Zahyo& v)
+{
+    const Zahyo old = v;
+    v.x = old.x * m[0].x + old.y * m[1].x + old.z * m[2].x;
+    v.y = old.x * m[0].y + old.y * m[1].y + old.z * m[2].y;
+    v.z = old.x * m[0].z + old.y * m[1].z + old.z * m[2].z;
+}
 
 std::array<Zahyo, 3> RotationMatrix(float angle, float ax, float ay, float az)
 {

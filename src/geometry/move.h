@@ -122,6 +122,9 @@ Affine Then(const Affine& first, const Affine& second);
 // The move that undoes m, where one of the same kind does (a scaling by 0 on an axis leaves it).
 std::optional<Move> Inverse(const Move& m);
 
+// v := v turned by the rotation matrix m (rows at indices 0 to 2), all three old coordinates
+// read before any is written.
+void TurnBy(const std::array<Zahyo, 3>& m, Zahyo& v);
 // The rotation matrix by angle degrees about the axis (normalised here), rows at indices 0 to 2,
 // the sine and cosine the true values rounded once to single precision.
 std::array<Zahyo, 3> RotationMatrix(float angle, float ax, float ay, float az);

@@ -103,18 +103,12 @@ bool BuildRotM(float angle, float ax, float ay, float az)
     return true;
 }
 
-void ApplyRotM(Zahyo& v)
-{
-    const Zahyo old = v;
-    v.x = old.x * RotM[0].x + old.y * RotM[1].x + old.z * RotM[2].x;
-    v.y = old.x * RotM[0].y + old.y * RotM[1].y + old.z * RotM[2].y;
-    v.z = old.x * RotM[0].z + old.y * RotM[1].z + old.z * RotM[2].z;
-}
+void ApplyRotM(Zahyo& v) { TurnBy(RotM, v); }
 
 bool RotateAboutAxis(float angle, float ax, float ay, float az)
 {
     if (!BuildRotM(angle, ax, ay, az)) return false;
-    Apply(AxisRotation{angle, ax, ay, az}, gChouten, gChoutenCount);
+    for (int i = 0; i < VerticesInUse(); ++i) ApplyRotM(gChouten[i]);
     return true;
 }
 

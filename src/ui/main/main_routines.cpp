@@ -5,7 +5,6 @@
 #include "display/formula_panel.h"
 #include "geometry/composite.h"
 #include "geometry/curriculum.h"
-#include "geometry/curriculum_report.h"
 #include "geometry/exercise.h"
 #include "geometry/period.h"
 #include "geometry/report_line.h"
@@ -135,16 +134,6 @@ int RepeatLessonMove(int count, const Move& move)
         count, [&move] { return ApplyMove(move); }, [&move] { return Report(move); },
         MotionOf(move, gDim), [&marker] { DrawMarker(marker); }, PrintWrapped);
 }
-
-int RepeatVectorTranslation() { return RepeatLessonMove(lessonMoves.vectorCount, StoredVector()); }
-
-int RepeatCentreRotation() { return RepeatLessonMove(lessonMoves.turnCount, StoredTurn()); }
-
-int ReflectInStoredLine() { return RepeatLessonMove(1, StoredLine()); }
-
-int ReflectInStoredPoint() { return RepeatLessonMove(1, StoredPoint()); }
-
-int RepeatDilation() { return RepeatLessonMove(lessonMoves.dilationCount, StoredDilation()); }
 
 void ReportReflection()
 {

@@ -27,15 +27,9 @@ int TranslateOnce(); // the icon: once
 int RepeatRotation(); // gRotateCount times
 int RepeatScaling(); // gScaleCount times
 void ReportReflection(); // the dialog has already reflected the figure
-// The moves of the 点や直線を決めて移動 menu with their stored parameters, each drawn position
-// with its orange marker of the centre or the line (but the vector's).
-int RepeatVectorTranslation(); // lessonMoves.vectorCount times, by gIdouX, gIdouY, gIdouZ
-int RepeatCentreRotation(); // lessonMoves.turnCount times
-int ReflectInStoredLine(); // once
-int ReflectInStoredPoint(); // once
-int RepeatDilation(); // lessonMoves.dilationCount times
 // A move of the 点や直線を決めて移動 menu, count times, each drawn position with what it turned
-// about (its centre or its line) and its report line wrapped to the panel.
+// about (the orange marker of its centre or its line; none for a vector) and its report line
+// wrapped to the panel.
 int RepeatLessonMove(int count, const Move& move);
 int RunCompositeSequence(); // gCmd gNrepeat times, then the summary
 // The display mode a figure just read is shown in: the window's option buttons, told of the mode

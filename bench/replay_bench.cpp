@@ -9,8 +9,8 @@
 #include "model/figure_index.h"
 #include "platform/message_box.h"
 #include "platform/program_folder.h"
+#include "program/main_routines.h"
 #include "scene/figure_render.h"
-#include "ui/main/main_routines.h"
 #include "widgets/picture_area.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #include "geometry/random_choice.h"
+#include "program/main_routines.h"
 #include "ui/main/command_line.h"
 #include "ui/main/frmMain.h"
-#include "ui/main/main_routines.h"
 #include "ui/main/zoom.h"
 #include "widgets/app_setup.h"
 #include "widgets/message_box_widget.h"

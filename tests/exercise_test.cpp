@@ -7,6 +7,7 @@
 #include "geometry/transform.h"
 #include "model/figure.h"
 #include "model/figure_index.h"
+#include "program/exercise_routines.h"
 #include "scene/axes.h"
 #include "scene/exercise_target.h"
 #include "scene/figure_render.h"
@@ -15,12 +16,11 @@
 #include "support/pixels.h"
 #include "support/test_env.h"
 #include "support/widgets.h"
-#include "ui/main/exercise_routines.h"
 #include "ui/main/figure_command.h"
 #include "ui/main/frmMain.h"
 #include "ui/main/history_window.h"
 #include "ui/main/main_actions.h"
-#include "ui/main/pace.h"
+#include "ui/main/pace_setting.h"
 #include "view/display_state.h"
 #include "view/projection.h"
 #include "widgets/clickable_image.h"
@@ -150,7 +150,7 @@ TEST_P(ExerciseKinds, AThousandTargetsFitAndTheirAnswersReachThem)
         EXPECT_FALSE(ExerciseSolvedNow());
         // 答えを見る, from a figure the pupil has moved meanwhile.
         gChouten[0].x += 1;
-        EXPECT_FALSE(ShowExerciseAnswer().isEmpty());
+        EXPECT_FALSE(ShowExerciseAnswer().empty());
         EXPECT_TRUE(ExerciseSolvedNow());
     }
     EXPECT_EQ(forms, FormsOf(row.kind));
@@ -351,7 +351,7 @@ TEST_F(ExerciseWindow, TheSuccessIsAnnouncedOnceTheHistoryHoldsTheStep)
         seen << Q(r.text) << h.undoText() << w.Actions().Find("actUndo")->text()
              << QString::number(view->model()->rowCount() - 1 - h.index())
              << QString::number(view->currentIndex().row() - h.index())
-             << top->After().panelLines.last();
+             << Q(top->After().panelLines.back());
         return MsgAnswer::OK;
     });
     TranslateBy(m.a, m.b);

@@ -8,7 +8,7 @@
 #include "ui/main/frmMain.h"
 #include "ui/main/history_window.h"
 #include "ui/main/main_actions.h"
-#include "ui/main/pace.h"
+#include "ui/main/pace_setting.h"
 #include "ui/main/zoom.h"
 #include "widgets/clickable_image.h"
 #include "widgets/modal.h"

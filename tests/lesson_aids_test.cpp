@@ -4,6 +4,8 @@
 #include "geometry/curriculum.h"
 #include "geometry/transform.h"
 #include "model/figure.h"
+#include "program/main_routines.h"
+#include "program/program_snapshot.h"
 #include "scene/correspondence.h"
 #include "scene/figure_render.h"
 #include "scene/lesson_options.h"
@@ -13,8 +15,6 @@
 #include "support/widgets.h"
 #include "ui/main/frmMain.h"
 #include "ui/main/main_actions.h"
-#include "ui/main/main_routines.h"
-#include "ui/main/program_snapshot.h"
 #include "ui/main/start_up.h"
 #include "view/display_state.h"
 #include "widgets/clickable_image.h"
@@ -335,7 +335,7 @@ TEST_F(LessonAids, NothingIsJoinedWhenOffOrWhenNoStepMovedTheFigure)
     // On: a redraw, a new figure and a forgotten start join nothing.
     lessonAids.joinPoints = true;
     RedrawAll();
-    ShowNewFigure(QStringLiteral("t"));
+    ShowNewFigure(u"t");
     NoteMotionStart();
     ForgetMotion();
     gChouten[0].x = 5;
@@ -460,12 +460,12 @@ TEST_F(LessonAids, APrimeStaysOnARunThatCameBackAndNotOnARedrawOfTheFigureRead)
         lessonAids.primeNames = true;
         SetFigure({{1, 1}, {3, 1}}, "A-B");
         CommitFigure();
-        ShowNewFigure(QStringLiteral("t"));
+        ShowNewFigure(u"t");
         ASSERT_EQ(names(), read);
         c.run();
         EXPECT_EQ(names(), c.expected);
         // Read again: the first position is unmarked once more.
-        ShowNewFigure(QStringLiteral("t"));
+        ShowNewFigure(u"t");
         EXPECT_EQ(names(), read);
     }
 }
@@ -476,7 +476,7 @@ TEST_F(LessonAids, UndoPutsBackWhetherTheFigureCountsAsMoved)
     lessonAids.primeNames = true;
     SetFigure({{1, 1}, {3, 1}}, "A-B");
     CommitFigure();
-    ShowNewFigure(QStringLiteral("t"));
+    ShowNewFigure(u"t");
     const ProgramSnapshot read = TakeSnapshot();
     gIdouX = 1;
     gIdouY = 0;

@@ -1,4 +1,4 @@
-#include "ui/main/program_snapshot.h"
+#include "program/program_snapshot.h"
 
 #include "display/formula_panel.h"
 #include "model/figure.h"
@@ -34,7 +34,7 @@ const ChangeCase kChanges[] = {
     {"Dim", false, [](TestEnv&) { gDim = 2; }},
     {"Names", false, [](TestEnv&) { gShowNames = kTrue; }},
     {"ListRow", false, [](TestEnv&) { CurrentShownFigure().listRow = 3; }},
-    {"Title", false, [](TestEnv&) { CurrentShownFigure().title = QStringLiteral("家"); }},
+    {"Title", false, [](TestEnv&) { CurrentShownFigure().title = u"家"; }},
     {"PanelLine", false, [](TestEnv&) { PrintLine(QStringLiteral("平行移動")); }},
     {"CoodPixel", false, [](TestEnv& env) { env.cood->PSet(5, 5, qRgb(255, 0, 0)); }},
     {"CoodPosition", false, [](TestEnv& env) { env.cood->SetPosition(3, 4); }},

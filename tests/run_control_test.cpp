@@ -5,7 +5,7 @@
 #include "support/test_env.h"
 #include "support/widgets.h"
 #include "ui/main/frmMain.h"
-#include "ui/main/pace.h"
+#include "ui/main/pace_setting.h"
 #include "widgets/event_pump.h"
 #include "widgets/modal.h"
 #include "widgets/picture_area.h"

@@ -1,6 +1,7 @@
 #include "display/display_areas.h"
 
 #include "desktop_platform/qt_text.h"
+#include "display/picture_snapshot.h"
 #include "scene/scene_host.h"
 #include "widgets/event_pump.h"
 #include "widgets/picture_area.h"
@@ -32,6 +33,23 @@ QFont AreaFont(const char* family)
     return f;
 }
 
+// A picture area's snapshot as the core's undo entries keep it.
+class KeptPicture : public PictureMemento {
+public:
+    explicit KeptPicture(PictureSnapshot snapshot) : snapshot_(std::move(snapshot)) {}
+    bool SamePicture(const PictureMemento& other) const override
+    {
+        const auto* o = dynamic_cast<const KeptPicture*>(&other);
+        return o && o->snapshot_ == snapshot_;
+    }
+    const PictureSnapshot& Snapshot() const { return snapshot_; }
+
+private:
+    PictureSnapshot snapshot_;
+};
+
+PictureArea* AreaOf(PictureId which) { return which == PictureId::Cood ? CoodArea() : ShikiArea(); }
+
 // The scene's pictures and window hooks on the desktop: the areas, the event pump, the hourglass.
 class DesktopSceneHost : public SceneHost {
 public:
@@ -50,9 +68,28 @@ public:
     {
         if (PictureArea* a = ShikiArea()) a->setAccessibleDescription(Q(lines));
     }
+    void BeginRun() override { runs_.push_back(std::make_unique<RunInProgress>()); }
+    void EndRun() override
+    {
+        if (!runs_.empty()) runs_.pop_back();
+    }
+    bool RunStopRequested() override { return RunInProgress::StopRequested(); }
+    void Pause(int ms) override { WaitIgnoringInput(ms); }
+    PictureKeep KeepPicture(PictureId which) override
+    {
+        PictureArea* area = AreaOf(which);
+        if (!area) return nullptr;
+        return std::make_shared<KeptPicture>(SavePicture(area));
+    }
+    void PutBackPicture(PictureId which, const PictureKeep& kept) override
+    {
+        const auto* k = dynamic_cast<const KeptPicture*>(kept.get());
+        if (k) RestorePicture(AreaOf(which), k->Snapshot());
+    }
 
 private:
     std::vector<std::unique_ptr<DrawingInProgress>> drawings_;
+    std::vector<std::unique_ptr<RunInProgress>> runs_;
 };
 
 void InstallSceneHost()

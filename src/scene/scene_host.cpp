@@ -26,3 +26,9 @@ SceneHost& CurrentSceneHost()
 Surface* CoodSurface() { return CurrentSceneHost().CoodSurface(); }
 
 Surface* ShikiSurface() { return CurrentSceneHost().ShikiSurface(); }
+
+bool SamePicture(const PictureKeep& a, const PictureKeep& b)
+{
+    if (!a || !b) return !a && !b;
+    return a == b || a->SamePicture(*b);
+}

@@ -3,9 +3,10 @@
 #include "desktop_platform/qt_text.h"
 #include "geometry/composite.h"
 #include "geometry/report_line.h"
+#include "program/entry_names.h"
+#include "program/exercise_routines.h"
+#include "program/main_routines.h"
 #include "scene/correspondence.h"
-#include "ui/main/exercise_routines.h"
-#include "ui/main/main_routines.h"
 
 #include <QUndoStack>
 
@@ -77,21 +78,16 @@ std::vector<const ProgramSnapshot*> RestoredStates(const QUndoStack& stack, int 
     return states;
 }
 
-QString ListReadText(const QString& title) { return QStringLiteral("読み込み ") + title; }
+QString ListReadText(const QString& title) { return Q(::ListReadText(U(title))); }
 
-QString FileReadText(const QString& path)
-{
-    const qsizetype slash =
-        std::max(path.lastIndexOf(QLatin1Char('\\')), path.lastIndexOf(QLatin1Char('/')));
-    return ListReadText(path.mid(slash + 1));
-}
+QString FileReadText(const QString& path) { return Q(::FileReadText(U(path))); }
 
 void StepCommand::Run(const std::function<int()>& repeat,
                       const std::function<std::u16string()>& report)
 {
-    const QString name = Q(report());
+    const std::u16string name = report();
     const int done = repeat();
-    setText(name + QStringLiteral(" ×") + QString::number(done));
+    setText(Q(StepEntryText(name, done)));
 }
 
 void RecordStep(QUndoStack& stack, const std::function<int()>& repeat,
@@ -112,7 +108,7 @@ void ReflectionCommand::Run()
 
 void CompositeCommand::Run()
 {
-    const QString cmd = Q(gCmd);
+    const std::u16string cmd = gCmd;
     const int passes = RunCompositeSequence();
-    setText(QStringLiteral("連続変形 ") + cmd + QStringLiteral(" ×") + QString::number(passes));
+    setText(Q(CompositeEntryText(cmd, passes)));
 }

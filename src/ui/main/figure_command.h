@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/main/program_snapshot.h"
+#include "program/program_snapshot.h"
 
 #include <QString>
 #include <QUndoCommand>
@@ -58,8 +58,7 @@ FigureCommand* JustPushed(QUndoStack& stack);
 // a jump); none after a push or a clear.
 std::vector<const ProgramSnapshot*> RestoredStates(const QUndoStack& stack, int from);
 
-// The names of the entries that read a figure: "読み込み 家" from the list's title, "読み込み
-// 四角.usd" from a file's path, which names it by its file name alone.
+// The names of the entries that read a figure (program/entry_names.h), as the stack takes them.
 QString ListReadText(const QString& title);
 QString FileReadText(const QString& path);
 

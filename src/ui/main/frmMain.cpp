@@ -6,6 +6,8 @@
 #include "geometry/report_line.h"
 #include "model/figure_file.h"
 #include "model/figure_index.h"
+#include "program/main_routines.h"
+#include "program/program_snapshot.h"
 #include "ui/dialogs/dialog_keys.h"
 #include "ui/dialogs/frmEdit.h"
 #include "ui/dialogs/frmHelp.h"
@@ -20,12 +22,10 @@
 #include "ui/main/history_window.h"
 #include "ui/main/lessons.h"
 #include "ui/main/main_actions.h"
-#include "ui/main/main_routines.h"
-#include "ui/main/pace.h"
+#include "ui/main/pace_setting.h"
 #include "ui/main/picture_output.h"
 #include "ui/main/print_preview_loader.h"
 #include "ui/main/print_worksheet.h"
-#include "ui/main/program_snapshot.h"
 #include "ui/main/start_up.h"
 #include "ui/main/worksheet.h"
 #include "ui/main/zoom.h"
@@ -359,8 +359,8 @@ void frmMain::lstZukei_Click()
     const QString title = lstZukei->item(row)->text();
     auto entry =
         std::make_unique<FigureCommand>(ListReadText(title), FigureCommand::Kind::ReadsFigure);
-    if (!ShowListedFigure(row, title, [this](int dim) { SelectDisplayMode(dim); })) return;
-    CurrentShownFigure() = {row, title};
+    if (!ShowListedFigure(row, U(title), [this](int dim) { SelectDisplayMode(dim); })) return;
+    CurrentShownFigure() = {row, U(title)};
     Record(*history_, std::move(entry));
 }
 
@@ -502,8 +502,8 @@ void frmMain::OpenFigureFile(const QString& path)
     if (Busy() || path.isEmpty()) return;
     auto entry =
         std::make_unique<FigureCommand>(FileReadText(path), FigureCommand::Kind::ReadsFigure);
-    if (!LoadFigureFile(path, [this](int dim) { SelectDisplayMode(dim); })) return;
-    CurrentShownFigure().title = Q(FigureFileTitle(V(path)));
+    if (!LoadFigureFile(U(path), [this](int dim) { SelectDisplayMode(dim); })) return;
+    CurrentShownFigure().title = FigureFileTitle(V(path));
     Record(*history_, std::move(entry));
 }
 
@@ -544,7 +544,7 @@ void frmMain::RecordRun(const QString& text, void (*run)())
     Record(*history_, std::move(entry));
 }
 
-QString frmMain::FigureTitle() const { return CurrentShownFigure().title; }
+QString frmMain::FigureTitle() const { return Q(CurrentShownFigure().title); }
 
 void frmMain::ShowRestoredStates()
 {

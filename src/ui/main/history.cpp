@@ -2,7 +2,7 @@
 
 #include "display/display_areas.h"
 #include "ui/main/figure_command.h"
-#include "ui/main/pace.h"
+#include "ui/main/pace_setting.h"
 #include "widgets/event_pump.h"
 
 #include <QUndoStack>

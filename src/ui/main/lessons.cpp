@@ -4,13 +4,13 @@
 #include "display/point_pick.h"
 #include "geometry/exercise.h"
 #include "geometry/lesson_moves.h"
+#include "program/exercise_routines.h"
+#include "program/main_routines.h"
 #include "scene/lesson_options.h"
 #include "ui/dialogs/move_dialog.h"
-#include "ui/main/exercise_routines.h"
 #include "ui/main/figure_command.h"
 #include "ui/main/lesson_settings.h"
 #include "ui/main/main_actions.h"
-#include "ui/main/main_routines.h"
 #include "widgets/event_pump.h"
 #include "widgets/modal.h"
 
@@ -106,7 +106,7 @@ void Lessons::ShowAnswer()
 {
     if (Busy() || !CurrentExercise().running) return;
     auto entry = std::make_unique<FigureCommand>(QString(), FigureCommand::Kind::Exercise);
-    entry->setText(ShowExerciseAnswer());
+    entry->setText(Q(ShowExerciseAnswer()));
     Record(*history_, std::move(entry));
 }
 

@@ -2,7 +2,7 @@
 
 #include "geometry/exercise.h"
 #include "scene/lesson_options.h"
-#include "ui/main/pace.h"
+#include "ui/main/pace_setting.h"
 #include "ui/main/zoom.h"
 #include "widgets/event_pump.h"
 #include "widgets/modal.h"

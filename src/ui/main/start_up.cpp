@@ -5,9 +5,9 @@
 #include "geometry/exercise.h"
 #include "geometry/transform.h"
 #include "model/figure.h"
+#include "program/program_snapshot.h"
 #include "scene/figure_render.h"
 #include "scene/lesson_options.h"
-#include "ui/main/program_snapshot.h"
 #include "view/display_state.h"
 
 void StartProgramState()

@@ -1,14 +1,13 @@
 #pragma once
 
-#include "display/picture_snapshot.h"
 #include "geometry/exercise.h"
 #include "model/figure.h"
 #include "scene/figure_render.h"
+#include "scene/scene_host.h"
 
-#include <QStringList>
-
-#include <array>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 // A figure as the model holds it: vertices, count and wire.
 using FigureState = Figure;
@@ -25,7 +24,7 @@ struct DisplayFlags {
 // read) and its title (the entry's, or the file's name).
 struct ShownFigure {
     int listRow = -1;
-    QString title;
+    std::u16string title;
 
     bool operator==(const ShownFigure&) const = default;
 };
@@ -36,19 +35,21 @@ ShownFigure& CurrentShownFigure();
 void StartShownFigure();
 
 // Everything a command of the main window can change: the figure and its saved copy, the display
-// flags, both pictures with the panel's lines, the figure read last, and the exercise in progress.
+// flags, both pictures (as the front end keeps them) with the panel's lines, the figure read
+// last, and the exercise in progress.
 struct ProgramSnapshot {
     FigureState figure;
     FigureState saved;
     DisplayFlags flags;
-    PictureSnapshot cood;
-    PictureSnapshot shiki;
-    QStringList panelLines;
+    PictureKeep cood;
+    PictureKeep shiki;
+    std::vector<std::u16string> panelLines;
     ShownFigure shown;
     Exercise exercise;
     DrawnPositions positions;
 
-    bool operator==(const ProgramSnapshot&) const = default;
+    // The pictures compare by what they show.
+    bool operator==(const ProgramSnapshot& other) const;
 };
 
 ProgramSnapshot TakeSnapshot();

@@ -1,64 +1,73 @@
-#include "ui/main/exercise_routines.h"
+#include "program/exercise_routines.h"
 
-#include "desktop_platform/qt_message.h"
-#include "display/display_areas.h"
-#include "display/formula_panel.h"
+#include "platform/message_box.h"
+#include "program/main_routines.h"
+#include "program/run_control.h"
 #include "scene/correspondence.h"
 #include "scene/exercise_target.h"
 #include "scene/figure_render.h"
+#include "scene/formula_panel.h"
 #include "scene/move_marker.h"
-#include "ui/main/main_routines.h"
-#include "ui/main/pace.h"
+#include "scene/scene_host.h"
+#include "text/string_ops.h"
 #include "view/display_state.h"
 
-#include <QStringList>
+#include <vector>
 
 namespace {
 
-QString SuccessText() { return QStringLiteral("できました！ %1 手").arg(CurrentExercise().steps); }
+std::u16string SuccessText()
+{
+    return u"できました！ " + DecimalText(CurrentExercise().steps) + u" 手";
+}
 
 } // namespace
 
 bool StartExercise(ExerciseKind kind)
 {
     if (!ChooseExercise(kind, InsideView)) {
-        ShowMessage(QStringLiteral("この図形では練習問題を作れません。"));
+        ShowMessage(u"この図形では練習問題を作れません。");
         return false;
     }
     RedrawAll();
     // Two lines: the task is wider than the panel.
-    PrintLine(QStringLiteral("練習問題: ") + Q(ExerciseKindName(kind)));
-    PrintLine(QStringLiteral("灰色の図形にぴったり重ねましょう。"));
+    PrintLine(u"練習問題: " + ExerciseKindName(kind));
+    PrintLine(u"灰色の図形にぴったり重ねましょう。");
     return true;
 }
 
-QString ShowExerciseAnswer()
+std::u16string ShowExerciseAnswer()
 {
     Exercise& e = CurrentExercise();
-    if (!e.running) return QString();
+    if (!e.running) return {};
     e.answerShown = true;
     // The moves start where the target was made from.
     gChouten = e.start;
     gChoutenCount = e.count;
     gWire = e.wire;
-    QStringList lines;
+    std::vector<std::u16string> lines;
     for (const ExerciseMove& m : e.moves) {
         // Between two moves the window waits by the pace, as a run does, the lines so far in the
         // panel, so that the position between them can be seen.
-        if (!lines.isEmpty()) {
-            for (const QString& line : lines) PrintWrapped(line);
+        if (!lines.empty()) {
+            for (const std::u16string& line : lines) PrintWrapped(line);
             PauseAfterDrawnStep();
         }
         NoteMotionStart(MotionOf(m.AsMove(), gDim));
         if (!ApplyExerciseMove(m)) break;
         DrawFigure();
         DrawMarker(MarkerOf(m.AsMove()));
-        lines << Q(ExerciseMoveReport(m));
+        lines.push_back(ExerciseMoveReport(m));
     }
     ForgetMotion();
-    for (const QString& line : lines) PrintWrapped(line);
-    FlushDisplayAreas();
-    return lines.join(QStringLiteral("、"));
+    std::u16string joined;
+    for (const std::u16string& line : lines) {
+        PrintWrapped(line);
+        if (!joined.empty()) joined += u"、";
+        joined += line;
+    }
+    CurrentSceneHost().FlushPictures();
+    return joined;
 }
 
 bool StopExercise()

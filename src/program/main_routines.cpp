@@ -1,8 +1,5 @@
-#include "ui/main/main_routines.h"
+#include "program/main_routines.h"
 
-#include "desktop_platform/qt_text.h"
-#include "display/display_areas.h"
-#include "display/formula_panel.h"
 #include "geometry/composite.h"
 #include "geometry/curriculum.h"
 #include "geometry/exercise.h"
@@ -15,14 +12,15 @@
 #include "model/figure_index.h"
 #include "number/number_text.h"
 #include "platform/message_box.h"
+#include "program/run_control.h"
 #include "scene/axes.h"
 #include "scene/correspondence.h"
 #include "scene/figure_render.h"
+#include "scene/formula_panel.h"
 #include "scene/lesson_options.h"
 #include "scene/move_marker.h"
-#include "ui/main/pace.h"
+#include "scene/scene_host.h"
 #include "view/display_state.h"
-#include "widgets/event_pump.h"
 
 #include <functional>
 
@@ -45,7 +43,7 @@ int Repeat(int times, const std::function<bool()>& step,
     int done = 0;
     ReturnWatch watch;
     {
-        RunInProgress run;
+        ProgramRun run;
         NoteMotionStart(motion);
         done = RunRepeated(
             times, step,
@@ -57,11 +55,11 @@ int Repeat(int times, const std::function<bool()>& step,
                 NoteMotionStart(motion);
                 PauseAfterDrawnStep();
             },
-            RunInProgress::StopRequested);
+            ProgramRun::StopRequested);
         ForgetMotion();
     }
     PrintReturn(watch);
-    FlushDisplayAreas();
+    CurrentSceneHost().FlushPictures();
     return done;
 }
 
@@ -82,7 +80,7 @@ void ClearScreen(bool noAsk)
     DrawAxes();
 }
 
-void ShowNewFigure(const QString& caption)
+void ShowNewFigure(const std::u16string& caption)
 {
     // Another figure ends the exercise: its target belonged to the figure before.
     StartExerciseState();
@@ -146,7 +144,7 @@ int RunCompositeSequence()
     int passes = 0;
     ReturnWatch watch;
     {
-        RunInProgress run;
+        ProgramRun run;
         int finished = 0;
         // A pass is joined to the last drawn one by straight segments, whatever its steps.
         NoteMotionStart();
@@ -159,7 +157,7 @@ int RunCompositeSequence()
             },
             [&] {
                 ++finished;
-                return RunInProgress::StopRequested();
+                return ProgramRun::StopRequested();
             });
         ForgetMotion();
     }
@@ -167,14 +165,14 @@ int RunCompositeSequence()
     if (passes > 0)
         for (const std::u16string& line : CompositeSummaryLines(gCmd)) PrintLine(line);
     PrintReturn(watch);
-    FlushDisplayAreas();
+    CurrentSceneHost().FlushPictures();
     return passes;
 }
 
 namespace {
 
 // The order the reader always kept: the mode, the message of vertices left out, the drawing.
-void ShowReadFigure(const QString& caption, const SelectDisplayMode& select)
+void ShowReadFigure(const std::u16string& caption, const SelectDisplayMode& select)
 {
     const int dim = FigureIsFlat() ? 2 : 3;
     if (select) select(dim);
@@ -185,14 +183,14 @@ void ShowReadFigure(const QString& caption, const SelectDisplayMode& select)
 
 } // namespace
 
-bool LoadFigureFile(const QString& path, const SelectDisplayMode& select)
+bool LoadFigureFile(const std::u16string& path, const SelectDisplayMode& select)
 {
-    if (path.isEmpty() || !ReadFigureFile(U(path))) return false;
+    if (path.empty() || !ReadFigureFile(path)) return false;
     ShowReadFigure(path, select);
     return true;
 }
 
-bool ShowListedFigure(int row, const QString& title, const SelectDisplayMode& select)
+bool ShowListedFigure(int row, const std::u16string& title, const SelectDisplayMode& select)
 {
     if (!LoadSelectedFigure(row)) return false;
     ShowReadFigure(title, select);

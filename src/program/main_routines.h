@@ -2,16 +2,15 @@
 
 #include "geometry/move.h"
 
-#include <QString>
-
 #include <functional>
+#include <string>
 
 // What the main window's buttons do, as plain routines over the program-wide state.
 
 // noAsk true: erase and draw the empty frame. false: ask "画面を消してもいいですか。" first.
 void ClearScreen(bool noAsk);
 // After a figure was read: erase, draw, and print title (or path) on the panel's second row.
-void ShowNewFigure(const QString& caption);
+void ShowNewFigure(const std::u16string& caption);
 // 表示: erase and draw.
 void RedrawAll();
 // ﾘｾｯﾄ: back to the saved vertices, ask whether to erase, draw either way.
@@ -38,7 +37,7 @@ int RunCompositeSequence(); // gCmd gNrepeat times, then the summary
 using SelectDisplayMode = std::function<void(int dim)>;
 // LOAD: reads path; on success selects the mode, tells of vertices left out, erases, draws,
 // prints the path and returns true.
-bool LoadFigureFile(const QString& path, const SelectDisplayMode& select = {});
+bool LoadFigureFile(const std::u16string& path, const SelectDisplayMode& select = {});
 // A figure chosen in the list: reads the list's entry row and shows it as LOAD does, with its
 // title; false (nothing changed) when it could not be read.
-bool ShowListedFigure(int row, const QString& title, const SelectDisplayMode& select = {});
+bool ShowListedFigure(int row, const std::u16string& title, const SelectDisplayMode& select = {});

@@ -1,8 +1,6 @@
-#include "ui/main/program_snapshot.h"
+#include "program/program_snapshot.h"
 
-#include "display/display_areas.h"
-#include "display/formula_panel.h"
-#include "scene/figure_render.h"
+#include "scene/formula_panel.h"
 #include "view/display_state.h"
 
 ShownFigure& CurrentShownFigure()
@@ -13,15 +11,23 @@ ShownFigure& CurrentShownFigure()
 
 void StartShownFigure() { CurrentShownFigure() = ShownFigure{}; }
 
+bool ProgramSnapshot::operator==(const ProgramSnapshot& o) const
+{
+    return figure == o.figure && saved == o.saved && flags == o.flags &&
+           SamePicture(cood, o.cood) && SamePicture(shiki, o.shiki) && panelLines == o.panelLines &&
+           shown == o.shown && exercise == o.exercise && positions == o.positions;
+}
+
 ProgramSnapshot TakeSnapshot()
 {
+    SceneHost& host = CurrentSceneHost();
     ProgramSnapshot s;
     s.figure = CurrentFigure();
     s.saved = SavedFigure();
     s.flags = {gDim, gShowNames};
-    s.cood = SavePicture(CoodArea());
-    s.shiki = SavePicture(ShikiArea());
-    s.panelLines = FormulaPanelLines();
+    s.cood = host.KeepPicture(PictureId::Cood);
+    s.shiki = host.KeepPicture(PictureId::Shiki);
+    s.panelLines = PanelLines();
     s.shown = CurrentShownFigure();
     s.exercise = CurrentExercise();
     s.positions = FigureDrawnPositions();
@@ -30,13 +36,14 @@ ProgramSnapshot TakeSnapshot()
 
 void RestoreSnapshot(const ProgramSnapshot& s)
 {
+    SceneHost& host = CurrentSceneHost();
     SetCurrentFigure(s.figure);
     SetSavedFigure(s.saved);
     gDim = s.flags.dim;
     gShowNames = s.flags.showNames;
-    RestorePicture(CoodArea(), s.cood);
-    RestorePicture(ShikiArea(), s.shiki);
-    RestoreFormulaPanelLines(s.panelLines);
+    host.PutBackPicture(PictureId::Cood, s.cood);
+    host.PutBackPicture(PictureId::Shiki, s.shiki);
+    RestorePanelLines(s.panelLines);
     CurrentShownFigure() = s.shown;
     CurrentExercise() = s.exercise;
     FigureDrawnPositions() = s.positions;

@@ -2,7 +2,7 @@
 
 #include "geometry/exercise.h"
 
-#include <QString>
+#include <string>
 
 // What the entries of the 練習問題 submenu do, as plain routines over the program-wide state.
 
@@ -12,7 +12,7 @@ bool StartExercise(ExerciseKind kind);
 // 答えを見る: from where the exercise started, the moves that made the target, each drawn, and
 // their report lines on the panel; no success is announced afterwards. Returns the lines joined
 // as the name of the entry, "" (nothing done) when no exercise runs.
-QString ShowExerciseAnswer();
+std::u16string ShowExerciseAnswer();
 // 練習をやめる: ends the exercise and redraws the figure on a fresh frame without the target.
 // False, nothing done, when none runs.
 bool StopExercise();

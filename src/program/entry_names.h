@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+// The names of the main window's undo entries, as the menu and the history window show them.
+
+// The entries that read a figure: "読み込み 家" from the list's title, "読み込み 四角.usd" from a
+// file's path, which names it by its file name alone.
+std::u16string ListReadText(const std::u16string& title);
+std::u16string FileReadText(const std::u16string& path);
+// A single step with its count, by its report line and the number of steps run:
+// "平行移動( 2, 0, 0) ×3".
+std::u16string StepEntryText(const std::u16string& report, int done);
+// 連続変形 by its command text and the passes run: "連続変形 TR ×4".
+std::u16string CompositeEntryText(const std::u16string& command, int passes);

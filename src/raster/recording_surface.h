@@ -3,6 +3,8 @@
 #include "raster/primitive_list.h"
 #include "raster/surface.h"
 
+#include <utility>
+
 // A surface that keeps what it is given as a list of primitives since its last erase, as a front
 // end without a desktop's picture area keeps its pictures (the page, the core's tests); the core's
 // rasteriser draws the list.
@@ -11,6 +13,8 @@ public:
     using Surface::Surface;
 
     const PrimitiveList& List() const { return list_; }
+    // Puts back a picture kept before (its drawing state is put back with SetState).
+    void PutBack(PrimitiveList list) { list_ = std::move(list); }
     // How often the picture was erased.
     int Erasures() const { return erasures_; }
 

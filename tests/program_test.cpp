@@ -1,0 +1,149 @@
+// The program's routines over the core's state, on recorded pictures: the run of a step at the
+// pace, the undo history of a front end that keeps its own, and the names of its entries.
+#include "geometry/move.h"
+#include "geometry/transform.h"
+#include "model/figure.h"
+#include "program/entry_names.h"
+#include "program/history.h"
+#include "program/main_routines.h"
+#include "program/run_control.h"
+#include "scene/formula_panel.h"
+#include "support/core_env.h"
+#include "support/recording_scene.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct ProgramTest : ::testing::Test {
+    CoreEnv env;
+    RecordingScene scene;
+
+    ProgramTest()
+    {
+        SetFigure({{0, 0}, {1, 0}, {0, 1}}, "ABCA");
+        SetCurrentPace(Pace::Fast);
+    }
+    ~ProgramTest() override { SetCurrentPace(Pace::Fast); }
+
+    // Runs a translation by (dx, 0, 0) as a front end records it.
+    void Step(History& h, float dx, float count = 1)
+    {
+        ProgramSnapshot before = TakeSnapshot();
+        StoreStep(Translation{dx, 0, 0}, count);
+        const int done = RepeatTranslation();
+        h.Record(StepEntryText(u"平行移動", done), EntryKind::Other, std::move(before));
+    }
+};
+
+TEST_F(ProgramTest, ARunPausesByThePaceAfterEachStepAndEscStopsItAfterTheCurrentOne)
+{
+    SetCurrentPace(Pace::Slow);
+    StoreStep(Translation{1, 0, 0}, 3);
+    EXPECT_EQ(RepeatTranslation(), 3);
+    EXPECT_EQ(scene.pauses, std::vector<int>(3, PauseMilliseconds(Pace::Slow)));
+    EXPECT_EQ(scene.runDepth, 0);
+    EXPECT_EQ(gChouten[0].x, 3);
+
+    scene.pauses.clear();
+    scene.escAtPause = 1; // Esc after the second step
+    EXPECT_EQ(RepeatTranslation(), 2);
+    EXPECT_EQ(gChouten[0].x, 5);
+    EXPECT_EQ(scene.runDepth, 0);
+
+    SetCurrentPace(Pace::Fast);
+    scene.pauses.clear();
+    scene.escAtPause = -1;
+    EXPECT_EQ(RepeatTranslation(), 3);
+    EXPECT_TRUE(scene.pauses.empty());
+}
+
+TEST_F(ProgramTest, UndoAndRedoPutBackFigurePicturesAndPanelWithoutRunningAgain)
+{
+    History h;
+    RedrawAll();
+    const std::size_t drawnAtStart = scene.cood.List().Count();
+    Step(h, 2);
+    Step(h, 1);
+    ASSERT_EQ(h.Count(), 2);
+    EXPECT_EQ(h.UndoText(), u"平行移動 ×1");
+    const std::vector<std::u16string> panelAfter = PanelLines();
+
+    h.Undo();
+    EXPECT_EQ(gChouten[0].x, 2);
+    h.Undo();
+    EXPECT_EQ(gChouten[0].x, 0);
+    EXPECT_EQ(scene.cood.List().Count(), drawnAtStart);
+    EXPECT_TRUE(PanelLines().empty());
+    EXPECT_FALSE(h.CanUndo());
+    EXPECT_EQ(h.RedoText(), u"平行移動 ×1");
+
+    h.SetIndex(2);
+    EXPECT_EQ(gChouten[0].x, 3);
+    EXPECT_EQ(PanelLines(), panelAfter);
+
+    // A new command after an undo drops the entry undone.
+    h.Undo();
+    Step(h, 5);
+    EXPECT_EQ(h.Count(), 2);
+    EXPECT_EQ(gChouten[0].x, 7);
+    EXPECT_FALSE(h.CanRedo());
+}
+
+TEST_F(ProgramTest, ACommandThatChangedNothingIsDroppedAndTheOldestEntryGoesPastTheLimit)
+{
+    History h;
+    EXPECT_FALSE(h.Record(u"表示", EntryKind::Other, TakeSnapshot()));
+    for (int i = 0; i < History::kLimit + 1; ++i) Step(h, 1);
+    EXPECT_EQ(h.Count(), History::kLimit);
+    EXPECT_EQ(h.Index(), History::kLimit);
+    h.SetIndex(0);
+    EXPECT_EQ(gChouten[0].x, 1); // the state after the first step, now the oldest kept
+}
+
+TEST_F(ProgramTest, RowsSinceTheLastReadAndReplayRedoesThemAtThePace)
+{
+    History h;
+    Step(h, 1);
+    ProgramSnapshot before = TakeSnapshot();
+    SetFigure({{5, 5}, {6, 5}}, "AB");
+    ShowNewFigure(u"家");
+    h.Record(ListReadText(u"家"), EntryKind::ReadsFigure, std::move(before));
+    Step(h, 2);
+    Step(h, 3, 2);
+    EXPECT_EQ(h.Rows(), (std::vector<std::u16string>{u"平行移動 ×1", u"読み込み 家", u"平行移動 ×1",
+                                                     u"平行移動 ×2"}));
+    EXPECT_EQ(h.RowsSinceLastRead(), (std::vector<std::u16string>{u"平行移動 ×1", u"平行移動 ×2"}));
+    ASSERT_NE(h.LastRead(), nullptr);
+    EXPECT_EQ(h.LastRead()->text, u"読み込み 家");
+    h.Undo();
+    h.Undo();
+    EXPECT_EQ(h.RowsSinceLastRead(), std::vector<std::u16string>{});
+
+    SetCurrentPace(Pace::Normal);
+    scene.pauses.clear();
+    EXPECT_EQ(ReplayHistory(h), 2);
+    EXPECT_EQ(h.Index(), 2);
+    EXPECT_EQ(scene.pauses.size(), 2u); // before the first row and between the two
+    EXPECT_EQ(gChouten[0].x, 5);
+
+    h.SetIndex(0);
+    scene.pauses.clear();
+    scene.escAtPause = 1; // Esc after the first row
+    EXPECT_EQ(ReplayHistory(h), 1);
+}
+
+TEST(EntryNames, NameTheCommandAsTheMenuShowsIt)
+{
+    EXPECT_EQ(ListReadText(u"家"), u"読み込み 家");
+    EXPECT_EQ(FileReadText(u"/home/a/図形/四角.usd"), u"読み込み 四角.usd");
+    EXPECT_EQ(FileReadText(u"C:\\図形\\四角.usd"), u"読み込み 四角.usd");
+    EXPECT_EQ(FileReadText(u"四角.usd"), u"読み込み 四角.usd");
+    EXPECT_EQ(StepEntryText(u"平行移動( 2, 0, 0)", 3), u"平行移動( 2, 0, 0) ×3");
+    EXPECT_EQ(CompositeEntryText(u"TR", 0), u"連続変形 TR ×0");
+}
+
+} // namespace

@@ -4,15 +4,18 @@
 #include "geometry/transform.h"
 #include "model/figure.h"
 #include "program/entry_names.h"
+#include "program/forms.h"
 #include "program/history.h"
 #include "program/main_routines.h"
 #include "program/run_control.h"
 #include "scene/formula_panel.h"
 #include "support/core_env.h"
 #include "support/recording_scene.h"
+#include "text/string_ops.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -144,6 +147,45 @@ TEST(EntryNames, NameTheCommandAsTheMenuShowsIt)
     EXPECT_EQ(FileReadText(u"四角.usd"), u"読み込み 四角.usd");
     EXPECT_EQ(StepEntryText(u"平行移動( 2, 0, 0)", 3), u"平行移動( 2, 0, 0) ×3");
     EXPECT_EQ(CompositeEntryText(u"TR", 0), u"連続変形 TR ×0");
+}
+
+} // namespace
+
+namespace {
+
+TEST(Forms, TheBoxesTextsStoreTheStepAlongTheAxisChosen)
+{
+    CoreEnv env;
+    for (int axis = 0; axis < 3; ++axis) {
+        StoreTranslationForm(axis, u"２.5", u"3");
+        EXPECT_EQ((std::array<float, 3>{gIdouX, gIdouY, gIdouZ})[axis], 2.5f) << axis;
+        EXPECT_EQ(gIdouX + gIdouY + gIdouZ, 2.5f) << axis;
+        EXPECT_EQ(gIdouCount, 3);
+        EXPECT_EQ(RotationAxisTexts(axis)[axis], u"1");
+    }
+    StoreScalingForm(u"2", u"2.6");
+    EXPECT_EQ(gScaleY, 2);
+    EXPECT_EQ(gScaleCount, 3);
+}
+
+TEST(Forms, TheCompositeDialogShowsWhatItStored)
+{
+    CoreEnv env;
+    CompositeFormTexts t;
+    for (std::size_t i = 0; i < t.vectors.size(); ++i) t.vectors[i] = DecimalText(i + 1);
+    t.angle = u"22";
+    t.repeat = u"4";
+    t.command = u"TRSI";
+    StoreCompositeForm(t);
+    EXPECT_EQ(gRotateZ, 6);
+    EXPECT_EQ(gTaishoX, 10);
+    // Shown by the number-to-text rule, with its blank for the sign.
+    const CompositeFormTexts back = CompositeFormStart();
+    EXPECT_EQ(back.vectors[0], u" 1");
+    EXPECT_EQ(back.vectors[11], u" 12");
+    EXPECT_EQ(back.angle, u" 22");
+    EXPECT_EQ(back.repeat, u" 4");
+    EXPECT_EQ(back.command, u"TRSI");
 }
 
 } // namespace

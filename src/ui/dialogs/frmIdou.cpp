@@ -1,8 +1,7 @@
 #include "ui/dialogs/frmIdou.h"
 
 #include "desktop_platform/qt_text.h"
-#include "geometry/transform.h"
-#include "number/number_text.h"
+#include "program/forms.h"
 
 #include <QLineEdit>
 #include <QRadioButton>
@@ -57,7 +56,5 @@ void frmIdou::optZjiku_Click()
 
 void frmIdou::StoreValues()
 {
-    const float d = ReadSingle(V(txtKyori->text()));
-    StoreStep(Translation{iAxis == 0 ? d : 0.0f, iAxis == 1 ? d : 0.0f, iAxis == 2 ? d : 0.0f},
-              ReadSingle(V(txtICount->text())));
+    StoreTranslationForm(iAxis, V(txtKyori->text()), V(txtICount->text()));
 }

@@ -3,6 +3,7 @@
 #include "desktop_platform/qt_text.h"
 #include "geometry/transform.h"
 #include "number/number_text.h"
+#include "program/forms.h"
 
 #include <QLineEdit>
 #include <QRadioButton>
@@ -46,20 +47,20 @@ frmRotate::frmRotate(QWidget* parent)
     txtAngle->setFocus();
 }
 
-void frmRotate::ShowAxis(const char* x, const char* y, const char* z)
+void frmRotate::ShowAxis(int axis)
 {
-    txtValueX->setText(QString::fromLatin1(x));
-    txtValueY->setText(QString::fromLatin1(y));
-    txtValueZ->setText(QString::fromLatin1(z));
+    const auto texts = RotationAxisTexts(axis);
+    txtValueX->setText(Q(texts[0]));
+    txtValueY->setText(Q(texts[1]));
+    txtValueZ->setText(Q(texts[2]));
 }
 
-void frmRotate::optXjiku_Click() { ShowAxis("1", "0", "0"); }
-void frmRotate::optYjiku_Click() { ShowAxis("0", "1", "0"); }
-void frmRotate::optZjiku_Click() { ShowAxis("0", "0", "1"); }
+void frmRotate::optXjiku_Click() { ShowAxis(0); }
+void frmRotate::optYjiku_Click() { ShowAxis(1); }
+void frmRotate::optZjiku_Click() { ShowAxis(2); }
 
 void frmRotate::StoreValues()
 {
-    StoreStep(AxisRotation{ReadSingle(V(txtAngle->text())), ReadSingle(V(txtValueX->text())),
-                           ReadSingle(V(txtValueY->text())), ReadSingle(V(txtValueZ->text()))},
-              ReadSingle(V(txtRCount->text())));
+    StoreRotationForm(V(txtAngle->text()), V(txtValueX->text()), V(txtValueY->text()),
+                      V(txtValueZ->text()), V(txtRCount->text()));
 }

@@ -15,7 +15,7 @@ protected:
     void StoreValues() override;
 
 private:
-    void ShowAxis(const char* x, const char* y, const char* z);
+    void ShowAxis(int axis);
 
     QLineEdit* txtValueX;
     QLineEdit* txtValueY;

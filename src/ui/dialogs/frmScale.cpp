@@ -3,6 +3,7 @@
 #include "desktop_platform/qt_text.h"
 #include "geometry/transform.h"
 #include "number/number_text.h"
+#include "program/forms.h"
 
 #include <QLineEdit>
 
@@ -33,8 +34,4 @@ frmScale::frmScale(QWidget* parent)
     txtBairitsu->setFocus();
 }
 
-void frmScale::StoreValues()
-{
-    const float m = ReadSingle(V(txtBairitsu->text()));
-    StoreStep(Scaling{m, m, m}, RoundCount(ReadNumber(V(txtScount->text()))));
-}
+void frmScale::StoreValues() { StoreScalingForm(V(txtBairitsu->text()), V(txtScount->text())); }

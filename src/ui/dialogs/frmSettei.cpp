@@ -1,9 +1,7 @@
 #include "ui/dialogs/frmSettei.h"
 
 #include "desktop_platform/qt_text.h"
-#include "geometry/composite.h"
-#include "geometry/transform.h"
-#include "number/number_text.h"
+#include "program/forms.h"
 #include "ui/dialogs/dialog_keys.h"
 #include "widgets/clickable_image.h"
 #include "widgets/place.h"
@@ -13,17 +11,6 @@
 #include <QPushButton>
 
 DialogResult gSetteiResult = DialogResult::Cancel;
-
-namespace {
-
-// The shared values behind Text1 … TextC, in box order.
-std::array<float*, 12> VectorValues()
-{
-    return {&gIdouX,  &gIdouY,  &gIdouZ,  &gRotateX, &gRotateY, &gRotateZ,
-            &gScaleX, &gScaleY, &gScaleZ, &gTaishoX, &gTaishoY, &gTaishoZ};
-}
-
-} // namespace
 
 frmSettei::frmSettei(QWidget* parent)
     : ModalForm("frmSettei", QStringLiteral("定数設定"), QRect(0, 0, 7245, 5385), parent)
@@ -165,11 +152,11 @@ frmSettei::frmSettei(QWidget* parent)
         EscapeMovesTo(box, cancel);
     }
 
-    txtCMD->setText(Q(gCmd));
-    txtNrepeat->setText(Q(NumberText(gNrepeat)));
-    const auto values = VectorValues();
-    for (size_t i = 0; i < values.size(); ++i) b[i]->setText(Q(NumberText(*values[i])));
-    txtRAngle->setText(Q(NumberText(gRotateAngle)));
+    const CompositeFormTexts start = CompositeFormStart();
+    txtCMD->setText(Q(start.command));
+    txtNrepeat->setText(Q(start.repeat));
+    for (size_t i = 0; i < start.vectors.size(); ++i) b[i]->setText(Q(start.vectors[i]));
+    txtRAngle->setText(Q(start.angle));
     txtCMD->setFocus();
 }
 
@@ -185,12 +172,12 @@ void frmSettei::lblCMDTaisho_Click() { AppendLetter("I"); }
 
 void frmSettei::StoreValues()
 {
-    gCmd = U(txtCMD->text());
-    gNrepeat = RoundCount(ReadNumber(V(txtNrepeat->text())));
-    const auto values = VectorValues();
-    for (size_t i = 0; i < 6; ++i) *values[i] = ReadSingle(V(vectorBoxes_[i]->text()));
-    gRotateAngle = ReadSingle(V(txtRAngle->text()));
-    for (size_t i = 6; i < 12; ++i) *values[i] = ReadSingle(V(vectorBoxes_[i]->text()));
+    CompositeFormTexts texts;
+    for (size_t i = 0; i < texts.vectors.size(); ++i) texts.vectors[i] = U(vectorBoxes_[i]->text());
+    texts.angle = U(txtRAngle->text());
+    texts.repeat = U(txtNrepeat->text());
+    texts.command = U(txtCMD->text());
+    StoreCompositeForm(texts);
 }
 
 void frmSettei::cmdOK_Click()

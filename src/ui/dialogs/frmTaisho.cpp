@@ -3,6 +3,7 @@
 #include "desktop_platform/qt_text.h"
 #include "geometry/transform.h"
 #include "number/number_text.h"
+#include "program/forms.h"
 
 #include <QLineEdit>
 #include <QRadioButton>
@@ -62,34 +63,13 @@ void frmTaisho::optFree_Click()
     Text1->setFocus();
 }
 
-void frmTaisho::StoreFreeAxis()
-{
-    StoreStep(AxisReflection{ReadSingle(V(Text1->text())), ReadSingle(V(Text2->text())),
-                             ReadSingle(V(Text3->text()))});
-}
-
 void frmTaisho::cmdOk_Click()
 {
-    bool ok = true;
-    switch (iAxis) {
-    case 0: HalfTurnX(); break;
-    case 1: HalfTurnY(); break;
-    case 2: HalfTurnZ(); break;
-    case 3: PointReflect(); break;
-    default: break;
-    }
-    StoreValues();
-    if (iAxis == 4) ok = ReflectFigure();
+    const bool ok = ReflectionFormOk(iAxis, V(Text1->text()), V(Text2->text()), V(Text3->text()));
     CloseWith(ok ? DialogResult::OK : DialogResult::Cancel);
 }
 
 void frmTaisho::StoreValues()
 {
-    switch (iAxis) {
-    case 0: StoreStep(AxisReflection{1, 0, 0}); break;
-    case 1: StoreStep(AxisReflection{0, 1, 0}); break;
-    case 2: StoreStep(AxisReflection{0, 0, 1}); break;
-    case 3: break;
-    default: StoreFreeAxis(); break;
-    }
+    StoreReflectionForm(iAxis, V(Text1->text()), V(Text2->text()), V(Text3->text()));
 }

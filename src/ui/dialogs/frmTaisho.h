@@ -25,7 +25,6 @@ protected:
 
 private:
     void ChooseFixed(int16_t axis);
-    void StoreFreeAxis();
 
     QLineEdit* Text1;
     QLineEdit* Text2;

@@ -1,52 +1,31 @@
 #include "ui/dialogs/file_dialog_logic.h"
 
-#include "desktop_platform/qt_message.h"
-#include "model/figure_file.h"
-#include "model/file_access.h"
-#include "platform/program_folder.h"
+#include "desktop_platform/qt_text.h"
+#include "program/figure_files.h"
 
 #include <QCollator>
 #include <QLocale>
 
 #include <algorithm>
 
-QString WithFigureExtension(const QString& name)
-{
-    // A dot in a folder part ("../escaped") says nothing about the file's extension.
-    const qsizetype fileStart = name.lastIndexOf(QLatin1Char('/')) + 1;
-    return name.indexOf(QLatin1Char('.'), fileStart) >= 0 ? name : name + QStringLiteral(".usd");
-}
+QString WithFigureExtension(const QString& name) { return Q(::WithFigureExtension(U(name))); }
 
 QString LoadPathFor(const QString& folder, const QString& name)
 {
-    if (name.isEmpty()) return QString();
-    return Q(AddPathSeparator(U(folder))) + WithFigureExtension(name);
+    return Q(::LoadPathFor(U(folder), U(name)));
 }
 
 int16_t SaveFigure(const QString& folder, const QString& name)
 {
-    if (name.isEmpty()) return 0;
-    const QString path = Q(AddPathSeparator(U(folder))) + WithFigureExtension(name);
-    switch (CheckFileAccess(U(path))) {
-    case 1:
-        switch (ShowMessage(
-            path + QStringLiteral("\n同名のファイルがあります。\n上書きしてもいいですか"),
-            QStringLiteral("確認"), MsgButtons::YesNoCancel, MsgIcon::None)) {
-        case MsgAnswer::Yes: break;
-        case MsgAnswer::No: return 2;
-        default: return 0;
-        }
-        break;
-    case 0: break;
-    default: ShowMessage(QStringLiteral("書き込みエラーです")); return 0;
-    }
-    return WriteFigureFile(U(path)) ? 1 : 0;
+    return ::SaveFigure(U(folder), U(name));
 }
 
 QString FileSpecText(const QDateTime& modified, qint64 size)
 {
-    return modified.toString(QStringLiteral("yy/MM/dd hh:mm:ss")) + QStringLiteral("  ") +
-           QString::number(size) + QStringLiteral("ﾊﾞｲﾄ");
+    const QDate d = modified.date();
+    const QTime t = modified.time();
+    return Q(
+        ::FileSpecText({d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second()}, size));
 }
 
 QStringList SortedAsFileManager(QStringList names)

@@ -6,7 +6,8 @@
 
 #include <cstdint>
 
-// The load and save dialogs' rules, apart from their widgets.
+// The load and save dialogs' rules (program/figure_files.h) in the desktop's text, and the
+// order of their lists.
 
 // A name whose file name (the part after its last "/") has no "." gets ".usd"; any other name
 // is used exactly as typed.

@@ -4,8 +4,8 @@
 #include "desktop_platform/qt_text.h"
 #include "model/figure.h"
 #include "number/number_text.h"
+#include "program/vertex_edit.h"
 #include "ui/dialogs/dialog_keys.h"
-#include "ui/dialogs/vertex_edit.h"
 #include "widgets/choice_list.h"
 
 #include <QLabel>
@@ -68,14 +68,14 @@ frmEdit::frmEdit(QWidget* parent)
             lstChouten_Click();
     });
 
-    for (int i = 0; i < gChoutenCount; ++i) lstChouten->addItem(VertexEntryText(i));
+    for (int i = 0; i < gChoutenCount; ++i) lstChouten->addItem(Q(VertexEntryText(i)));
     Control("cmdOK")->setFocus();
 }
 
 void frmEdit::RefreshChoutenList()
 {
     for (int i = 0; i < gChoutenCount && i < lstChouten->count(); ++i)
-        lstChouten->item(i)->setText(VertexEntryText(i));
+        lstChouten->item(i)->setText(Q(VertexEntryText(i)));
 }
 
 void frmEdit::SelectEntry(int i)
@@ -104,7 +104,7 @@ void frmEdit::cmdDainyu_Click()
     if (i < 0 || i >= gChoutenCount) return;
     gChouten[i] = {ReadSingle(V(TextX->text())), ReadSingle(V(TextY->text())),
                    ReadSingle(V(TextZ->text()))};
-    lstChouten->item(i)->setText(VertexEntryText(i));
+    lstChouten->item(i)->setText(Q(VertexEntryText(i)));
 }
 
 void frmEdit::cmdApend_Click()
@@ -112,7 +112,7 @@ void frmEdit::cmdApend_Click()
     cmdDainyu_Click();
     const int n = gChoutenCount;
     if (!AppendVertex()) return;
-    lstChouten->addItem(VertexEntryText(n));
+    lstChouten->addItem(Q(VertexEntryText(n)));
     txtWire->setText(txtWire->text() + VertexLetter(n));
     SelectEntry(n);
     TextX->setFocus();

@@ -1,12 +1,13 @@
-#include "ui/dialogs/vertex_edit.h"
+#include "program/vertex_edit.h"
 
-#include "desktop_platform/qt_text.h"
 #include "number/number_text.h"
 
-QString VertexEntryText(int i)
+std::u16string VertexEntryText(int i)
 {
     const Zahyo& v = gChouten[i];
-    return QString(QChar(VertexLetter(i))) + Q(FormatXYZ(v.x, v.y, v.z));
+    std::u16string text(1, VertexLetter(i));
+    text += FormatXYZ(v.x, v.y, v.z);
+    return text;
 }
 
 bool AppendVertex()

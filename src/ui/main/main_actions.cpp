@@ -15,93 +15,61 @@
 
 namespace {
 
-QKeySequence Keys(QKeyCombination k) { return QKeySequence(k); }
-
-// Tooltips of the main window's controls (the formula panel has none: a screen reader speaks its
-// lines, and an empty panel would speak the tooltip instead): what each does, and the action whose shortcut it shares.
-struct ControlTip {
-    const char* control;
-    const char* tip;
-    const char* actions; // the actions whose shortcuts it names, blank-separated; nullptr: none
-};
+// What runs each row of the table.
 // clang-format off
-const ControlTip kTips[] = {
-    {"lblZukei", "クリックすると図形を表示し直します", nullptr},
-    {"lstZukei", "表示する図形を選びます", nullptr},
-    {"hsbTangen", "図形の一覧の幅を変えます", nullptr},
-    {"cmdIdou", "移動の量を指定して図形を平行移動します", nullptr},
-    {"cmdRotate", "軸と角度を指定して図形を回転移動します", nullptr},
-    {"cmdTaisho", "軸を指定して図形を対称移動します", nullptr},
-    {"cmdScale", "倍率を指定して図形を拡大縮小します", nullptr},
-    {"cmdFukugou", "変形を組み合わせて続けて行います", nullptr},
-    {"cmdSenClear", "座標の図を消します", nullptr},
-    {"cmdReset", "図形を読み込んだときの形に戻します", nullptr},
-    {"cmdHelp", "使い方の説明を表示します", "actHelp"},
-    {"cmdEnd", "プログラムを終了します（確認があります）", "actQuit"},
-    {"cmdDispAll", "座標を消して図形を表示し直します", nullptr},
-    {"cmdChouten", "図形の頂点と線を編集します", nullptr},
-    {"cmdLoad", "図形ファイルを読み込みます", "actLoad"},
-    {"cmdSave", "図形をファイルに保存します", "actSave"},
-    {"imgIdou", "前と同じ量でもう一度平行移動します", nullptr},
-    {"imgRotate", "前と同じ軸と角度で回転移動します", nullptr},
-    {"Image2", "対称移動の絵です", nullptr},
-    {"imgScale", "前と同じ倍率で拡大縮小します", nullptr},
-    {"imgTaisho", "連続変形の絵です", nullptr},
-    {"imgSenClear", "座標の図を消します", nullptr},
-    {"imgAllClear", "リセットの絵です", nullptr},
-    {"imgHelp", "使い方の説明を表示します", "actHelp"},
-    {"imgEnd", "プログラムを終了します（確認があります）", "actQuit"},
-    {"imgDispAll", "座標を消して図形を表示し直します", nullptr},
-    {"imgZahyo", "編集の絵です", nullptr},
-    {"Image1", "読み込みの絵です", nullptr},
-    {"Image3", "保存の絵です", nullptr},
-    {"pctCood", "図形を表示します。右クリックかメニューキーで図をコピー・図を保存などのメニューが出ます", "actCopy actExport"},
+const struct {
+    const char* action;
+    std::function<void()> MainHandlers::*run;
+} kRuns[] = {
+    {"actUndo", &MainHandlers::undo}, {"actRedo", &MainHandlers::redo},
+    {"actHistory", &MainHandlers::showHistory}, {"actPrint", &MainHandlers::print},
+    {"actPaceFast", &MainHandlers::paceFast}, {"actPaceNormal", &MainHandlers::paceNormal},
+    {"actPaceSlow", &MainHandlers::paceSlow}, {"actJoinPoints", &MainHandlers::joinPoints},
+    {"actPrimeNames", &MainHandlers::primeNames}, {"actShowPeriod", &MainHandlers::showPeriod},
+    {"actExerciseTranslation", &MainHandlers::exerciseTranslation},
+    {"actExerciseRotation", &MainHandlers::exerciseRotation},
+    {"actExerciseReflection", &MainHandlers::exerciseReflection},
+    {"actExerciseMixed", &MainHandlers::exerciseMixed}, {"actShowAnswer", &MainHandlers::showAnswer},
+    {"actStopExercise", &MainHandlers::stopExercise}, {"actCopy", &MainHandlers::copy},
+    {"actExport", &MainHandlers::exportPicture}, {"actZoomIn", &MainHandlers::zoomIn},
+    {"actZoomOut", &MainHandlers::zoomOut}, {"actZoomReset", &MainHandlers::resetZoom},
+    {"actFullScreen", &MainHandlers::fullScreen}, {"actLeaveFullScreen", &MainHandlers::leaveFullScreen},
+    {"actHelp", &MainHandlers::help}, {"actLoad", &MainHandlers::load}, {"actSave", &MainHandlers::save},
+    {"actQuit", &MainHandlers::quit}, {"actMenu", &MainHandlers::openMenu},
+    {"actMoveByVector", &MainHandlers::moveByVector}, {"actTurnAboutCentre", &MainHandlers::turnAboutCentre},
+    {"actReflectInLine", &MainHandlers::reflectInLine}, {"actReflectInPoint", &MainHandlers::reflectInPoint},
+    {"actScaleFromCentre", &MainHandlers::scaleFromCentre},
 };
 // clang-format on
 
-} // namespace
-
-const std::vector<MainActionRow>& MainActionTable()
+std::function<void()> RunOf(const MainHandlers& handlers, const char* action)
 {
-    // clang-format off
-    static const std::vector<MainActionRow> rows = {
-        {"actUndo", "元に戻す", {QKeySequence::Undo, Keys(Qt::CTRL | Qt::Key_Z)}, "最後の操作を取り消して、図形と画面をその前に戻します", &MainHandlers::undo, ActionPlace::Menu},
-        {"actRedo", "やり直し", {Keys(Qt::CTRL | Qt::Key_Y), Keys(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence::Redo}, "取り消した操作の結果をもう一度表示します", &MainHandlers::redo, ActionPlace::Menu},
-        {"actHistory", "履歴", {Keys(Qt::CTRL | Qt::Key_H)}, "これまでの操作の一覧を開きます", &MainHandlers::showHistory, ActionPlace::Menu},
-        {"actPrint", "印刷…", {QKeySequence::Print, Keys(Qt::CTRL | Qt::Key_P)}, "図形の題名・図・操作・頂点の表を1ページに印刷します", &MainHandlers::print, ActionPlace::Menu},
-        {"actPaceFast", "速い", {}, "待たずに続けて描きます", &MainHandlers::paceFast, ActionPlace::PaceMenu},
-        {"actPaceNormal", "ふつう", {}, "描くたびに0.3秒待ちます", &MainHandlers::paceNormal, ActionPlace::PaceMenu},
-        {"actPaceSlow", "ゆっくり", {}, "描くたびに1秒待ちます", &MainHandlers::paceSlow, ActionPlace::PaceMenu},
-        {"actJoinPoints", "対応する点を結ぶ", {Keys(Qt::CTRL | Qt::SHIFT | Qt::Key_L)}, "動かすたびに、前の位置の頂点と今の頂点を緑の点線で結びます", &MainHandlers::joinPoints, ActionPlace::CheckMenu},
-        {"actPrimeNames", "頂点の名前に ′", {}, "動かした図形の頂点の名前を A′, B′, … にします（頂点の名前を付けるとき）", &MainHandlers::primeNames, ActionPlace::CheckMenu},
-        {"actShowPeriod", "もとに戻る回数", {Keys(Qt::CTRL | Qt::SHIFT | Qt::Key_N)}, "続けて動かしたとき、何回でもとの位置に戻ったかを表示します", &MainHandlers::showPeriod, ActionPlace::CheckMenu},
-        {"actExerciseTranslation", "平行移動", {}, "灰色の図形に平行移動で重ねる問題を出します", &MainHandlers::exerciseTranslation, ActionPlace::ExerciseMenu},
-        {"actExerciseRotation", "回転移動", {}, "灰色の図形に回転移動で重ねる問題を出します", &MainHandlers::exerciseRotation, ActionPlace::ExerciseMenu},
-        {"actExerciseReflection", "対称移動", {}, "灰色の図形に対称移動で重ねる問題を出します", &MainHandlers::exerciseReflection, ActionPlace::ExerciseMenu},
-        {"actExerciseMixed", "いろいろ", {Keys(Qt::CTRL | Qt::SHIFT | Qt::Key_E)}, "二つの移動を続けて重ねる問題を出します", &MainHandlers::exerciseMixed, ActionPlace::ExerciseMenu},
-        {"actShowAnswer", "答えを見る", {Keys(Qt::CTRL | Qt::SHIFT | Qt::Key_A)}, "問題の図形をつくった移動を行って見せます", &MainHandlers::showAnswer, ActionPlace::ExerciseMenu},
-        {"actStopExercise", "練習をやめる", {}, "灰色の図形を消して練習を終わります", &MainHandlers::stopExercise, ActionPlace::ExerciseMenu},
-        {"actCopy", "図をコピー", {QKeySequence::Copy}, "座標の図をクリップボードにコピーします", &MainHandlers::copy, ActionPlace::Menu},
-        {"actExport", "図を保存…", {Keys(Qt::CTRL | Qt::Key_E)}, "座標の図を PNG・SVG・PDF のファイルに保存します", &MainHandlers::exportPicture, ActionPlace::Menu},
-        {"actZoomIn", "拡大", {QKeySequence::ZoomIn, Keys(Qt::CTRL | Qt::Key_Plus), Keys(Qt::CTRL | Qt::Key_Equal)}, "画面を一段大きく表示します", &MainHandlers::zoomIn, ActionPlace::ZoomMenu},
-        {"actZoomOut", "縮小", {QKeySequence::ZoomOut, Keys(Qt::CTRL | Qt::Key_Minus)}, "画面を一段小さく表示します", &MainHandlers::zoomOut, ActionPlace::ZoomMenu},
-        {"actZoomReset", "100 % に戻す", {Keys(Qt::CTRL | Qt::Key_0)}, "画面をもとの大きさで表示します", &MainHandlers::resetZoom, ActionPlace::ZoomMenu},
-        {"actFullScreen", "全画面表示", {Keys(Qt::Key_F11), QKeySequence::FullScreen}, "画面いっぱいに表示します。F11 か Esc で戻ります", &MainHandlers::fullScreen, ActionPlace::Menu},
-        {"actLeaveFullScreen", "全画面表示をやめる", {Keys(Qt::Key_Escape)}, "全画面表示からもとの表示に戻ります", &MainHandlers::leaveFullScreen, ActionPlace::KeysOnly},
-        {"actHelp", "使い方", {QKeySequence::HelpContents, Keys(Qt::Key_F1)}, "使い方の説明を表示します", &MainHandlers::help, ActionPlace::KeysOnly},
-        {"actLoad", "LOAD", {QKeySequence::Open}, "図形ファイルを読み込みます", &MainHandlers::load, ActionPlace::KeysOnly},
-        {"actSave", "SAVE", {QKeySequence::Save}, "図形をファイルに保存します", &MainHandlers::save, ActionPlace::KeysOnly},
-        {"actQuit", "終了", {QKeySequence::Quit, Keys(Qt::CTRL | Qt::Key_Q)}, "プログラムを終了します", &MainHandlers::quit, ActionPlace::KeysOnly},
-        {"actMenu", "メニュー", {Keys(Qt::Key_Menu), Keys(Qt::SHIFT | Qt::Key_F10)}, "メニューを開きます", &MainHandlers::openMenu, ActionPlace::KeysOnly},
-        {"actMoveByVector", "ベクトルで平行移動…", {Keys(Qt::CTRL | Qt::SHIFT | Qt::Key_T)}, "x・y・z 方向の量を指定して、一度に平行移動します", &MainHandlers::moveByVector, ActionPlace::MoveMenu},
-        {"actTurnAboutCentre", "点を中心に回転…", {Keys(Qt::CTRL | Qt::SHIFT | Qt::Key_R)}, "回転の中心と角度を指定して回転移動します。２次元表示では座標をクリックして中心を決められます", &MainHandlers::turnAboutCentre, ActionPlace::MoveMenu},
-        {"actReflectInLine", "直線について対称…", {Keys(Qt::CTRL | Qt::SHIFT | Qt::Key_M)}, "直線上の2点を指定して、その直線について対称移動します。２次元表示では座標をクリックして点を決められます", &MainHandlers::reflectInLine, ActionPlace::MoveMenu},
-        {"actReflectInPoint", "点について対称…", {Keys(Qt::CTRL | Qt::SHIFT | Qt::Key_P)}, "対称の中心を指定して点対称移動します。２次元表示では座標をクリックして中心を決められます", &MainHandlers::reflectInPoint, ActionPlace::MoveMenu},
-        {"actScaleFromCentre", "点を中心に拡大縮小…", {Keys(Qt::CTRL | Qt::SHIFT | Qt::Key_D)}, "中心と倍率を指定して拡大縮小します。２次元表示では座標をクリックして中心を決められます", &MainHandlers::scaleFromCentre, ActionPlace::MoveMenu},
-    };
-    // clang-format on
-    return rows;
+    for (const auto& r : kRuns)
+        if (QLatin1String(r.action) == QLatin1String(action)) return handlers.*r.run;
+    return {};
 }
+
+QKeySequence KeyOf(const ActionKey& key)
+{
+    if (key.portable)
+        return QKeySequence(QString::fromLatin1(key.portable), QKeySequence::PortableText);
+    switch (key.standard) {
+    case StandardKey::Undo: return QKeySequence::Undo;
+    case StandardKey::Redo: return QKeySequence::Redo;
+    case StandardKey::Print: return QKeySequence::Print;
+    case StandardKey::Copy: return QKeySequence::Copy;
+    case StandardKey::ZoomIn: return QKeySequence::ZoomIn;
+    case StandardKey::ZoomOut: return QKeySequence::ZoomOut;
+    case StandardKey::FullScreen: return QKeySequence::FullScreen;
+    case StandardKey::HelpContents: return QKeySequence::HelpContents;
+    case StandardKey::Open: return QKeySequence::Open;
+    case StandardKey::Save: return QKeySequence::Save;
+    case StandardKey::Quit: return QKeySequence::Quit;
+    }
+    return {};
+}
+
+} // namespace
 
 bool MainActionsBlocked()
 {
@@ -120,13 +88,15 @@ MainActions::MainActions(QWidget& window, const MainHandlers& handlers)
         a->setObjectName(QString::fromLatin1(row.name));
         // Standard keys can map to nothing, or to a key another row also names.
         QList<QKeySequence> keys;
-        for (const QKeySequence& k : row.keys)
+        for (const ActionKey& key : row.keys) {
+            const QKeySequence k = KeyOf(key);
             if (!k.isEmpty() && !keys.contains(k)) keys.append(k);
+        }
         a->setShortcuts(keys);
         a->setShortcutContext(Qt::WindowShortcut);
         a->setToolTip(QString::fromUtf8(row.tip));
         a->setStatusTip(QString::fromUtf8(row.tip));
-        QObject::connect(a, &QAction::triggered, &window, [run = handlers.*row.run] {
+        QObject::connect(a, &QAction::triggered, &window, [run = RunOf(handlers, row.name)] {
             if (!MainActionsBlocked()) run();
         });
         window.addAction(a);
@@ -157,10 +127,10 @@ void MainActions::EnsureMenus()
 {
     if (menu_) return;
     menu_ = new QMenu(&window_);
-    zoomMenu_ = new QMenu(QStringLiteral("表示倍率"), &window_);
-    paceMenu_ = new QMenu(QStringLiteral("速さ"), &window_);
-    moveMenu_ = new QMenu(QStringLiteral("点や直線を決めて移動"), &window_);
-    exerciseMenu_ = new QMenu(QStringLiteral("練習問題"), &window_);
+    zoomMenu_ = new QMenu(QString::fromUtf8(kZoomMenuTitle), &window_);
+    paceMenu_ = new QMenu(QString::fromUtf8(kPaceMenuTitle), &window_);
+    moveMenu_ = new QMenu(QString::fromUtf8(kMoveMenuTitle), &window_);
+    exerciseMenu_ = new QMenu(QString::fromUtf8(kExerciseMenuTitle), &window_);
     menu_->setObjectName(QStringLiteral("ContextMenu"));
     zoomMenu_->setObjectName(QStringLiteral("ZoomMenu"));
     paceMenu_->setObjectName(QStringLiteral("PaceMenu"));
@@ -295,7 +265,7 @@ void MainActions::ShowContextMenu(QWidget* over, QPoint at)
 
 void MainActions::SetToolTips()
 {
-    for (const ControlTip& t : kTips) {
+    for (const ControlTip& t : MainControlTips()) {
         auto* w = window_.findChild<QWidget*>(QString::fromLatin1(t.control));
         if (!w) continue;
         QStringList keys;

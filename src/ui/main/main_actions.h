@@ -1,5 +1,7 @@
 #pragma once
 
+#include "menu/main_menu.h"
+
 #include <QKeySequence>
 #include <QList>
 #include <QPoint>
@@ -11,12 +13,6 @@
 class QAction;
 class QMenu;
 class QWidget;
-
-// Where an action of the main window appears besides its shortcut.
-// PaceMenu entries are the choices of the 速さ submenu, one of them checked; CheckMenu entries
-// stand in the context menu with a check mark each; MoveMenu entries are the 点や直線を決めて移動
-// submenu's, ExerciseMenu entries the 練習問題 submenu's.
-enum class ActionPlace { Menu, ZoomMenu, PaceMenu, CheckMenu, MoveMenu, ExerciseMenu, KeysOnly };
 
 // What the main window does for its actions; each row of the table names one of them.
 struct MainHandlers {
@@ -31,19 +27,6 @@ struct MainHandlers {
         exerciseTranslation{}, exerciseRotation{}, exerciseReflection{}, exerciseMixed{},
         showAnswer{}, stopExercise{};
 };
-
-// One row of the main window's action table.
-struct MainActionRow {
-    const char* name; // object name of the QAction
-    const char* text; // menu text, UTF-8
-    QList<QKeySequence> keys; // the first one is shown in menus and tooltips
-    const char* tip; // what it does, UTF-8
-    std::function<void()> MainHandlers::*run;
-    ActionPlace place;
-};
-
-// The table itself: every context-menu entry and shortcut of the main window, in menu order.
-const std::vector<MainActionRow>& MainActionTable();
 
 // True while a drawing runs or a dialog of the program is open: then no action fires.
 bool MainActionsBlocked();

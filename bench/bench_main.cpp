@@ -2,7 +2,7 @@
 #include "geometry/transform.h"
 #include "model/figure.h"
 #include "number/number_text.h"
-#include "ui/main/start_up.h"
+#include "program/start_up.h"
 #include "widgets/app_setup.h"
 
 #include <QApplication>

@@ -4,7 +4,7 @@
 #include "desktop_platform/qt_text.h"
 #include "platform/message_box.h"
 #include "platform/program_folder.h"
-#include "ui/main/start_up.h"
+#include "program/start_up.h"
 #include "widgets/app_setup.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "support/test_env.h"
 
 #include "display/display_areas.h"
-#include "ui/main/start_up.h"
+#include "program/start_up.h"
 #include "widgets/modal.h"
 #include "widgets/picture_area.h"
 

@@ -1,4 +1,4 @@
-#include "ui/main/start_up.h"
+#include "program/start_up.h"
 
 #include "geometry/composite.h"
 #include "geometry/curriculum.h"

@@ -1,0 +1,80 @@
+#include "web/web_host.h"
+
+#include <emscripten/emscripten.h>
+
+// The page paints both pictures from the module's getters now, inside this call.
+// clang-format off
+EM_JS(void, tessaro_pictures_changed, (), {
+    const paint = Module["onPicturesChanged"];
+    if (paint) paint();
+});
+// clang-format on
+
+// The page's Esc, read and cleared: true once asked since the last call.
+// clang-format off
+EM_JS(int, tessaro_take_stop_request, (), {
+    const asked = !!Module["stopRequested"];
+    Module["stopRequested"] = false;
+    return asked;
+});
+// clang-format on
+
+namespace {
+
+// About 60 turns a second, as the desktop's window answers during a drawing.
+constexpr double kTurnMs = 16;
+
+TextFont AreaFont(FontFace face)
+{
+    // 13.5 pt at the design resolution.
+    return TextFont{face, 18};
+}
+
+} // namespace
+
+// The desktop's areas less their 1-pixel grey border, which the page draws around the canvas:
+// 4845 x 4485 twips black on white, 4860 x 1095 twips white on pure blue.
+WebHost::WebHost()
+    : cood_(321, 297, MakeRgb(255, 255, 255), MakeRgb(0, 0, 0), AreaFont(FontFace::System)),
+      shiki_(322, 71, MakeRgb(0, 0, 255), MakeRgb(255, 255, 255), AreaFont(FontFace::Mincho))
+{}
+
+void WebHost::AnswerPage()
+{
+    if (emscripten_get_now() - lastTurn_ < kTurnMs) return;
+    tessaro_pictures_changed();
+    emscripten_sleep(0);
+    lastTurn_ = emscripten_get_now();
+    if (tessaro_take_stop_request() && depth_ > 0) stopRequested_ = true;
+}
+
+void WebHost::LetWindowRepaint() { AnswerPage(); }
+
+bool WebHost::KeepAnswering()
+{
+    AnswerPage();
+    return stopRequested_;
+}
+
+void WebHost::BeginDrawing()
+{
+    if (depth_++ > 0) return;
+    // An Esc pressed before this drawing began is not meant for it.
+    tessaro_take_stop_request();
+    stopRequested_ = false;
+    lastTurn_ = emscripten_get_now();
+}
+
+void WebHost::EndDrawing()
+{
+    if (depth_ > 0 && --depth_ == 0) stopRequested_ = false;
+}
+
+void WebHost::FlushPictures() { tessaro_pictures_changed(); }
+
+WebHost& InstallWebHost()
+{
+    static WebHost host;
+    SetSceneHost(&host);
+    return host;
+}

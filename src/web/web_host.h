@@ -1,0 +1,47 @@
+#pragma once
+
+#include "scene/scene_host.h"
+#include "web/web_surface.h"
+
+#include <string>
+
+// The scene's pictures and window hooks in the browser: the coordinate area and the formula
+// panel with the desktop's sizes, colours and fonts, and a long drawing that hands the browser
+// its turn (emscripten_sleep(0), the program being built with Asyncify) every 16 ms, so that the
+// page repaints and answers meanwhile. The page asks a drawing to stop (Esc) by setting its
+// module's stopRequested; nothing else of the page calls the module while a command runs.
+class WebHost : public SceneHost {
+public:
+    WebHost();
+
+    WebSurface& Cood() { return cood_; }
+    WebSurface& Shiki() { return shiki_; }
+    // The panel's lines as last described, one a line (LF between).
+    const std::u16string& PanelDescription() const { return panel_; }
+    // True while a drawing runs.
+    bool Drawing() const { return depth_ > 0; }
+
+    Surface* CoodSurface() override { return &cood_; }
+    Surface* ShikiSurface() override { return &shiki_; }
+    void LetWindowRepaint() override;
+    bool KeepAnswering() override;
+    void BeginDrawing() override;
+    void EndDrawing() override;
+    void FlushPictures() override;
+    void DescribePanel(const std::u16string& lines) override { panel_ = lines; }
+
+private:
+    // Once 16 ms have passed since the browser's last turn: has the page paint the pictures and
+    // gives the browser its turn.
+    void AnswerPage();
+
+    WebSurface cood_;
+    WebSurface shiki_;
+    std::u16string panel_;
+    int depth_ = 0;
+    bool stopRequested_ = false;
+    double lastTurn_ = 0;
+};
+
+// The host the scene draws on from now on; one for the life of the page.
+WebHost& InstallWebHost();

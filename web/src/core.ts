@@ -1,0 +1,56 @@
+// Loads the core's module and runs its commands one at a time. While a command runs, the module
+// may be waiting for the browser (a turn of the event loop, a message box, IndexedDB), and any
+// call into it then would break that wait: nothing else calls it until the command is done,
+// except the module's own callbacks (onPicturesChanged), which it calls while running.
+import createTessaro from "./tessaro.mjs";
+import type { TessaroModule } from "./tessaro.mjs";
+
+// The page's names of the module's two pictures.
+export const Area = { Shiki: 0, Cood: 1 } as const;
+export type AreaId = (typeof Area)[keyof typeof Area];
+
+// What the module asks of the page.
+export interface PageHooks {
+  measureText: (face: number, pixelSize: number, text: string) => number;
+  onPicturesChanged: () => void;
+  askMessage: (text: string, title: string, captions: string[], icon: number) => Promise<number>;
+  persistUserFile?: (path: string, bytes: Uint8Array) => Promise<void>;
+}
+
+// The module's commands, as bindings.cpp exports them.
+export type Command = "tessaro_start" | "tessaro_show_figure" | "tessaro_redraw" | "tessaro_clear";
+
+export class Core {
+  private running = false;
+
+  private constructor(readonly module: TessaroModule) {}
+
+  static async Load(hooks: PageHooks): Promise<Core> {
+    return new Core(await createTessaro({ ...hooks }));
+  }
+
+  // True while a command runs (the page says so as aria-busy): the window ignores input
+  // meanwhile, Esc aside.
+  get Busy(): boolean {
+    return this.running;
+  }
+
+  // Runs a command to its end; undefined, without running it, while another one runs.
+  async Run(command: Command, ...args: number[]): Promise<number | undefined> {
+    if (this.running) return undefined;
+    this.running = true;
+    document.body.setAttribute("aria-busy", "true");
+    try {
+      return await this.module.ccall(command, "number", args.map((): "number" => "number"), args,
+                                     { async: true });
+    } finally {
+      this.running = false;
+      document.body.removeAttribute("aria-busy");
+    }
+  }
+
+  // Esc: the running command stops after its current step, a drawing where it is.
+  RequestStop(): void {
+    if (this.running) this.module.stopRequested = true;
+  }
+}

@@ -1,0 +1,243 @@
+// The main window: its controls built from the layout's rows, each a DOM element with the
+// desktop's accessible name, and its handlers, each of which calls one command of the core and
+// shows what it did. Input is ignored while a command runs, Esc aside, as on the desktop.
+import { Area, Core } from "./core";
+import type { Command } from "./core";
+import * as layout from "./layout_main";
+import type { ControlRow, MainHandler, OptionRow } from "./layout_main";
+import { Picture } from "./picture";
+import { SetTwipsGeometry, Twips } from "./twips";
+
+export class FrmMain {
+  private readonly lstZukei: HTMLElement;
+  private readonly hsbTangen: HTMLInputElement;
+  private readonly options = new Map<string, HTMLInputElement>();
+  private readonly pictures: Picture[] = [];
+  private row = -1;
+
+  private readonly handlers: Record<MainHandler, () => void> = {
+    lblZukei_Click: () => this.cmdDispAll_Click(),
+    lstZukei_Click: () => this.lstZukei_Click(),
+    hsbTangen_Change: () => this.hsbTangen_Change(),
+    opt2D_Click: () => this.core.module.setDisplayMode(2),
+    opt3D_Click: () => this.core.module.setDisplayMode(3),
+    optNameOn_Click: () => this.core.module.setShowNames(true),
+    optNameOff_Click: () => this.core.module.setShowNames(false),
+    optClear_Click: () => this.core.module.setClearEach(true),
+    optNotClear_Click: () => this.core.module.setClearEach(false),
+    optMaruOn_Click: () => this.core.module.setDiscs(true),
+    optMaruoff_Click: () => this.core.module.setDiscs(false),
+    cmdSenClear_Click: () => this.RunCommand("tessaro_clear"),
+    cmdDispAll_Click: () => this.cmdDispAll_Click(),
+    // Not in the browser yet: the dialogs, the steps and the files come with the core's
+    // program library.
+    cmdIdou_Click: () => {},
+    cmdRotate_Click: () => {},
+    cmdTaisho_Click: () => {},
+    cmdScale_Click: () => {},
+    cmdFukugou_Click: () => {},
+    cmdReset_Click: () => {},
+    cmdHelp_Click: () => {},
+    cmdEnd_Click: () => {},
+    cmdChouten_Click: () => {},
+    cmdLoad_Click: () => {},
+    cmdSave_Click: () => {},
+    imgIdou_Click: () => {},
+    imgRotate_Click: () => {},
+    imgScale_Click: () => {},
+  };
+
+  constructor(private readonly core: Core, private readonly root: HTMLElement) {
+    document.title = layout.kWindowTitle;
+    root.setAttribute("aria-label", layout.kWindowTitle);
+    root.style.width = `${Twips(layout.kWindowTwips.width)}px`;
+    root.style.height = `${Twips(layout.kWindowTwips.height)}px`;
+
+    const heading = this.Place(document.createElement("div"), layout.heading);
+    heading.textContent = layout.heading.caption;
+    heading.addEventListener("click", () => this.Handle(layout.heading.handler));
+
+    for (const f of layout.frames) {
+      const frame = this.Place(document.createElement("div"), f);
+      frame.className = "frame";
+      frame.setAttribute("role", "radiogroup");
+      const caption = document.createElement("span");
+      caption.className = "frame-caption";
+      caption.id = `${f.name}-caption`;
+      caption.textContent = f.caption;
+      frame.setAttribute("aria-labelledby", caption.id);
+      frame.append(caption);
+      for (const o of f.options) frame.append(this.MakeOption(f.name, f.caption, o));
+    }
+
+    this.lstZukei = this.Place(document.createElement("div"), layout.list);
+    this.lstZukei.setAttribute("role", "listbox");
+    this.lstZukei.setAttribute("aria-labelledby", layout.heading.name);
+    this.lstZukei.tabIndex = 0;
+    this.lstZukei.addEventListener("keydown", (e) => this.lstZukei_KeyDown(e));
+
+    this.hsbTangen = this.Place(document.createElement("input"), layout.width);
+    this.hsbTangen.type = "range";
+    this.hsbTangen.setAttribute("aria-label", layout.width.caption);
+    this.hsbTangen.min = String(layout.widthRange.min);
+    this.hsbTangen.max = String(layout.widthRange.max);
+    this.hsbTangen.step = String(layout.widthRange.step);
+    this.hsbTangen.value = String(layout.widthRange.value);
+    this.hsbTangen.addEventListener("input", () => this.Handle(layout.width.handler));
+
+    for (const b of layout.buttons) {
+      const button = this.Place(document.createElement("button"), b);
+      button.type = "button";
+      button.textContent = b.caption;
+      button.addEventListener("click", () => this.Handle(b.handler));
+    }
+
+    for (const a of layout.areas) {
+      const canvas = document.createElement("canvas");
+      canvas.id = a.name;
+      canvas.className = "picture";
+      canvas.setAttribute("role", "img");
+      canvas.setAttribute("aria-label", a.description);
+      canvas.style.left = `${Twips(a.left)}px`;
+      canvas.style.top = `${Twips(a.top)}px`;
+      root.append(canvas);
+      this.pictures.push(new Picture(core, a.name === "pctShiki" ? Area.Shiki : Area.Cood, canvas));
+    }
+
+    for (const i of layout.images) {
+      const img = this.Place(document.createElement("img"), i);
+      img.src = `icons/${i.icon}.svg`;
+      img.alt = i.caption;
+      img.draggable = false;
+      if (i.handler) {
+        img.classList.add("clickable");
+        const handler = i.handler;
+        img.addEventListener("click", () => this.Handle(handler));
+      }
+    }
+
+    // The list widens over the frames to its right.
+    root.append(this.lstZukei, this.hsbTangen);
+    document.addEventListener("keydown", (e) => {
+      if (e.key === "Escape") core.RequestStop();
+    });
+  }
+
+  // The desktop's start: the program's state, the library listed, its first figure shown.
+  async Start(): Promise<void> {
+    await this.core.Run("tessaro_start");
+    this.core.module.figureTitles().forEach((title, i) => {
+      const option = document.createElement("div");
+      option.setAttribute("role", "option");
+      option.id = `${layout.list.name}-${i}`;
+      option.textContent = title;
+      option.addEventListener("click", () => this.ChooseRow(i));
+      this.lstZukei.append(option);
+    });
+    if (this.lstZukei.children.length > 0) this.ShowRow(0);
+    this.ShowState();
+  }
+
+  // Paints the pictures that changed; the module calls it during a long drawing too.
+  PaintPictures(): void {
+    for (const p of this.pictures) p.Paint();
+  }
+
+  private Place<T extends HTMLElement>(element: T, row: { name: string; twips: layout.TwipsRect }): T {
+    element.id = row.name;
+    SetTwipsGeometry(element, row.twips);
+    this.root.append(element);
+    return element;
+  }
+
+  private MakeOption(group: string, frameCaption: string, o: OptionRow): HTMLElement {
+    const label = document.createElement("label");
+    label.className = o.small ? "option small" : "option";
+    SetTwipsGeometry(label, o.twips);
+    const input = document.createElement("input");
+    input.type = "radio";
+    input.id = o.name;
+    input.name = group;
+    input.checked = o.checked;
+    input.setAttribute("aria-label", `${frameCaption} ${o.caption}`);
+    // Chosen during a command, an option would not take effect as the desktop's does not.
+    input.addEventListener("click", (e) => {
+      if (this.core.Busy) e.preventDefault();
+    });
+    input.addEventListener("change", () => this.Handle(o.handler));
+    label.append(input, document.createTextNode(o.caption));
+    this.options.set(o.name, input);
+    return label;
+  }
+
+  private Handle(handler: ControlRow["handler"]): void {
+    if (handler && !this.core.Busy) this.handlers[handler]();
+  }
+
+  private async RunCommand(command: Command, ...args: number[]): Promise<number | undefined> {
+    const done = await this.core.Run(command, ...args);
+    this.ShowState();
+    return done;
+  }
+
+  // The pictures, the options as the core has them, the panel's lines for a screen reader.
+  private ShowState(): void {
+    this.PaintPictures();
+    const o = this.core.module.displayOptions();
+    const chosen: Array<[string, boolean]> = [
+      [o.dim === 2 ? "opt2D" : "opt3D", true],
+      [o.showNames ? "optNameOn" : "optNameOff", true],
+      [o.clearEach ? "optClear" : "optNotClear", true],
+      [o.discs ? "optMaruOn" : "optMaruoff", true],
+    ];
+    for (const [name, checked] of chosen) {
+      const input = this.options.get(name);
+      if (input) input.checked = checked;
+    }
+    const shiki = this.pictures.find((p) => p.canvas.id === "pctShiki");
+    shiki?.canvas.setAttribute("aria-description", this.core.module.panelText());
+  }
+
+  private ShowRow(row: number): void {
+    const options = Array.from(this.lstZukei.children);
+    options.forEach((o, i) => o.setAttribute("aria-selected", String(i === row)));
+    const chosen = options[row];
+    if (!chosen) return;
+    this.row = row;
+    this.lstZukei.setAttribute("aria-activedescendant", chosen.id);
+    chosen.scrollIntoView({ block: "nearest" });
+  }
+
+  // A click or an arrow key chooses a row; a click on the chosen row reads its figure again.
+  private ChooseRow(row: number): void {
+    if (this.core.Busy) return;
+    this.ShowRow(row);
+    this.Handle(layout.list.handler);
+  }
+
+  private lstZukei_KeyDown(e: KeyboardEvent): void {
+    const last = this.lstZukei.children.length - 1;
+    const moves: Record<string, number> = {
+      ArrowUp: Math.max(0, this.row - 1),
+      ArrowDown: Math.min(last, this.row + 1),
+      Home: 0,
+      End: last,
+    };
+    const to = moves[e.key];
+    if (to === undefined || last < 0) return;
+    e.preventDefault();
+    if (to !== this.row) this.ChooseRow(to);
+  }
+
+  private lstZukei_Click(): void {
+    if (this.row >= 0) void this.RunCommand("tessaro_show_figure", this.row);
+  }
+
+  private cmdDispAll_Click(): void {
+    void this.RunCommand("tessaro_redraw");
+  }
+
+  private hsbTangen_Change(): void {
+    this.lstZukei.style.width = `${Twips(Number(this.hsbTangen.value))}px`;
+  }
+}

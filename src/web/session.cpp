@@ -1,17 +1,10 @@
 #include "web/session.h"
 
-#include "geometry/composite.h"
-#include "geometry/curriculum.h"
-#include "geometry/exercise.h"
-#include "geometry/transform.h"
-#include "model/figure.h"
-#include "model/figure_file.h"
 #include "model/figure_index.h"
-#include "platform/message_box.h"
-#include "scene/axes.h"
-#include "scene/figure_render.h"
+#include "program/entry_names.h"
+#include "program/main_routines.h"
+#include "program/start_up.h"
 #include "scene/formula_panel.h"
-#include "scene/lesson_options.h"
 #include "view/display_state.h"
 
 namespace {
@@ -22,51 +15,33 @@ std::vector<std::u16string>& Titles()
     return titles;
 }
 
-void StartProgramState()
-{
-    StartFigureState();
-    StartDisplayState();
-    StartLessonOptions();
-    ForgetDrawnPositions();
-    StartTransformParameters();
-    StartCompositeParameters();
-    StartCurriculumParameters();
-    StartExerciseState();
-    SetDiscsSelected(true);
-}
-
-void ClearScreen(bool noAsk)
-{
-    if (!noAsk && ShowMessage(u"画面を消してもいいですか。", u"確認", MsgButtons::YesNo,
-                              MsgIcon::Question) != MsgAnswer::Yes)
-        return;
-    DrawAxes();
-}
-
-// After a figure was read: the mode that fits it, the message of vertices left out, a fresh
-// frame with the figure, and the caption on the panel's second row.
-void ShowReadFigure(const std::u16string& caption)
-{
-    gDim = FigureIsFlat() ? 2 : 3;
-    ShowVerticesLeftOut();
-    // Another figure ends the exercise: its target belonged to the figure before.
-    StartExerciseState();
-    ForgetDrawnPositions();
-    ClearScreen(true);
-    DrawFigure();
-    ClearFormulaPanel();
-    PrintAt(0, 1, caption);
-}
-
 } // namespace
+
+History& PageHistory()
+{
+    static History history;
+    return history;
+}
+
+bool RecordCommand(std::u16string text, EntryKind kind, const std::function<bool()>& run)
+{
+    ProgramSnapshot before = TakeSnapshot();
+    const bool done = run();
+    PageHistory().Record(std::move(text), kind, std::move(before));
+    return done;
+}
 
 void StartSession()
 {
     StartProgramState();
+    // The window's option 付ける of 頂点の丸 is chosen at start.
+    SetDiscsSelected(true);
     Titles().clear();
     LoadFigureIndex([](const std::u16string& title) { Titles().push_back(title); });
     ShowPrompt(u"通過点");
     if (!Titles().empty()) ShowFigure(0);
+    // The figure shown at start is where the history begins.
+    PageHistory().Clear();
 }
 
 const std::vector<std::u16string>& FigureTitles() { return Titles(); }
@@ -74,18 +49,29 @@ const std::vector<std::u16string>& FigureTitles() { return Titles(); }
 bool ShowFigure(int row)
 {
     if (row < 0 || row >= static_cast<int>(Titles().size())) return false;
-    if (!LoadSelectedFigure(row)) return false;
-    ShowReadFigure(Titles()[static_cast<std::size_t>(row)]);
-    return true;
+    const std::u16string title = Titles()[static_cast<std::size_t>(row)];
+    return RecordCommand(ListReadText(title), EntryKind::ReadsFigure, [&] {
+        if (!ShowListedFigure(row, title)) return false;
+        CurrentShownFigure() = {row, title};
+        return true;
+    });
 }
 
 void RedrawFigure()
 {
-    ClearScreen(true);
-    DrawFigure();
+    RecordCommand(u"表示", EntryKind::Other, [] {
+        RedrawAll();
+        return true;
+    });
 }
 
-void ClearPicture() { ClearScreen(false); }
+void ClearPicture()
+{
+    RecordCommand(u"消去", EntryKind::Other, [] {
+        ClearScreen(false);
+        return true;
+    });
+}
 
 DisplayOptions CurrentDisplayOptions()
 {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "program/history.h"
+
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,6 +13,13 @@
 // The program's start values, the library's titles read from its index, the prompt, and the
 // first figure shown, as the desktop's start-up does.
 void StartSession();
+
+// The page's undo history: every command that changes the figure or the pictures is recorded
+// in it, as the desktop's undo stack records them.
+History& PageHistory();
+// Runs a command and records it under text (nothing when it changed nothing); returns what run
+// returned.
+bool RecordCommand(std::u16string text, EntryKind kind, const std::function<bool()>& run);
 // The titles of the library's figures, in the list's order.
 const std::vector<std::u16string>& FigureTitles();
 // A figure chosen in the list: reads entry row and shows it in the mode that fits it, its title

@@ -1,5 +1,6 @@
 #include "web/web_host.h"
 
+#include <algorithm>
 #include <emscripten/emscripten.h>
 
 // The page paints both pictures from the module's getters now, inside this call.
@@ -45,7 +46,55 @@ void WebHost::AnswerPage()
     tessaro_pictures_changed();
     emscripten_sleep(0);
     lastTurn_ = emscripten_get_now();
-    if (tessaro_take_stop_request() && depth_ > 0) stopRequested_ = true;
+    if (tessaro_take_stop_request()) NoteStop();
+}
+
+void WebHost::NoteStop()
+{
+    // Esc stops the drawing where it is and the run after its current step.
+    if (depth_ > 0) stopRequested_ = true;
+    if (runDepth_ > 0) runStopRequested_ = true;
+}
+
+void WebHost::BeginRun()
+{
+    if (runDepth_++ > 0) return;
+    tessaro_take_stop_request();
+    runStopRequested_ = false;
+}
+
+void WebHost::EndRun()
+{
+    if (runDepth_ > 0 && --runDepth_ == 0) runStopRequested_ = false;
+}
+
+bool WebHost::RunStopRequested()
+{
+    if (tessaro_take_stop_request()) NoteStop();
+    return runStopRequested_;
+}
+
+void WebHost::Pause(int ms)
+{
+    // Waits in slices, so that Esc ends the wait at once.
+    const double end = emscripten_get_now() + ms;
+    tessaro_pictures_changed();
+    while (!RunStopRequested()) {
+        const double left = end - emscripten_get_now();
+        if (left <= 0) break;
+        emscripten_sleep(static_cast<unsigned>(std::min(left, 50.0)));
+    }
+    lastTurn_ = emscripten_get_now();
+}
+
+PictureKeep WebHost::KeepPicture(PictureId which)
+{
+    return (which == PictureId::Cood ? cood_ : shiki_).Keep();
+}
+
+void WebHost::PutBackPicture(PictureId which, const PictureKeep& kept)
+{
+    (which == PictureId::Cood ? cood_ : shiki_).PutBack(kept);
 }
 
 void WebHost::LetWindowRepaint() { AnswerPage(); }
@@ -59,8 +108,9 @@ bool WebHost::KeepAnswering()
 void WebHost::BeginDrawing()
 {
     if (depth_++ > 0) return;
-    // An Esc pressed before this drawing began is not meant for it.
-    tessaro_take_stop_request();
+    // An Esc pressed before this drawing began is not meant for it (but one during the run
+    // around it is).
+    if (runDepth_ == 0) tessaro_take_stop_request();
     stopRequested_ = false;
     lastTurn_ = emscripten_get_now();
 }

@@ -29,17 +29,27 @@ public:
     void EndDrawing() override;
     void FlushPictures() override;
     void DescribePanel(const std::u16string& lines) override { panel_ = lines; }
+    void BeginRun() override;
+    void EndRun() override;
+    bool RunStopRequested() override;
+    void Pause(int ms) override;
+    PictureKeep KeepPicture(PictureId which) override;
+    void PutBackPicture(PictureId which, const PictureKeep& kept) override;
 
 private:
     // Once 16 ms have passed since the browser's last turn: has the page paint the pictures and
     // gives the browser its turn.
     void AnswerPage();
+    // The page's Esc reached the module.
+    void NoteStop();
 
     WebSurface cood_;
     WebSurface shiki_;
     std::u16string panel_;
     int depth_ = 0;
     bool stopRequested_ = false;
+    int runDepth_ = 0;
+    bool runStopRequested_ = false;
     double lastTurn_ = 0;
 };
 

@@ -2,7 +2,9 @@
 
 #include "raster/rasterise.h"
 
+#include <cstdint>
 #include <emscripten/emscripten.h>
+#include <memory>
 
 // The page measures with the font stack it writes the face in.
 // clang-format off
@@ -65,4 +67,58 @@ void WebSurface::Draw(const DrawPrimitive& prim)
     if (prim.kind == DrawPrimitive::Kind::Text) texts_.push_back(prim);
     else Rasterise(image_, prim, scale_);
     ++version_;
+}
+
+namespace {
+
+// What an undo entry keeps of a picture: its calls since the last erase (the list shares its
+// chunks with the surface), the texts among them, the drawing state, and a hash of the pixels
+// and texts that tells two pictures apart.
+class KeptPicture : public PictureMemento {
+public:
+    PrimitiveList list;
+    std::vector<DrawPrimitive> texts;
+    PictureState state;
+    std::uint64_t hash = 0;
+
+    bool SamePicture(const PictureMemento& other) const override
+    {
+        const auto* o = dynamic_cast<const KeptPicture*>(&other);
+        return o && o->hash == hash && o->state == state && o->texts == texts;
+    }
+};
+
+std::uint64_t Fnv(std::uint64_t h, std::uint64_t v)
+{
+    for (int i = 0; i < 8; ++i) {
+        h ^= (v >> (8 * i)) & 0xff;
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+
+} // namespace
+
+PictureKeep WebSurface::Keep() const
+{
+    auto kept = std::make_shared<KeptPicture>();
+    kept->list = list_;
+    kept->texts = texts_;
+    kept->state = State();
+    std::uint64_t h = 14695981039346656037ull;
+    h = Fnv(h,
+            static_cast<std::uint64_t>(image_.width) << 32 | static_cast<unsigned>(image_.height));
+    for (const Rgb c : image_.pixels) h = Fnv(h, c);
+    kept->hash = h;
+    return kept;
+}
+
+void WebSurface::PutBack(const PictureKeep& kept)
+{
+    const auto* k = dynamic_cast<const KeptPicture*>(kept.get());
+    if (!k) return;
+    list_ = k->list;
+    texts_ = k->texts;
+    SetState(k->state);
+    Render();
 }

@@ -3,6 +3,7 @@
 #include "raster/image.h"
 #include "raster/primitive_list.h"
 #include "raster/surface.h"
+#include "scene/scene_host.h"
 
 #include <cstdint>
 #include <vector>
@@ -28,6 +29,10 @@ public:
     const std::vector<DrawPrimitive>& Texts() const { return texts_; }
     // Counts every change, so that the page repaints only a changed picture.
     unsigned Version() const { return version_; }
+
+    // The picture as an undo entry keeps it, and putting it back pixel for pixel.
+    PictureKeep Keep() const;
+    void PutBack(const PictureKeep& kept);
 
 protected:
     void Erase() override;

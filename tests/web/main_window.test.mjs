@@ -110,3 +110,15 @@ test("消去 asks first and erases to the axes only when answered はい", async
     assert.equal(await PixelAt(cood, 160, 20), red, answer);
   }
 });
+
+test("opened from a file, as from a USB stick, the page runs as served", async () => {
+  const local = await OpenSite({ fromFile: true });
+  try {
+    const cood = local.page.getByRole("img", { name: "座標の表示" });
+    // The red axes of the first figure's frame.
+    assert.equal(await PixelAt(cood, 300, 160), "rgb(255, 0, 0)");
+    assert.deepEqual(local.errors, []);
+  } finally {
+    await local.close();
+  }
+});

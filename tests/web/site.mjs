@@ -6,7 +6,7 @@ import { createServer } from "node:http";
 import { access, readFile } from "node:fs/promises";
 import { constants } from "node:fs";
 import { delimiter, extname, join, normalize, resolve } from "node:path";
-import { fileURLToPath } from "node:url";
+import { fileURLToPath, pathToFileURL } from "node:url";
 
 const top = resolve(fileURLToPath(new URL("../..", import.meta.url)));
 const siteDir = process.env.TESSARO_SITE ?? join(top, "build-web", "site");
@@ -54,7 +54,8 @@ function Serve() {
 }
 
 // The site in a fresh browser: { page, close }. The page has loaded and shown its first figure.
-export async function OpenSite() {
+// fromFile: opened as file:// from the site's folder, as from a USB stick.
+export async function OpenSite({ fromFile = false } = {}) {
   await access(join(siteDir, "index.html")).catch(() => {
     throw new Error(`no site in ${siteDir}: scripts/web --build builds it`);
   });
@@ -66,7 +67,8 @@ export async function OpenSite() {
   const page = await browser.newPage({ viewport: { width: 800, height: 480 } });
   const errors = [];
   page.on("pageerror", (e) => errors.push(e));
-  await page.goto(`http://127.0.0.1:${server.address().port}/`);
+  await page.goto(fromFile ? pathToFileURL(join(siteDir, "index.html")).href
+                           : `http://127.0.0.1:${server.address().port}/`);
   // Started: the list is filled once the module has read the library.
   await page.getByRole("listbox", { name: "図形ファイル" }).getByRole("option").first().waitFor();
   return {

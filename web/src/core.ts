@@ -17,8 +17,10 @@ export interface PageHooks {
   persistUserFile?: (path: string, bytes: Uint8Array) => Promise<void>;
 }
 
-// The module's commands, as bindings.cpp exports them.
-export type Command = "tessaro_start" | "tessaro_show_figure" | "tessaro_redraw" | "tessaro_clear";
+// A command of the module: an entry point of bindings.cpp or of a feature's bind_*.cpp, named
+// tessaro_*, taking numbers and strings.
+export type Command = `tessaro_${string}`;
+export type CommandArg = number | string;
 
 export class Core {
   private running = false;
@@ -36,17 +38,23 @@ export class Core {
   }
 
   // Runs a command to its end; undefined, without running it, while another one runs.
-  async Run(command: Command, ...args: number[]): Promise<number | undefined> {
+  async Run(command: Command, ...args: CommandArg[]): Promise<number | undefined> {
     if (this.running) return undefined;
     this.running = true;
     document.body.setAttribute("aria-busy", "true");
     try {
-      return await this.module.ccall(command, "number", args.map((): "number" => "number"), args,
-                                     { async: true });
+      const types = args.map((a): "number" | "string" => (typeof a === "string" ? "string" : "number"));
+      return await this.module.ccall(command, "number", types, args, { async: true });
     } finally {
       this.running = false;
       document.body.removeAttribute("aria-busy");
     }
+  }
+
+  // The module's getters and setters of one feature, as its own interface declares them (each
+  // feature's bind_*.cpp adds its own).
+  Bindings<T>(): T {
+    return this.module as unknown as T;
   }
 
   // Esc: the running command stops after its current step, a drawing where it is.

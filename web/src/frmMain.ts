@@ -2,7 +2,7 @@
 // desktop's accessible name, and its handlers, each of which calls one command of the core and
 // shows what it did. Input is ignored while a command runs, Esc aside, as on the desktop.
 import { Area, Core } from "./core";
-import type { Command } from "./core";
+import type { Command, CommandArg } from "./core";
 import * as layout from "./layout_main";
 import type { ControlRow, MainHandler, OptionRow } from "./layout_main";
 import { Picture } from "./picture";
@@ -15,7 +15,7 @@ export class FrmMain {
   private readonly pictures: Picture[] = [];
   private row = -1;
 
-  private readonly handlers: Record<MainHandler, () => void> = {
+  private readonly handlers: Partial<Record<MainHandler, () => void>> = {
     lblZukei_Click: () => this.cmdDispAll_Click(),
     lstZukei_Click: () => this.lstZukei_Click(),
     hsbTangen_Change: () => this.hsbTangen_Change(),
@@ -29,25 +29,12 @@ export class FrmMain {
     optMaruoff_Click: () => this.core.module.setDiscs(false),
     cmdSenClear_Click: () => this.RunCommand("tessaro_clear"),
     cmdDispAll_Click: () => this.cmdDispAll_Click(),
-    // Not in the browser yet: the dialogs, the steps and the files come with the core's
-    // program library.
-    cmdIdou_Click: () => {},
-    cmdRotate_Click: () => {},
-    cmdTaisho_Click: () => {},
-    cmdScale_Click: () => {},
-    cmdFukugou_Click: () => {},
-    cmdReset_Click: () => {},
-    cmdHelp_Click: () => {},
-    cmdEnd_Click: () => {},
-    cmdChouten_Click: () => {},
-    cmdLoad_Click: () => {},
-    cmdSave_Click: () => {},
-    imgIdou_Click: () => {},
-    imgRotate_Click: () => {},
-    imgScale_Click: () => {},
   };
+  // The handlers the window's features install (the dialogs, the files, the help), by the
+  // control and event they answer.
+  private readonly installed = new Map<MainHandler, () => void>();
 
-  constructor(private readonly core: Core, private readonly root: HTMLElement) {
+  constructor(readonly core: Core, private readonly root: HTMLElement) {
     document.title = layout.kWindowTitle;
     root.setAttribute("aria-label", layout.kWindowTitle);
     root.style.width = `${Twips(layout.kWindowTwips.width)}px`;
@@ -170,18 +157,27 @@ export class FrmMain {
     return label;
   }
 
-  private Handle(handler: ControlRow["handler"]): void {
-    if (handler && !this.core.Busy) this.handlers[handler]();
+  // A feature answers a control's event: handler runs when the control is used and no command
+  // runs.
+  On(handler: MainHandler, run: () => void): void {
+    this.installed.set(handler, run);
   }
 
-  private async RunCommand(command: Command, ...args: number[]): Promise<number | undefined> {
+  private Handle(handler: ControlRow["handler"]): void {
+    if (!handler || this.core.Busy) return;
+    const run = this.handlers[handler as keyof typeof this.handlers] ?? this.installed.get(handler);
+    run?.();
+  }
+
+  // Runs a command of the core and shows the state it left.
+  async RunCommand(command: Command, ...args: CommandArg[]): Promise<number | undefined> {
     const done = await this.core.Run(command, ...args);
     this.ShowState();
     return done;
   }
 
   // The pictures, the options as the core has them, the panel's lines for a screen reader.
-  private ShowState(): void {
+  ShowState(): void {
     this.PaintPictures();
     const o = this.core.module.displayOptions();
     const chosen: Array<[string, boolean]> = [

@@ -27,8 +27,8 @@ export interface DisplayOptions {
 }
 
 export interface TessaroModule {
-  ccall(name: string, returnType: "number", argTypes: "number"[], args: number[],
-        opts: { async: true }): Promise<number>;
+  ccall(name: string, returnType: "number", argTypes: Array<"number" | "string">,
+        args: Array<number | string>, opts: { async: true }): Promise<number>;
 
   pictureSize(area: number): PictureSize;
   picturePixels(area: number): Uint8Array;

@@ -39,8 +39,7 @@ MoveDialog::MoveDialog(LessonMove move, QWidget* parent)
 {}
 
 MoveDialog::MoveDialog(LessonMove move, const MoveDialogLayout& layout, QWidget* parent)
-    : ModalForm(layout.name, QString::fromUtf8(layout.title), Geometry(layout.boxes.size()),
-                parent),
+    : ModalForm(layout.name.c_str(), Q(layout.title), Geometry(layout.boxes.size()), parent),
       kind_(move),
       layout_(layout),
       result_(StoredLessonMove(move))
@@ -54,10 +53,10 @@ MoveDialog::MoveDialog(LessonMove move, const MoveDialogLayout& layout, QWidget*
     int top = kTop;
     for (size_t row : rowOf_) {
         const MoveBox& b = boxes[row];
-        const QString text = QString::fromUtf8(b.caption);
-        const QByteArray label = QByteArray("lbl") + QByteArray(b.name).mid(3);
-        AddLabel(label.constData(), text, kLabel.translated(0, top));
-        edits_[row] = AddTextBox(b.name, QString(), kBox.translated(0, top), text);
+        const QString text = Q(b.caption);
+        const std::string label = "lbl" + b.name.substr(3);
+        AddLabel(label.c_str(), text, kLabel.translated(0, top));
+        edits_[row] = AddTextBox(b.name.c_str(), QString(), kBox.translated(0, top), text);
         column_.push_back(edits_[row]);
         top += kRow;
     }

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "layout/move_dialog_table.h"
 #include "ui/dialogs/dialog_result.h"
 #include "ui/dialogs/modal_form.h"
-#include "ui/dialogs/move_dialog_table.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/dialogs/move_dialog_table.h"
+#include "layout/move_dialog_table.h"
 
 #include <array>
 #include <memory>

@@ -31,6 +31,15 @@ bool RecordCommand(std::u16string text, EntryKind kind, const std::function<bool
     return done;
 }
 
+int RecordStep(const std::function<int()>& repeat, const std::function<std::u16string()>& report)
+{
+    ProgramSnapshot before = TakeSnapshot();
+    const std::u16string name = report();
+    const int done = repeat();
+    PageHistory().Record(StepEntryText(name, done), EntryKind::Other, std::move(before));
+    return done;
+}
+
 void StartSession()
 {
     StartProgramState();

@@ -20,6 +20,9 @@ History& PageHistory();
 // Runs a command and records it under text (nothing when it changed nothing); returns what run
 // returned.
 bool RecordCommand(std::u16string text, EntryKind kind, const std::function<bool()>& run);
+// A single step with its count (a dialog's ＯＫ, a picture beside a button, a lesson move): run
+// by repeat, recorded by its report line and the number of steps run; returns that number.
+int RecordStep(const std::function<int()>& repeat, const std::function<std::u16string()>& report);
 // The titles of the library's figures, in the list's order.
 const std::vector<std::u16string>& FigureTitles();
 // A figure chosen in the list: reads entry row and shows it in the mode that fits it, its title

@@ -2,7 +2,7 @@
 // by the core's rasteriser, the option groups, 表示 and 消去 with its question.
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
-import { OpenSite, PixelAt } from "./site.mjs";
+import { black, Choose, Done, green, navy, OpenSite, PixelAt, red, white } from "./site.mjs";
 
 let site;
 before(async () => {
@@ -13,21 +13,6 @@ after(async () => {
   await site.close();
 });
 
-// Waits until the command a click started has finished.
-async function Done(page) {
-  await page.locator('body[aria-busy="true"]').waitFor({ state: "detached" });
-}
-
-async function Choose(page, title) {
-  await page.getByRole("listbox", { name: "図形ファイル" }).getByRole("option", { name: title, exact: true }).click();
-  await Done(page);
-}
-
-const white = "rgb(255, 255, 255)";
-const red = "rgb(255, 0, 0)";
-const black = "rgb(0, 0, 0)";
-const green = "rgb(0, 128, 0)";
-const navy = "rgb(0, 0, 128)";
 
 test("the page is the desktop's main window by its title", async () => {
   const { page } = site;

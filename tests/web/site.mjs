@@ -88,3 +88,25 @@ export async function PixelAt(canvas, x, y) {
     return `rgb(${r}, ${g}, ${b})`;
   }, [x, y]);
 }
+
+// Waits until the command a click started has finished.
+export async function Done(page) {
+  await page.locator('body[aria-busy="true"]').waitFor({ state: "detached" });
+}
+
+export async function Choose(page, title) {
+  await page.getByRole("listbox", { name: "図形ファイル" }).getByRole("option", { name: title, exact: true }).click();
+  await Done(page);
+}
+
+export const white = "rgb(255, 255, 255)";
+export const red = "rgb(255, 0, 0)";
+export const black = "rgb(0, 0, 0)";
+export const green = "rgb(0, 128, 0)";
+export const navy = "rgb(0, 0, 128)";
+
+// The formula panel's lines, as a screen reader is told them.
+export async function PanelLines(page) {
+  const text = await page.getByRole("img", { name: "式の表示" }).getAttribute("aria-description");
+  return (text ?? "").split("\n").filter((line) => line !== "");
+}

@@ -1,6 +1,7 @@
 // The page's start: the user's stored figures, the core's module with the page's answers to it,
 // and the main window, started as the desktop starts it.
 import { Core } from "./core";
+import { FrmIdou } from "./dialogs/frmIdou";
 import { FrmMain } from "./frmMain";
 import { AskMessage } from "./message_box";
 import { MeasureText } from "./picture";
@@ -20,6 +21,7 @@ async function Main(): Promise<void> {
   const root = document.getElementById("frmMain");
   if (!root) return;
   frmMain = new FrmMain(core, root);
+  new FrmIdou(frmMain);
   await frmMain.Start();
 }
 

@@ -3,8 +3,10 @@
 // shows what it did. Input is ignored while a command runs, Esc aside, as on the desktop.
 import { Area, Core } from "./core";
 import type { Command, CommandArg } from "./core";
-import * as layout from "./layout_main";
-import type { ControlRow, MainHandler, OptionRow } from "./layout_main";
+import { LayoutOf } from "./form";
+import type { LayoutControl } from "./form";
+import { HandlerOf, kChosenAtStart, kSmallOptions, widthRange } from "./layout_main";
+import type { MainHandler } from "./layout_main";
 import { Picture } from "./picture";
 import { SetTwipsGeometry, Twips } from "./twips";
 
@@ -35,73 +37,100 @@ export class FrmMain {
   private readonly installed = new Map<MainHandler, () => void>();
 
   constructor(readonly core: Core, private readonly root: HTMLElement) {
-    document.title = layout.kWindowTitle;
-    root.setAttribute("aria-label", layout.kWindowTitle);
-    root.style.width = `${Twips(layout.kWindowTwips.width)}px`;
-    root.style.height = `${Twips(layout.kWindowTwips.height)}px`;
+    const l = LayoutOf(core, "frmMain");
+    document.title = l.title;
+    root.setAttribute("aria-label", l.title);
+    root.style.width = `${Twips(l.twips.width)}px`;
+    root.style.height = `${Twips(l.twips.height)}px`;
 
-    const heading = this.Place(document.createElement("div"), layout.heading);
-    heading.textContent = layout.heading.caption;
-    heading.addEventListener("click", () => this.Handle(layout.heading.handler));
-
-    for (const f of layout.frames) {
-      const frame = this.Place(document.createElement("div"), f);
-      frame.className = "frame";
-      frame.setAttribute("role", "radiogroup");
-      const caption = document.createElement("span");
-      caption.className = "frame-caption";
-      caption.id = `${f.name}-caption`;
-      caption.textContent = f.caption;
-      frame.setAttribute("aria-labelledby", caption.id);
-      frame.append(caption);
-      for (const o of f.options) frame.append(this.MakeOption(f.name, f.caption, o));
-    }
-
-    this.lstZukei = this.Place(document.createElement("div"), layout.list);
-    this.lstZukei.setAttribute("role", "listbox");
-    this.lstZukei.setAttribute("aria-labelledby", layout.heading.name);
-    this.lstZukei.tabIndex = 0;
-    this.lstZukei.addEventListener("keydown", (e) => this.lstZukei_KeyDown(e));
-
-    this.hsbTangen = this.Place(document.createElement("input"), layout.width);
-    this.hsbTangen.type = "range";
-    this.hsbTangen.setAttribute("aria-label", layout.width.caption);
-    this.hsbTangen.min = String(layout.widthRange.min);
-    this.hsbTangen.max = String(layout.widthRange.max);
-    this.hsbTangen.step = String(layout.widthRange.step);
-    this.hsbTangen.value = String(layout.widthRange.value);
-    this.hsbTangen.addEventListener("input", () => this.Handle(layout.width.handler));
-
-    for (const b of layout.buttons) {
-      const button = this.Place(document.createElement("button"), b);
-      button.type = "button";
-      button.textContent = b.caption;
-      button.addEventListener("click", () => this.Handle(b.handler));
-    }
-
-    for (const a of layout.areas) {
-      const canvas = document.createElement("canvas");
-      canvas.id = a.name;
-      canvas.className = "picture";
-      canvas.setAttribute("role", "img");
-      canvas.setAttribute("aria-label", a.description);
-      canvas.style.left = `${Twips(a.left)}px`;
-      canvas.style.top = `${Twips(a.top)}px`;
-      root.append(canvas);
-      this.pictures.push(new Picture(core, a.name === "pctShiki" ? Area.Shiki : Area.Cood, canvas));
-    }
-
-    for (const i of layout.images) {
-      const img = this.Place(document.createElement("img"), i);
-      img.src = `icons/${i.icon}.svg`;
-      img.alt = i.caption;
-      img.draggable = false;
-      if (i.handler) {
-        img.classList.add("clickable");
-        const handler = i.handler;
-        img.addEventListener("click", () => this.Handle(handler));
+    const frames = new Map<string, HTMLElement>();
+    let heading = "";
+    let list: HTMLElement | null = null;
+    let width: HTMLInputElement | null = null;
+    for (const c of l.controls) {
+      const handler = HandlerOf(c.name);
+      switch (c.kind) {
+        case "CentredClickLabel": {
+          const label = this.Place(document.createElement("div"), c);
+          label.textContent = c.caption;
+          label.addEventListener("click", () => this.Handle(handler));
+          heading = c.name;
+          break;
+        }
+        case "Frame": {
+          const frame = this.Place(document.createElement("div"), c);
+          frame.className = "frame";
+          frame.setAttribute("role", "radiogroup");
+          const caption = document.createElement("span");
+          caption.className = "frame-caption";
+          caption.id = `${c.name}-caption`;
+          caption.textContent = c.caption;
+          frame.setAttribute("aria-labelledby", caption.id);
+          frame.append(caption);
+          frames.set(c.name, frame);
+          break;
+        }
+        case "Option":
+          frames.get(c.group)?.append(this.MakeOption(c, handler));
+          break;
+        case "List": {
+          list = this.Place(document.createElement("div"), c);
+          list.setAttribute("role", "listbox");
+          list.tabIndex = 0;
+          list.addEventListener("keydown", (e) => this.lstZukei_KeyDown(e));
+          break;
+        }
+        case "ScrollBar": {
+          const bar = this.Place(document.createElement("input"), c);
+          bar.type = "range";
+          bar.setAttribute("aria-label", c.spoken);
+          bar.min = String(widthRange.min);
+          bar.max = String(widthRange.max);
+          bar.step = String(widthRange.step);
+          bar.value = String(widthRange.value);
+          bar.addEventListener("input", () => this.Handle(handler));
+          width = bar;
+          break;
+        }
+        case "Button": {
+          const button = this.Place(document.createElement("button"), c);
+          button.type = "button";
+          button.textContent = c.caption;
+          button.addEventListener("click", () => this.Handle(handler));
+          break;
+        }
+        case "Picture": {
+          // The inner picture within a 1-pixel border: its size is the module's.
+          const canvas = document.createElement("canvas");
+          canvas.id = c.name;
+          canvas.className = "picture";
+          canvas.setAttribute("role", "img");
+          canvas.setAttribute("aria-label", c.spoken);
+          canvas.style.left = `${Twips(c.twips.left)}px`;
+          canvas.style.top = `${Twips(c.twips.top)}px`;
+          root.append(canvas);
+          this.pictures.push(new Picture(core, c.name === "pctShiki" ? Area.Shiki : Area.Cood, canvas));
+          break;
+        }
+        case "Image": {
+          const img = this.Place(document.createElement("img"), c);
+          img.src = `icons/${c.icon}.svg`;
+          img.alt = c.spoken;
+          img.draggable = false;
+          if (handler) {
+            img.classList.add("clickable");
+            img.addEventListener("click", () => this.Handle(handler));
+          }
+          break;
+        }
+        default:
+          break;
       }
     }
+    if (!list || !width) throw new Error("the main window's layout has no list or no scroll bar");
+    this.lstZukei = list;
+    this.hsbTangen = width;
+    this.lstZukei.setAttribute("aria-labelledby", heading);
 
     // The list widens over the frames to its right.
     root.append(this.lstZukei, this.hsbTangen);
@@ -116,7 +145,7 @@ export class FrmMain {
     this.core.module.figureTitles().forEach((title, i) => {
       const option = document.createElement("div");
       option.setAttribute("role", "option");
-      option.id = `${layout.list.name}-${i}`;
+      option.id = `${this.lstZukei.id}-${i}`;
       option.textContent = title;
       option.addEventListener("click", () => this.ChooseRow(i));
       this.lstZukei.append(option);
@@ -130,28 +159,28 @@ export class FrmMain {
     for (const p of this.pictures) p.Paint();
   }
 
-  private Place<T extends HTMLElement>(element: T, row: { name: string; twips: layout.TwipsRect }): T {
+  private Place<T extends HTMLElement>(element: T, row: LayoutControl): T {
     element.id = row.name;
     SetTwipsGeometry(element, row.twips);
     this.root.append(element);
     return element;
   }
 
-  private MakeOption(group: string, frameCaption: string, o: OptionRow): HTMLElement {
+  private MakeOption(o: LayoutControl, handler: MainHandler | null): HTMLElement {
     const label = document.createElement("label");
-    label.className = o.small ? "option small" : "option";
+    label.className = kSmallOptions.has(o.name) ? "option small" : "option";
     SetTwipsGeometry(label, o.twips);
     const input = document.createElement("input");
     input.type = "radio";
     input.id = o.name;
-    input.name = group;
-    input.checked = o.checked;
-    input.setAttribute("aria-label", `${frameCaption} ${o.caption}`);
+    input.name = o.group;
+    input.checked = kChosenAtStart.has(o.name);
+    input.setAttribute("aria-label", o.spoken);
     // Chosen during a command, an option would not take effect as the desktop's does not.
     input.addEventListener("click", (e) => {
       if (this.core.Busy) e.preventDefault();
     });
-    input.addEventListener("change", () => this.Handle(o.handler));
+    input.addEventListener("change", () => this.Handle(handler));
     label.append(input, document.createTextNode(o.caption));
     this.options.set(o.name, input);
     return label;
@@ -163,7 +192,7 @@ export class FrmMain {
     this.installed.set(handler, run);
   }
 
-  private Handle(handler: ControlRow["handler"]): void {
+  private Handle(handler: MainHandler | null): void {
     if (!handler || this.core.Busy) return;
     const run = this.handlers[handler as keyof typeof this.handlers] ?? this.installed.get(handler);
     run?.();
@@ -208,7 +237,7 @@ export class FrmMain {
   private ChooseRow(row: number): void {
     if (this.core.Busy) return;
     this.ShowRow(row);
-    this.Handle(layout.list.handler);
+    this.Handle("lstZukei_Click");
   }
 
   private lstZukei_KeyDown(e: KeyboardEvent): void {

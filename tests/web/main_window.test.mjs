@@ -1,21 +1,14 @@
 // The page's main window in Chromium: its title, the library in the list, a chosen figure drawn
 // by the core's rasteriser, the option groups, 表示 and 消去 with its question.
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 import assert from "node:assert/strict";
-import { black, Choose, Done, green, navy, OpenSite, PixelAt, red, white } from "./site.mjs";
+import { black, Choose, Done, green, navy, OpenSite, UseSite, PixelAt, red, white } from "./site.mjs";
 
-let site;
-before(async () => {
-  site = await OpenSite();
-});
-after(async () => {
-  assert.deepEqual(site.errors, []);
-  await site.close();
-});
+const shared = UseSite();
 
 
 test("the page is the desktop's main window by its title", async () => {
-  const { page } = site;
+  const { page } = shared.site;
   const title = "Tessaro  Version 1.00　　Orvanda";
   // document.title folds runs of ASCII blanks into one; the window's name keeps them.
   assert.equal(await page.title(), title.replace(/ +/g, " "));
@@ -23,13 +16,13 @@ test("the page is the desktop's main window by its title", async () => {
 });
 
 test("the list 図形ファイル holds the library's figures in the index's order", async () => {
-  const options = site.page.getByRole("listbox", { name: "図形ファイル" }).getByRole("option");
+  const options = shared.site.page.getByRole("listbox", { name: "図形ファイル" }).getByRole("option");
   assert.deepEqual(await options.allTextContents(),
                    ["旗", "文字Ｆ", "三角形", "家", "矢印", "星形", "立方体", "四角すい", "三角柱"]);
 });
 
 test("a figure chosen in the list is drawn with the core's pixels", async () => {
-  const { page } = site;
+  const { page } = shared.site;
   await Choose(page, "三角形");
   const cood = page.getByRole("img", { name: "座標の表示" });
   // The origin at pixel (160, 160), 16 pixels a unit: A (1, 1), B (5, 1), C (1, 4).
@@ -47,7 +40,7 @@ test("a figure chosen in the list is drawn with the core's pixels", async () => 
 });
 
 test("the options are radio groups named by their frames, and follow the figure read", async () => {
-  const { page } = site;
+  const { page } = shared.site;
   const groups = {
     "表示モード": ["２次元表示", "３次元表示"],
     "頂点の名前": ["付ける", "なし"],
@@ -69,7 +62,7 @@ test("the options are radio groups named by their frames, and follow the figure 
 });
 
 test("an option takes effect at 表示", async () => {
-  const { page } = site;
+  const { page } = shared.site;
   await Choose(page, "三角形");
   const cood = page.getByRole("img", { name: "座標の表示" });
   await page.getByRole("radio", { name: "頂点の丸 なし" }).check();
@@ -82,7 +75,7 @@ test("an option takes effect at 表示", async () => {
 });
 
 test("消去 asks first and erases to the axes only when answered はい", async () => {
-  const { page } = site;
+  const { page } = shared.site;
   await Choose(page, "三角形");
   const cood = page.getByRole("img", { name: "座標の表示" });
   for (const [answer, edge] of [["いいえ", black], ["はい", white]]) {

@@ -2,6 +2,8 @@
 // port of 127.0.0.1 by a small server of the test's own, and Debian's Chromium headless
 // (TESSARO_CHROMIUM, or chromium on the PATH) driven by playwright-core.
 import { chromium } from "playwright-core";
+import { after, before } from "node:test";
+import assert from "node:assert/strict";
 import { createServer } from "node:http";
 import { access, readFile } from "node:fs/promises";
 import { constants } from "node:fs";
@@ -109,4 +111,18 @@ export const navy = "rgb(0, 0, 128)";
 export async function PanelLines(page) {
   const text = await page.getByRole("img", { name: "式の表示" }).getAttribute("aria-description");
   return (text ?? "").split("\n").filter((line) => line !== "");
+}
+
+// One site for the tests of a file: opened before the first, checked for page errors and closed
+// after the last. The returned object's site is set once it is open.
+export function UseSite() {
+  const shared = { site: null };
+  before(async () => {
+    shared.site = await OpenSite();
+  });
+  after(async () => {
+    assert.deepEqual(shared.site.errors, []);
+    await shared.site.close();
+  });
+  return shared;
 }

@@ -1,21 +1,14 @@
 // The step dialogs in the page: each a dialog named by its title at the desktop's size, its boxes
 // named as on the desktop, ＯＫ running the step, 設定 only storing it, キャンセル storing nothing,
 // and the picture beside the button repeating the stored step.
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 import assert from "node:assert/strict";
-import { Choose, Done, OpenSite, PanelLines } from "./site.mjs";
+import { Choose, Done, UseSite, PanelLines } from "./site.mjs";
 
-let site;
-before(async () => {
-  site = await OpenSite();
-});
-after(async () => {
-  assert.deepEqual(site.errors, []);
-  await site.close();
-});
+const shared = UseSite();
 
 test("平行移動 runs the step typed, 設定 stores it for the picture, キャンセル stores nothing", async () => {
-  const { page } = site;
+  const { page } = shared.site;
   await Choose(page, "三角形");
   await page.getByRole("button", { name: "平行移動", exact: true }).click();
   const dialog = page.getByRole("dialog", { name: "平行移動" });
@@ -48,7 +41,7 @@ test("平行移動 runs the step typed, 設定 stores it for the picture, キャ
 });
 
 test("in a box Enter moves on to the next and finally to ＯＫ, Esc to キャンセル", async () => {
-  const { page } = site;
+  const { page } = shared.site;
   await page.getByRole("button", { name: "平行移動", exact: true }).click();
   const dialog = page.getByRole("dialog", { name: "平行移動" });
   await page.keyboard.press("Enter");

@@ -77,6 +77,8 @@ export class ChoiceList {
   onChoose: (row: number) => void = () => {};
   // A row was double-clicked or Enter pressed on it.
   onActivate: (row: number) => void = () => {};
+  // False while nothing may be chosen (a command runs).
+  enabled: () => boolean = () => true;
 
   constructor(readonly element: HTMLElement) {
     element.setAttribute("role", "listbox");
@@ -132,6 +134,7 @@ export class ChoiceList {
   }
 
   Choose(row: number): void {
+    if (!this.enabled()) return;
     this.Show(row);
     if (this.row >= 0) this.onChoose(this.row);
   }

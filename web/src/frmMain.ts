@@ -3,7 +3,7 @@
 // shows what it did. Input is ignored while a command runs, Esc aside, as on the desktop.
 import { Area, Core } from "./core";
 import type { Command, CommandArg } from "./core";
-import { LayoutOf } from "./form";
+import { ChoiceList, LayoutOf } from "./form";
 import type { LayoutControl } from "./form";
 import { HandlerOf, kChosenAtStart, kSmallOptions, widthRange } from "./layout_main";
 import type { MainHandler } from "./layout_main";
@@ -11,11 +11,10 @@ import { Picture } from "./picture";
 import { SetTwipsGeometry, Twips } from "./twips";
 
 export class FrmMain {
-  private readonly lstZukei: HTMLElement;
+  private readonly lstZukei: ChoiceList;
   private readonly hsbTangen: HTMLInputElement;
   private readonly options = new Map<string, HTMLInputElement>();
   private readonly pictures: Picture[] = [];
-  private row = -1;
 
   private readonly handlers: Partial<Record<MainHandler, () => void>> = {
     lblZukei_Click: () => this.cmdDispAll_Click(),
@@ -75,9 +74,6 @@ export class FrmMain {
           break;
         case "List": {
           list = this.Place(document.createElement("div"), c);
-          list.setAttribute("role", "listbox");
-          list.tabIndex = 0;
-          list.addEventListener("keydown", (e) => this.lstZukei_KeyDown(e));
           break;
         }
         case "ScrollBar": {
@@ -128,12 +124,15 @@ export class FrmMain {
       }
     }
     if (!list || !width) throw new Error("the main window's layout has no list or no scroll bar");
-    this.lstZukei = list;
+    this.lstZukei = new ChoiceList(list);
+    // A click reads the figure again even when its entry is already chosen.
+    this.lstZukei.onChoose = () => this.Handle("lstZukei_Click");
+    this.lstZukei.enabled = () => !this.core.Busy;
     this.hsbTangen = width;
-    this.lstZukei.setAttribute("aria-labelledby", heading);
+    list.setAttribute("aria-labelledby", heading);
 
     // The list widens over the frames to its right.
-    root.append(this.lstZukei, this.hsbTangen);
+    root.append(list, this.hsbTangen);
     document.addEventListener("keydown", (e) => {
       if (e.key === "Escape") core.RequestStop();
     });
@@ -142,15 +141,8 @@ export class FrmMain {
   // The desktop's start: the program's state, the library listed, its first figure shown.
   async Start(): Promise<void> {
     await this.core.Run("tessaro_start");
-    this.core.module.figureTitles().forEach((title, i) => {
-      const option = document.createElement("div");
-      option.setAttribute("role", "option");
-      option.id = `${this.lstZukei.id}-${i}`;
-      option.textContent = title;
-      option.addEventListener("click", () => this.ChooseRow(i));
-      this.lstZukei.append(option);
-    });
-    if (this.lstZukei.children.length > 0) this.ShowRow(0);
+    this.lstZukei.SetItems(this.core.module.figureTitles());
+    if (this.lstZukei.Count > 0) this.lstZukei.Show(0);
     this.ShowState();
   }
 
@@ -223,39 +215,8 @@ export class FrmMain {
     shiki?.canvas.setAttribute("aria-description", this.core.module.panelText());
   }
 
-  private ShowRow(row: number): void {
-    const options = Array.from(this.lstZukei.children);
-    options.forEach((o, i) => o.setAttribute("aria-selected", String(i === row)));
-    const chosen = options[row];
-    if (!chosen) return;
-    this.row = row;
-    this.lstZukei.setAttribute("aria-activedescendant", chosen.id);
-    chosen.scrollIntoView({ block: "nearest" });
-  }
-
-  // A click or an arrow key chooses a row; a click on the chosen row reads its figure again.
-  private ChooseRow(row: number): void {
-    if (this.core.Busy) return;
-    this.ShowRow(row);
-    this.Handle("lstZukei_Click");
-  }
-
-  private lstZukei_KeyDown(e: KeyboardEvent): void {
-    const last = this.lstZukei.children.length - 1;
-    const moves: Record<string, number> = {
-      ArrowUp: Math.max(0, this.row - 1),
-      ArrowDown: Math.min(last, this.row + 1),
-      Home: 0,
-      End: last,
-    };
-    const to = moves[e.key];
-    if (to === undefined || last < 0) return;
-    e.preventDefault();
-    if (to !== this.row) this.ChooseRow(to);
-  }
-
   private lstZukei_Click(): void {
-    if (this.row >= 0) void this.RunCommand("tessaro_show_figure", this.row);
+    if (this.lstZukei.Row >= 0) void this.RunCommand("tessaro_show_figure", this.lstZukei.Row);
   }
 
   private cmdDispAll_Click(): void {
@@ -263,6 +224,6 @@ export class FrmMain {
   }
 
   private hsbTangen_Change(): void {
-    this.lstZukei.style.width = `${Twips(Number(this.hsbTangen.value))}px`;
+    this.lstZukei.element.style.width = `${Twips(Number(this.hsbTangen.value))}px`;
   }
 }

@@ -2,6 +2,8 @@
 
 #include "raster/rasterise.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <emscripten/emscripten.h>
 #include <memory>
@@ -32,10 +34,43 @@ void WebSurface::SetScale(double scale)
     Render();
 }
 
+namespace {
+
+// base drawn at another scale, each pixel from the one under its centre.
+Image Resampled(const Image& base, int width, int height)
+{
+    Image out(width, height, 0);
+    if (base.width <= 0 || base.height <= 0) return out;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            out.pixels[static_cast<std::size_t>(y) * width + x] =
+                base.At(std::min(base.width - 1, x * base.width / width),
+                        std::min(base.height - 1, y * base.height / height));
+    return out;
+}
+
+} // namespace
+
 void WebSurface::Render()
 {
-    image_ = RasteriseList(list_, Width(), Height(), BackColor(), scale_);
+    if (base_) {
+        const int w = static_cast<int>(std::ceil(Width() * scale_));
+        const int h = static_cast<int>(std::ceil(Height() * scale_));
+        image_ = baseScale_ == scale_ ? *base_ : Resampled(*base_, w, h);
+        list_.ForEach([&](const DrawPrimitive& prim) {
+            if (prim.kind != DrawPrimitive::Kind::Text) Rasterise(image_, prim, scale_);
+        });
+    } else {
+        image_ = RasteriseList(list_, Width(), Height(), BackColor(), scale_);
+    }
     ++version_;
+}
+
+void WebSurface::Fold()
+{
+    base_ = std::make_shared<const Image>(image_);
+    baseScale_ = scale_;
+    list_.Clear();
 }
 
 const std::vector<std::uint8_t>& WebSurface::RgbaBytes()
@@ -57,6 +92,7 @@ const std::vector<std::uint8_t>& WebSurface::RgbaBytes()
 void WebSurface::Erase()
 {
     list_.Clear();
+    base_.reset();
     texts_.clear();
     Render();
 }
@@ -67,6 +103,7 @@ void WebSurface::Draw(const DrawPrimitive& prim)
     if (prim.kind == DrawPrimitive::Kind::Text) texts_.push_back(prim);
     else Rasterise(image_, prim, scale_);
     ++version_;
+    if (list_.Count() >= kFoldLimit) Fold();
 }
 
 namespace {
@@ -77,6 +114,8 @@ namespace {
 class KeptPicture : public PictureMemento {
 public:
     PrimitiveList list;
+    std::shared_ptr<const Image> base;
+    double baseScale = 1.0;
     std::vector<DrawPrimitive> texts;
     PictureState state;
     std::uint64_t hash = 0;
@@ -103,6 +142,8 @@ PictureKeep WebSurface::Keep() const
 {
     auto kept = std::make_shared<KeptPicture>();
     kept->list = list_;
+    kept->base = base_;
+    kept->baseScale = baseScale_;
     kept->texts = texts_;
     kept->state = State();
     std::uint64_t h = 14695981039346656037ull;
@@ -118,6 +159,8 @@ void WebSurface::PutBack(const PictureKeep& kept)
     const auto* k = dynamic_cast<const KeptPicture*>(kept.get());
     if (!k) return;
     list_ = k->list;
+    base_ = k->base;
+    baseScale_ = k->baseScale;
     texts_ = k->texts;
     SetState(k->state);
     Render();

@@ -6,6 +6,7 @@
 #include "scene/scene_host.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 // A picture of the page: a core surface whose lines, pixels and discs the core's rasteriser draws
@@ -14,6 +15,10 @@
 // by the page (its measureText callback), in the surface's font.
 class WebSurface : public Surface {
 public:
+    // Past this many calls since the last erase, the picture so far is kept as its pixels alone
+    // (a long run stays small; zoomed afterwards, that part is scaled as pixels).
+    static constexpr std::size_t kFoldLimit = 64 * PrimitiveList::kChunkSize;
+
     WebSurface(int width, int height, Rgb background, Rgb foreground, TextFont font);
 
     // Device pixels per pixel of the picture: the page's zoom times its device pixel ratio.
@@ -40,10 +45,14 @@ protected:
 
 private:
     void Render();
+    void Fold();
 
     double scale_ = 1.0;
     // Everything since the last erase, so that a new scale draws the picture again.
     PrimitiveList list_;
+    // The picture folded before list_, at baseScale_; null for none.
+    std::shared_ptr<const Image> base_;
+    double baseScale_ = 1.0;
     Image image_;
     std::vector<DrawPrimitive> texts_;
     std::vector<std::uint8_t> rgba_;

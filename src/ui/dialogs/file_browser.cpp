@@ -1,12 +1,15 @@
 #include "ui/dialogs/file_browser.h"
 
 #include "desktop_platform/qt_message.h"
+#include "desktop_platform/qt_text.h"
+#include "layout/window_layout.h"
 #include "model/file_access.h"
 #include "number/number_text.h"
 #include "platform/file_error.h"
 #include "platform/program_folder.h"
 #include "ui/dialogs/dialog_keys.h"
 #include "ui/dialogs/file_dialog_logic.h"
+#include "ui/dialogs/qt_layout.h"
 #include "ui/dialogs/start_folder.h"
 #include "widgets/choice_list.h"
 #include "widgets/clickable_image.h"
@@ -44,7 +47,14 @@ QLabel* FieldLabel(QWidget* parent, const char* name, QRect r, const QString& de
     return l;
 }
 
-// The load dialog's file list: Enter to ＯＫ, Escape to キャンセル.
+// The control of that name made for the dialog.
+template <class W>
+W* ChildOf(QDialog* dialog, const char* name)
+{
+    return dialog->findChild<W*>(QString::fromLatin1(name));
+}
+
+// The load dialog's file list: Enter and Escape move the focus (to ＯＫ and キャンセル).
 class FileListKeys : public QObject {
 public:
     FileListKeys(QListWidget* list, QWidget* ok, QWidget* cancel)
@@ -92,49 +102,57 @@ QStringList DriveList()
     return roots;
 }
 
-FileBrowser::FileBrowser(QDialog* dialog, const Layout& l)
+FileBrowser::FileBrowser(QDialog* dialog, const WindowLayout& layout, bool saveDialog)
     : QObject(dialog),
       dialog_(dialog),
-      save_(l.saveDialog)
+      save_(saveDialog)
 {
-    CaptionLabel(dialog, save_ ? "Label2" : "Label1", QStringLiteral("ドライブ："), l.driveLabel,
-                 l.labelColour);
-    Drive1 = Place(new QComboBox(dialog), "Drive1", l.drive, QStringLiteral("ドライブ"));
-    Drive1->addItems(DriveList());
-    CaptionLabel(dialog, save_ ? "Label3" : "Label2", QStringLiteral("ディレクトリ："), l.dirLabel,
-                 l.labelColour);
-    Dir1 = Place(new QListWidget(dialog), "Dir1", l.dir, QStringLiteral("ディレクトリの一覧"));
-    CaptionLabel(dialog, save_ ? "Label5" : "Label3", QStringLiteral("日付：　　時間：　サイズ："),
-                 l.infoLabel, l.labelColour);
-    lblFileSpec =
-        FieldLabel(dialog, "lblFileSpec", l.info, QStringLiteral("ファイルの日付、時間、サイズ"));
-    CaptionLabel(dialog, save_ ? "lblFile" : "Label4", QStringLiteral("ファイル："), l.fileLabel,
-                 l.labelColour);
-    File1 = Place(new ChoiceList(dialog), "File1", l.file, QStringLiteral("ファイルの一覧"));
-    CaptionLabel(dialog, save_ ? "Label4" : "Label5", QStringLiteral("パス："), l.pathLabel,
-                 l.labelColour);
-    lblPath = FieldLabel(dialog, "lblPath", l.path, QStringLiteral("今のディレクトリ"));
-    CaptionLabel(dialog, save_ ? "Label6" : "Label7", QStringLiteral("パターン："), l.patternLabel,
-                 l.labelColour);
-    lstPattern = Place(new ChoiceList(dialog), "lstPattern", l.pattern,
-                       QStringLiteral("ファイルのパターン"));
-    CaptionLabel(dialog, save_ ? "Label1" : "Label6", l.nameCaption, l.nameLabel,
-                 QColor(192, 255, 192));
-    txtFileName = Place(new QLineEdit(dialog), "txtFileName", l.name, l.nameCaption);
-    const QString cancel = QStringLiteral("キャンセル");
-    Image2 = Place(new ClickableImage(QStringLiteral(":/icons/ok.svg"), false, dialog), "Image2",
-                   l.okImage, l.okCaption);
-    cmdOK = Place(new QPushButton(l.okCaption, dialog), "cmdOK", l.ok, l.okCaption);
-    cmdOK->setAutoDefault(false);
-    Image1 = Place(new ClickableImage(QStringLiteral(":/icons/cancel.svg"), false, dialog),
-                   "Image1", l.cancelImage, cancel);
-    cmdCancel = Place(new QPushButton(cancel, dialog), "cmdCancel", l.cancel, cancel);
-    cmdCancel->setAutoDefault(false);
+    for (const LayoutRow& r : layout.controls) {
+        const char* name = r.name.c_str();
+        const QString caption = Q(r.caption);
+        const QString spoken = Q(SpokenText(layout, r));
+        const QRect twips = QRectOf(r.twips);
+        switch (r.kind) {
+        case ControlKind::Label:
+            CaptionLabel(dialog, name, caption, twips, QColourOf(r.background));
+            break;
+        case ControlKind::FieldLabel: FieldLabel(dialog, name, twips, spoken); break;
+        case ControlKind::DropDown:
+            Place(new QComboBox(dialog), name, twips, spoken)->addItems(DriveList());
+            break;
+        // The folders are a plain list: activating one opens it.
+        case ControlKind::List:
+            if (r.name == "Dir1") Place(new QListWidget(dialog), name, twips, spoken);
+            else Place(new ChoiceList(dialog), name, twips, spoken);
+            break;
+        case ControlKind::TextBox: Place(new QLineEdit(dialog), name, twips, spoken); break;
+        case ControlKind::Image: {
+            const QString icon = QStringLiteral(":/icons/%1.svg").arg(QLatin1String(r.icon));
+            Place(new ClickableImage(icon, r.scaled, dialog), name, twips, spoken);
+            break;
+        }
+        case ControlKind::Button:
+            Place(new QPushButton(caption, dialog), name, twips, spoken)->setAutoDefault(false);
+            break;
+        default: break;
+        }
+    }
+    Drive1 = ChildOf<QComboBox>(dialog, "Drive1");
+    Dir1 = ChildOf<QListWidget>(dialog, "Dir1");
+    File1 = static_cast<ChoiceList*>(ChildOf<QListWidget>(dialog, "File1"));
+    lblFileSpec = ChildOf<QLabel>(dialog, "lblFileSpec");
+    lblPath = ChildOf<QLabel>(dialog, "lblPath");
+    lstPattern = static_cast<ChoiceList*>(ChildOf<QListWidget>(dialog, "lstPattern"));
+    txtFileName = ChildOf<QLineEdit>(dialog, "txtFileName");
+    cmdOK = ChildOf<QPushButton>(dialog, "cmdOK");
+    cmdCancel = ChildOf<QPushButton>(dialog, "cmdCancel");
+    Image2 = static_cast<ClickableImage*>(ChildOf<QLabel>(dialog, "Image2"));
+    Image1 = static_cast<ClickableImage*>(ChildOf<QLabel>(dialog, "Image1"));
 
-    OnEnter(txtFileName,
-            [this] { (txtFileName->text().isEmpty() ? cmdCancel : cmdOK)->setFocus(); });
-    EscapeMovesTo(txtFileName, cmdCancel);
-    if (!save_) new FileListKeys(File1, cmdOK, cmdCancel);
+    // The name box's keys are the dialog's; the list's are the browser's own.
+    if (const KeyRow* files = FindKeys(layout, "File1"))
+        new FileListKeys(File1, ChildOf<QWidget>(dialog, files->enter.c_str()),
+                         ChildOf<QWidget>(dialog, files->escape.c_str()));
 
     connect(cmdOK, &QPushButton::clicked, this, [this] {
         if (onOK) onOK();

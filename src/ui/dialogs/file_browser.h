@@ -2,9 +2,7 @@
 
 #include "widgets/choice_list.h"
 
-#include <QColor>
 #include <QObject>
-#include <QRect>
 #include <QString>
 
 class ClickableImage;
@@ -15,19 +13,14 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 
+struct WindowLayout;
+
 // Drive, directory and file lists with the path, file-information, pattern and name boxes that
-// the load and save dialogs share, with their rules. The dialog supplies geometry and colours.
+// the load and save dialogs share, with their rules. The dialog's layout gives their names,
+// captions, places and colours, and the keys of its list of files.
 class FileBrowser : public QObject {
 public:
-    struct Layout {
-        QRect driveLabel, drive, dirLabel, dir, infoLabel, info, fileLabel, file, pathLabel, path,
-            patternLabel, pattern, nameLabel, name, okImage, ok, cancelImage, cancel;
-        QColor labelColour;
-        QString nameCaption, okCaption, fileCaption;
-        bool saveDialog = false;
-    };
-
-    FileBrowser(QDialog* dialog, const Layout& layout);
+    FileBrowser(QDialog* dialog, const WindowLayout& layout, bool saveDialog);
 
     QComboBox* Drive1 = nullptr;
     QListWidget* Dir1 = nullptr;

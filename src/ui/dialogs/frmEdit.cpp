@@ -2,6 +2,7 @@
 
 #include "desktop_platform/qt_message.h"
 #include "desktop_platform/qt_text.h"
+#include "layout/form_layouts.h"
 #include "model/figure.h"
 #include "number/number_text.h"
 #include "program/vertex_edit.h"
@@ -14,51 +15,32 @@
 
 DialogResult gEditResult = DialogResult::Cancel;
 
-frmEdit::frmEdit(QWidget* parent)
-    : ModalForm("frmEdit", QStringLiteral("頂点の座標"), QRect(100, 100, 5610, 5190), parent)
+frmEdit::frmEdit(QWidget* parent) : ModalForm(frmEditLayout(), parent)
 {
-    using Row = FormRow<frmEdit>;
     // clang-format off
-    static const Row rows[] = {
-        Row::List("lstChouten", "頂点の一覧", {120, 120, 3735, 2190}, &frmEdit::lstChouten_Click),
-        Row::Label("Label1", "結線コマンド", {120, 2400, 1455, 255}),
-        Row::Box("txtWire", "", {120, 2640, 5295, 495}, "結線コマンド", &frmEdit::txtWire),
-        Row::Label("Label2", "頂点", {120, 3360, 495, 255}),
-        Row::Label("lblChouten", "", {720, 3360, 495, 255}, "選んだ頂点"),
-        Row::Label("Label3", "Ｘ", {240, 3840, 255, 255}),
-        Row::Box("TextX", "", {600, 3720, 1935, 405}, "頂点のＸ座標", &frmEdit::TextX),
-        Row::Label("Label4", "Ｙ", {240, 4320, 255, 375}),
-        Row::Box("TextY", "", {600, 4200, 1935, 405}, "頂点のＹ座標", &frmEdit::TextY),
-        Row::Label("Label5", "Ｚ", {240, 4800, 255, 375}),
-        Row::Box("TextZ", "", {600, 4680, 1935, 405}, "頂点のＺ座標", &frmEdit::TextZ),
-        Row::Button("cmdApend", "追加", {2760, 3240, 855, 390}, &frmEdit::cmdApend_Click),
-        Row::Button("cmdDelete", "削除", {2760, 3720, 855, 375}, &frmEdit::cmdDelete_Click),
-        Row::Button("cmdDainyu", "代入", {2760, 4200, 855, 375}, &frmEdit::cmdDainyu_Click),
-        Row::Button("cmdClear", "クリア", {2760, 4680, 855, 375}, &frmEdit::cmdClear_Click),
-        Row::Button("cmdInsert", "挿入", {3960, 3720, 975, 375}, &frmEdit::cmdInsert_Click),
-        Row::Button("cmdCancel", "キャンセル", {4200, 480, 1215, 495}, &frmEdit::cmdCancel_Click),
-        Row::Button("cmdSettei", "設定", {4200, 1200, 1215, 495}, &frmEdit::cmdSettei_Click),
-        Row::Button("cmdOK", "OK", {4200, 1920, 1215, 495}, &frmEdit::cmdOK_Click),
+    static const FormHandler<frmEdit> handlers[] = {
+        {"lstChouten", &frmEdit::lstChouten_Click},
+        {"cmdApend", &frmEdit::cmdApend_Click},
+        {"cmdDelete", &frmEdit::cmdDelete_Click},
+        {"cmdDainyu", &frmEdit::cmdDainyu_Click},
+        {"cmdClear", &frmEdit::cmdClear_Click},
+        {"cmdInsert", &frmEdit::cmdInsert_Click},
+        {"cmdCancel", &frmEdit::cmdCancel_Click},
+        {"cmdSettei", &frmEdit::cmdSettei_Click},
+        {"cmdOK", &frmEdit::cmdOK_Click},
     };
-    static const char* const tabOrder[] = {
-        "cmdOK", "txtWire", "cmdCancel", "lstChouten", "TextX", "TextY", "TextZ", "cmdDainyu",
-        "cmdApend", "cmdDelete", "cmdClear", "cmdSettei", "cmdInsert",
-    };
-    // x Enter y Enter z Enter types a vertex: each Enter stores the box's coordinate.
-    static const FormKeys<frmEdit> keys[] = {
-        {"txtWire", "TextX", nullptr},
-        {"TextX", "TextY", "cmdCancel", &frmEdit::cmdDainyu_Click},
-        {"TextY", "TextZ", "cmdCancel", &frmEdit::cmdDainyu_Click},
-        {"TextZ", "TextX", "cmdCancel", &frmEdit::cmdDainyu_Click},
+    static const FormBox<frmEdit> boxes[] = {
+        {"txtWire", &frmEdit::txtWire},
+        {"TextX", &frmEdit::TextX},
+        {"TextY", &frmEdit::TextY},
+        {"TextZ", &frmEdit::TextZ},
     };
     // clang-format on
-    AddControls<frmEdit>(*this, rows);
+    BuildControls<frmEdit>(*this, frmEditLayout(), handlers, boxes);
     // The table's list is a ChoiceList.
     lstChouten = static_cast<ChoiceList*>(Control<QListWidget>("lstChouten"));
     lblChouten = Control<QLabel>("lblChouten");
     txtWire->setText(Q(gWire));
-    SetTabOrder(tabOrder);
-    SetKeys<frmEdit>(*this, keys);
     KeepOnOneLine(txtWire);
 
     // A click, also on the entry already chosen, or a key shows the entry once (the list's

@@ -1,9 +1,9 @@
 #include "ui/dialogs/frmHelp.h"
 
 #include "desktop_platform/qt_text.h"
+#include "layout/form_layouts.h"
 #include "platform/program_folder.h"
 #include "platform/text_file.h"
-#include "widgets/place.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -61,15 +61,19 @@ QString HelpTextOf(const QByteArray& data)
     return text;
 }
 
-frmHelp::frmHelp(QWidget* parent)
-    : ModalForm("frmHelp", QStringLiteral("使　い　方"), QRect(1200, 800, 7830, 4770), parent)
+frmHelp::frmHelp(QWidget* parent) : ModalForm(frmHelpLayout(), parent)
 {
-    SetBackground(this, QColor(192, 255, 192));
     QFont f(QStringLiteral("ＭＳ ゴシック"));
     f.setPixelSize(18);
     setFont(f);
-    txtHelp = Place(new QPlainTextEdit(this), "txtHelp", QRect(0, 0, 7815, 4335),
-                    QStringLiteral("使い方の説明"));
+    static const FormHandler<frmHelp> handlers[] = {
+        {"cmdReturn", &frmHelp::cmdReturn_Click},
+        {"cmdUsage", &frmHelp::cmdUsage_Click},
+        {"cmdLearn", &frmHelp::cmdLearn_Click},
+        {"cmdEditCW", &frmHelp::cmdEditCW_Click},
+    };
+    BuildControls<frmHelp>(*this, frmHelpLayout(), handlers);
+    txtHelp = Control<QPlainTextEdit>("txtHelp");
     txtHelp->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QPalette p = txtHelp->palette();
     p.setColor(QPalette::Base, Qt::white);
@@ -79,24 +83,10 @@ frmHelp::frmHelp(QWidget* parent)
     txtHelp->setFont(tf);
     txtHelp->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     txtHelp->setTabChangesFocus(true);
-
-    auto button = [this](const char* name, const QString& caption, QRect r) {
-        QPushButton* b = AddButton(name, caption, r);
-        return b;
-    };
-    auto* back = button("cmdReturn", QStringLiteral("戻る"), QRect(120, 4320, 1215, 375));
-    auto* usage = button("cmdUsage", QStringLiteral("はじめに"), QRect(2520, 4320, 1215, 390));
-    auto* learn = button("cmdLearn", QStringLiteral("学習の仕方"), QRect(4080, 4320, 1335, 390));
-    auto* edit = button("cmdEditCW", QStringLiteral("図形の編集"), QRect(5760, 4320, 1455, 375));
-    SetTabOrder({back, txtHelp, usage, learn, edit});
-    new HelpKeys(txtHelp, back);
-    connect(back, &QPushButton::clicked, this, [this] { cmdReturn_Click(); });
-    connect(usage, &QPushButton::clicked, this, [this] { cmdUsage_Click(); });
-    connect(learn, &QPushButton::clicked, this, [this] { cmdLearn_Click(); });
-    connect(edit, &QPushButton::clicked, this, [this] { cmdEditCW_Click(); });
+    new HelpKeys(txtHelp, Control(FindKeys(frmHelpLayout(), "txtHelp")->escape.c_str()));
 
     LoadHelpText(QStringLiteral("usage.txt"));
-    back->setFocus();
+    Control("cmdReturn")->setFocus();
 }
 
 void frmHelp::showEvent(QShowEvent* event)

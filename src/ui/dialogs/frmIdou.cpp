@@ -1,39 +1,29 @@
 #include "ui/dialogs/frmIdou.h"
 
 #include "desktop_platform/qt_text.h"
+#include "layout/form_layouts.h"
 #include "program/forms.h"
 
 #include <QLineEdit>
 #include <QRadioButton>
 
-frmIdou::frmIdou(QWidget* parent)
-    : ParameterDialog("frmIdou", QStringLiteral("平行移動"), QRect(0, 1000, 3555, 3615), parent)
+frmIdou::frmIdou(QWidget* parent) : ParameterDialog(frmIdouLayout(), parent)
 {
-    using Row = FormRow<frmIdou>;
     // clang-format off
-    static const Row rows[] = {
-        Row::Option("optXjiku", "ｘ軸方向", {360, 120, 1335, 375}, &frmIdou::optXjiku_Click),
-        Row::Option("optYjiku", "ｙ軸方向", {360, 720, 1335, 375}, &frmIdou::optYjiku_Click),
-        Row::Option("optZjiku", "ｚ軸方向", {360, 1320, 1335, 375}, &frmIdou::optZjiku_Click),
-        Row::Label("Label1", "移動量", {240, 1920, 735, 255}),
-        Row::Box("txtKyori", "1", {240, 2160, 1335, 405}, "移動量", &frmIdou::txtKyori),
-        Row::CentredLabel("Label6", "回数", {240, 2760, 615, 255}),
-        Row::Box("txtICount", "1", {240, 3000, 1335, 405}, "回数", &frmIdou::txtICount),
-        Row::Button("cmdCancel", "キャンセル", {2040, 600, 1335, 615}, &frmIdou::cmdCancel_Click),
-        Row::Button("cmdSettei", "設定", {2040, 1440, 1335, 615}, &frmIdou::cmdSettei_Click),
-        Row::Button("cmdOK", "ＯＫ", {2040, 2400, 1335, 615}, &frmIdou::cmdOK_Click),
+    static const FormHandler<frmIdou> handlers[] = {
+        {"optXjiku", &frmIdou::optXjiku_Click},
+        {"optYjiku", &frmIdou::optYjiku_Click},
+        {"optZjiku", &frmIdou::optZjiku_Click},
+        {"cmdCancel", &frmIdou::cmdCancel_Click},
+        {"cmdSettei", &frmIdou::cmdSettei_Click},
+        {"cmdOK", &frmIdou::cmdOK_Click},
     };
-    static const char* const tabOrder[] = {
-        "txtKyori", "txtICount", "cmdOK", "cmdSettei", "cmdCancel", "optXjiku", "optYjiku", "optZjiku",
-    };
-    static const FormKeys<frmIdou> keys[] = {
-        {"txtKyori", "txtICount", "cmdCancel"},
-        {"txtICount", "cmdOK", "cmdCancel"},
+    static const FormBox<frmIdou> boxes[] = {
+        {"txtKyori", &frmIdou::txtKyori},
+        {"txtICount", &frmIdou::txtICount},
     };
     // clang-format on
-    AddControls<frmIdou>(*this, rows);
-    SetTabOrder(tabOrder);
-    SetKeys<frmIdou>(*this, keys);
+    BuildControls<frmIdou>(*this, frmIdouLayout(), handlers, boxes);
     Control<QRadioButton>("optXjiku")->setChecked(true);
     txtKyori->setFocus();
 }

@@ -1,7 +1,9 @@
 #include "ui/dialogs/modal_form.h"
 
 #include "ui/dialogs/dialog_keys.h"
+#include "ui/dialogs/qt_layout.h"
 #include "widgets/choice_list.h"
+#include "widgets/clickable_image.h"
 #include "widgets/modal.h"
 #include "widgets/option_group.h"
 #include "widgets/place.h"
@@ -9,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -22,6 +25,12 @@ ModalForm::ModalForm(const char* name, const QString& caption, QRect twipsGeomet
     setAccessibleName(caption);
     setModal(true);
     SetTwipsWindow(this, twipsGeometry.size(), twipsGeometry.topLeft());
+}
+
+ModalForm::ModalForm(const WindowLayout& layout, QWidget* parent)
+    : ModalForm(layout.name.c_str(), Q(layout.title), QRectOf(layout.twips), parent)
+{
+    if (layout.background != kNoColour) SetBackground(this, QColourOf(layout.background));
 }
 
 void ModalForm::reject() { CloseAsCancel(); }
@@ -90,56 +99,100 @@ QRadioButton* ModalForm::AddOption(const char* name, const QString& caption, QRe
     return Place(new QRadioButton(caption, this), name, twips, caption);
 }
 
-void ModalForm::AddControl(FormControl kind, const char* name, const char* caption, QRect twips,
-                           const char* spoken, std::function<void()> handler, QLineEdit** keep)
+void ModalForm::AddControl(const LayoutRow& r, const QString& spoken, std::function<void()> handler,
+                           QLineEdit** keep)
 {
-    const QString text = QString::fromUtf8(caption);
-    switch (kind) {
-    case FormControl::Label:
-    case FormControl::CentredLabel: {
+    const char* name = r.name.c_str();
+    const QString text = Q(r.caption);
+    const QRect twips = QRectOf(r.twips);
+    QWidget* made = nullptr;
+    switch (r.kind) {
+    case ControlKind::Label:
+    case ControlKind::CentredLabel: {
         QLabel* l = AddLabel(name, text, twips);
-        if (kind == FormControl::CentredLabel) l->setAlignment(kCentredCaption);
-        if (spoken) l->setAccessibleName(QString::fromUtf8(spoken));
-        return;
+        if (r.kind == ControlKind::CentredLabel) l->setAlignment(kCentredCaption);
+        l->setAccessibleName(spoken);
+        made = l;
+        break;
     }
-    case FormControl::Box: {
-        QLineEdit* box = AddTextBox(name, text, twips, QString::fromUtf8(spoken));
+    case ControlKind::ClickLabel:
+    case ControlKind::CentredClickLabel: {
+        auto* l = Place(new ClickableLabel(text, this), name, twips, spoken);
+        if (handler) l->SetOnClick(std::move(handler));
+        if (r.kind == ControlKind::CentredClickLabel) l->setAlignment(kCentredCaption);
+        made = l;
+        break;
+    }
+    case ControlKind::TextBox: {
+        QLineEdit* box = AddTextBox(name, text, twips, spoken);
         if (keep) *keep = box;
-        return;
+        made = box;
+        break;
     }
-    case FormControl::Button: {
+    case ControlKind::TextView: made = Place(new QPlainTextEdit(this), name, twips, spoken); break;
+    case ControlKind::Button: {
         QPushButton* b = AddButton(name, text, twips);
         if (handler) connect(b, &QPushButton::clicked, this, std::move(handler));
-        return;
+        made = b;
+        break;
     }
-    case FormControl::Option: {
+    case ControlKind::Option: {
         QRadioButton* o = AddOption(name, text, twips);
         if (handler) OnChosen(o, std::move(handler));
-        return;
+        made = o;
+        break;
     }
-    case FormControl::List: {
-        auto* list = Place(new ChoiceList(this), name, twips, QString::fromUtf8(spoken));
+    case ControlKind::List: {
+        auto* list = Place(new ChoiceList(this), name, twips, spoken);
         if (handler) list->SetOnChoose([handler = std::move(handler)](int) { handler(); });
-        return;
+        made = list;
+        break;
     }
+    // The file browser and the main window make these themselves.
+    case ControlKind::FieldLabel:
+    case ControlKind::DropDown:
+    case ControlKind::Frame:
+    case ControlKind::ScrollBar:
+    case ControlKind::Picture:
+    case ControlKind::Image: return;
     }
+    if (r.background != kNoColour)
+        SetBackground(made, QColourOf(r.background),
+                      r.foreground != kNoColour ? QColourOf(r.foreground) : QColor());
 }
 
-void ModalForm::SetBoxKeys(const char* box, const char* enter, const char* escape,
-                           std::function<void()> beforeEnter) const
+LayoutRow ModalForm::TableRow(ControlKind kind, const char* name, const char* caption, QRect twips)
 {
-    auto* b = Control<QLineEdit>(box);
-    SelectAllOnFocus(b);
-    if (escape) EscapeMovesTo(b, Control(escape));
-    if (!enter) return;
-    QWidget* target = Control(enter);
-    if (!beforeEnter) {
+    LayoutRow r;
+    r.kind = kind;
+    r.name = name;
+    r.caption = U(QString::fromUtf8(caption));
+    r.twips = {twips.x(), twips.y(), twips.width(), twips.height()};
+    return r;
+}
+
+void ModalForm::ExpectControl(const WindowLayout& layout, const char* name)
+{
+    if (!FindControl(layout, name))
+        qFatal("%s binds %s, a control its layout has not", layout.name.c_str(), name);
+}
+
+void ModalForm::SetBoxKeys(const KeyRow& k, std::function<void()> beforeEnter) const
+{
+    auto* b = Control<QLineEdit>(k.box.c_str());
+    if (!b) return;
+    if (k.selectsAll) SelectAllOnFocus(b);
+    if (!k.escape.empty()) EscapeMovesTo(b, Control(k.escape.c_str()));
+    if (k.enter.empty()) return;
+    QWidget* target = Control(k.enter.c_str());
+    QWidget* whenEmpty = k.enterWhenEmpty.empty() ? target : Control(k.enterWhenEmpty.c_str());
+    if (!beforeEnter && whenEmpty == target) {
         EnterMovesTo(b, target);
         return;
     }
-    OnEnter(b, [target, beforeEnter = std::move(beforeEnter)] {
-        beforeEnter();
-        target->setFocus(Qt::OtherFocusReason);
+    OnEnter(b, [b, target, whenEmpty, beforeEnter = std::move(beforeEnter)] {
+        if (beforeEnter) beforeEnter();
+        (b->text().isEmpty() ? whenEmpty : target)->setFocus(Qt::OtherFocusReason);
     });
 }
 
@@ -148,6 +201,16 @@ void ModalForm::SetTabOrder(std::span<const char* const> names) const
     QWidget* previous = nullptr;
     for (const char* name : names) {
         QWidget* w = Control(name);
+        if (previous) QWidget::setTabOrder(previous, w);
+        previous = w;
+    }
+}
+
+void ModalForm::SetTabOrder(const std::vector<std::string>& names) const
+{
+    QWidget* previous = nullptr;
+    for (const std::string& name : names) {
+        QWidget* w = Control(name.c_str());
         if (previous) QWidget::setTabOrder(previous, w);
         previous = w;
     }

@@ -14,68 +14,30 @@
 
 namespace {
 
-// The column of boxes, in twips: one row every 480, the label left of its box.
-constexpr int kTop = 120;
-constexpr int kRow = 480;
-constexpr QRect kLabel(120, 75, 1095, 255); // top relative to the row
-constexpr QRect kBox(1320, 0, 1335, 405);
-constexpr QRect kOK(2880, 120, 1335, 495);
-constexpr QRect kCancel(2880, 720, 1335, 495);
-constexpr int kWidth = 4335;
-
-QRect Geometry(size_t rows)
-{
-    const int height =
-        std::max(kTop + static_cast<int>(rows) * kRow + 60, kCancel.bottom() + 1 + 240);
-    return QRect(100, 1000, kWidth, height);
-}
-
 QString CountText(int16_t count) { return Q(FormatNumber(static_cast<float>(count))); }
 
 } // namespace
 
 MoveDialog::MoveDialog(LessonMove move, QWidget* parent)
-    : MoveDialog(move, MoveDialogLayoutOf(move), parent)
-{}
-
-MoveDialog::MoveDialog(LessonMove move, const MoveDialogLayout& layout, QWidget* parent)
-    : ModalForm(layout.name.c_str(), Q(layout.title), Geometry(layout.boxes.size()), parent),
+    : ModalForm(MoveDialogWindowLayout(move), parent),
       kind_(move),
-      layout_(layout),
+      layout_(MoveDialogLayoutOf(move)),
       result_(StoredLessonMove(move))
 {
+    static const FormHandler<MoveDialog> handlers[] = {
+        {"cmdOK", &MoveDialog::cmdOK_Click},
+        {"cmdCancel", &MoveDialog::cmdCancel_Click},
+    };
+    BuildControls<MoveDialog>(*this, MoveDialogWindowLayout(move), handlers);
     const std::vector<MoveBox>& boxes = layout_.boxes;
     rowOf_.resize(boxes.size());
     std::iota(rowOf_.begin(), rowOf_.end(), size_t{0});
     std::sort(rowOf_.begin(), rowOf_.end(),
               [&boxes](size_t a, size_t b) { return boxes[a].line < boxes[b].line; });
-    edits_.resize(boxes.size());
-    int top = kTop;
-    for (size_t row : rowOf_) {
-        const MoveBox& b = boxes[row];
-        const QString text = Q(b.caption);
-        const std::string label = "lbl" + b.name.substr(3);
-        AddLabel(label.c_str(), text, kLabel.translated(0, top));
-        edits_[row] = AddTextBox(b.name.c_str(), QString(), kBox.translated(0, top), text);
-        column_.push_back(edits_[row]);
-        top += kRow;
-    }
-    ok_ = AddButton("cmdOK", QStringLiteral("ＯＫ"), kOK);
-    auto* cancel = AddButton("cmdCancel", QStringLiteral("キャンセル"), kCancel);
-    QWidget* previous = nullptr;
-    for (size_t i = 0; i < column_.size(); ++i) {
-        QLineEdit* box = column_[i];
-        SelectAllOnFocus(box);
-        KeepOnOneLine(box);
-        EnterMovesTo(box, i + 1 < column_.size() ? static_cast<QWidget*>(column_[i + 1]) : ok_);
-        EscapeMovesTo(box, cancel);
-        if (previous) QWidget::setTabOrder(previous, box);
-        previous = box;
-    }
-    if (previous) QWidget::setTabOrder(previous, ok_);
-    QWidget::setTabOrder(ok_, cancel);
-    connect(ok_, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
-    connect(cancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+    for (const MoveBox& b : boxes) edits_.push_back(Control<QLineEdit>(b.name.c_str()));
+    for (size_t row : rowOf_) column_.push_back(edits_[row]);
+    for (QLineEdit* box : column_) KeepOnOneLine(box);
+    ok_ = Control<QPushButton>("cmdOK");
     if (!column_.empty()) column_.front()->setFocus();
 }
 

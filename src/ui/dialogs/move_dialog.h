@@ -32,8 +32,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    MoveDialog(LessonMove move, const MoveDialogLayout& layout, QWidget* parent);
-
     // The values of the boxes, in the table's order (a count as its rounded value).
     std::vector<float> ReadBoxes() const;
     // The first box of point p in the column, or nullptr.

@@ -4,6 +4,7 @@
 #include "display/display_areas.h"
 #include "display/formula_panel.h"
 #include "geometry/report_line.h"
+#include "layout/form_layouts.h"
 #include "model/figure_file.h"
 #include "model/figure_index.h"
 #include "program/main_routines.h"
@@ -19,6 +20,7 @@
 #include "ui/dialogs/frmScale.h"
 #include "ui/dialogs/frmSettei.h"
 #include "ui/dialogs/frmTaisho.h"
+#include "ui/dialogs/qt_layout.h"
 #include "ui/main/figure_command.h"
 #include "ui/main/history_window.h"
 #include "ui/main/lessons.h"
@@ -68,9 +70,11 @@ bool Busy() { return DrawingInProgress::Active(); }
 constexpr int kUndoLimit = 100;
 
 // The window's client area; full screen centres it.
-constexpr QSize kWindowTwips(9600, 5640);
-// The figure list at its narrowest; hsbTangen widens it.
-constexpr QRect kListTwips(120, 240, 2295, 2190);
+QSize WindowTwips()
+{
+    const LayoutRect& r = frmMainLayout().twips;
+    return QSize(r.width, r.height);
+}
 
 // p with every colour set, so that a widget keeps it instead of taking its parent's.
 QPalette ExplicitPalette(QPalette p)
@@ -89,11 +93,12 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmMain"));
     AnnounceAsWindow(this);
-    setWindowTitle(QStringLiteral("Tessaro  Version 1.00　　Orvanda"));
+    const WindowLayout& layout = frmMainLayout();
+    setWindowTitle(Q(layout.title));
     setWindowIcon(WindowIcon(QStringLiteral(":/icons/window.svg")));
-    SetTwipsWindow(this, kWindowTwips, QPoint(0, 0));
+    SetTwipsWindow(this, WindowTwips(), QPoint(layout.twips.left, layout.twips.top));
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::white);
+    pal.setColor(QPalette::Window, QColourOf(layout.background));
     setPalette(pal);
     setAutoFillBackground(true);
     BuildControls();
@@ -147,122 +152,150 @@ frmMain::~frmMain()
 
 void frmMain::BuildControls()
 {
-    struct Option {
-        QRadioButton* frmMain::*member;
-        ControlRow control;
-    };
-    struct Frame {
+    const WindowLayout& layout = frmMainLayout();
+    // clang-format off
+    static const struct {
         const char* name;
-        const char* caption;
-        QRect twips;
-        Option options[2];
+        void (frmMain::*handler)();
+    } handlers[] = {
+        {"lblZukei", &frmMain::lblZukei_Click},
+        {"opt2D", &frmMain::opt2D_Click},
+        {"opt3D", &frmMain::opt3D_Click},
+        {"optNameOn", &frmMain::optNameOn_Click},
+        {"optNameOff", &frmMain::optNameOff_Click},
+        {"optClear", &frmMain::optClear_Click},
+        {"optNotClear", &frmMain::optNotClear_Click},
+        {"optMaruOn", &frmMain::optMaruOn_Click},
+        {"optMaruoff", &frmMain::optMaruoff_Click},
+        {"lstZukei", &frmMain::lstZukei_Click},
+        {"hsbTangen", &frmMain::hsbTangen_Change},
+        {"cmdIdou", &frmMain::cmdIdou_Click},
+        {"cmdRotate", &frmMain::cmdRotate_Click},
+        {"cmdTaisho", &frmMain::cmdTaisho_Click},
+        {"cmdScale", &frmMain::cmdScale_Click},
+        {"cmdFukugou", &frmMain::cmdFukugou_Click},
+        {"cmdSenClear", &frmMain::cmdSenClear_Click},
+        {"cmdReset", &frmMain::cmdReset_Click},
+        {"cmdHelp", &frmMain::cmdHelp_Click},
+        {"cmdEnd", &frmMain::cmdEnd_Click},
+        {"cmdDispAll", &frmMain::cmdDispAll_Click},
+        {"cmdChouten", &frmMain::cmdChouten_Click},
+        {"cmdLoad", &frmMain::cmdLoad_Click},
+        {"cmdSave", &frmMain::cmdSave_Click},
+        {"imgIdou", &frmMain::imgIdou_Click},
+        {"imgRotate", &frmMain::imgRotate_Click},
+        {"imgScale", &frmMain::imgScale_Click},
+        {"imgSenClear", &frmMain::cmdSenClear_Click},
+        {"imgHelp", &frmMain::cmdHelp_Click},
+        {"imgEnd", &frmMain::cmdEnd_Click},
+        {"imgDispAll", &frmMain::cmdDispAll_Click},
     };
-    struct Area {
+    static const struct {
+        const char* name;
+        QRadioButton* frmMain::*member;
+    } options[] = {
+        {"opt2D", &frmMain::opt2D},
+        {"opt3D", &frmMain::opt3D},
+        {"optNameOn", &frmMain::optNameOn},
+        {"optNameOff", &frmMain::optNameOff},
+        {"optClear", &frmMain::optClear},
+        {"optNotClear", &frmMain::optNotClear},
+        {"optMaruOn", &frmMain::optMaruOn},
+        {"optMaruoff", &frmMain::optMaruoff},
+    };
+    // The areas' sizes are their own; the layout places them.
+    static const struct {
+        const char* name;
         PictureArea* frmMain::*member;
         PictureArea* (*create)(QWidget* parent);
-        QPoint twips; // its size is its own
-        const char* description;
-    };
-    // clang-format off
-    static const ControlRow heading = {"lblZukei", "図形ファイル", {120, 0, 2055, 255}, &frmMain::lblZukei_Click};
-    static const Frame frames[] = {
-        {"Frame1", "表示モード", {120, 2760, 2295, 735},
-         {{&frmMain::opt2D, {"opt2D", "２次元表示", {120, 360, 975, 270}, &frmMain::opt2D_Click}},
-          {&frmMain::opt3D, {"opt3D", "３次元表示", {1200, 360, 975, 270}, &frmMain::opt3D_Click}}}},
-        {"Frame2", "頂点の名前", {2520, 240, 2055, 735},
-         {{&frmMain::optNameOn, {"optNameOn", "付ける", {120, 360, 1095, 270}, &frmMain::optNameOn_Click}},
-          {&frmMain::optNameOff, {"optNameOff", "なし", {1200, 360, 735, 270}, &frmMain::optNameOff_Click}}}},
-        {"frmClear", "前の図形", {2520, 960, 2055, 735},
-         {{&frmMain::optClear, {"optClear", "消す", {120, 360, 735, 270}, &frmMain::optClear_Click}},
-          {&frmMain::optNotClear, {"optNotClear", "残す", {1200, 360, 735, 270}, &frmMain::optNotClear_Click}}}},
-        {"Frame3", "頂点の丸", {2520, 1800, 2055, 735},
-         {{&frmMain::optMaruOn, {"optMaruOn", "付ける", {120, 360, 1095, 270}, &frmMain::optMaruOn_Click}},
-          {&frmMain::optMaruoff, {"optMaruoff", "なし", {1200, 360, 735, 270}, &frmMain::optMaruoff_Click}}}},
-    };
-    static const ControlRow list = {"lstZukei", "図形の一覧", kListTwips, &frmMain::lstZukei_Click};
-    static const ControlRow width = {"hsbTangen", "図形の一覧の幅", {120, 2400, 2295, 270}, &frmMain::hsbTangen_Change};
-    static const ControlRow buttons[] = {
-        {"cmdIdou", "平行移動", {3360, 2640, 1215, 495}, &frmMain::cmdIdou_Click},
-        {"cmdRotate", "回転移動", {3360, 3240, 1215, 495}, &frmMain::cmdRotate_Click},
-        {"cmdTaisho", "対称移動", {3360, 3840, 1215, 495}, &frmMain::cmdTaisho_Click},
-        {"cmdScale", "拡大縮小", {3360, 4440, 1215, 510}, &frmMain::cmdScale_Click},
-        {"cmdFukugou", "連続変形", {3360, 5040, 1215, 495}, &frmMain::cmdFukugou_Click},
-        {"cmdSenClear", "消去", {480, 3720, 855, 375}, &frmMain::cmdSenClear_Click},
-        {"cmdReset", "ﾘｾｯﾄ", {480, 4200, 855, 375}, &frmMain::cmdReset_Click},
-        {"cmdHelp", "使い方", {480, 4680, 855, 375}, &frmMain::cmdHelp_Click},
-        {"cmdEnd", "終 了", {480, 5160, 855, 375}, &frmMain::cmdEnd_Click},
-        {"cmdDispAll", "表示", {1920, 3720, 855, 375}, &frmMain::cmdDispAll_Click},
-        {"cmdChouten", "編集", {1920, 4200, 855, 375}, &frmMain::cmdChouten_Click},
-        {"cmdLoad", "LOAD", {1920, 4680, 855, 390}, &frmMain::cmdLoad_Click},
-        {"cmdSave", "SAVE", {1920, 5160, 855, 375}, &frmMain::cmdSave_Click},
-    };
-    static const Area areas[] = {
-        {&frmMain::pctShiki, CreateShikiArea, {4680, 0}, "式の表示"},
-        {&frmMain::pctCood, CreateCoodArea, {4680, 1080}, "座標の表示"},
-    };
-    // The caption of a picture is what a screen reader speaks; scaled: drawn to fill its box.
-    static const ImageRow images[] = {
-        {{"imgIdou", "平行移動をもう一度", {2880, 2640, 480, 480}, &frmMain::imgIdou_Click}, "idou", false},
-        {{"imgRotate", "回転移動をもう一度", {2880, 3240, 480, 480}, &frmMain::imgRotate_Click}, "rotate", false},
-        {{"Image2", "対称移動の絵", {2880, 3840, 480, 480}, nullptr}, "taisho", false},
-        {{"imgScale", "拡大縮小をもう一度", {2880, 4440, 480, 480}, &frmMain::imgScale_Click}, "scale", false},
-        {{"imgTaisho", "連続変形の絵", {2880, 5040, 480, 480}, nullptr}, "fukugou", false},
-        {{"imgSenClear", "消去", {120, 3720, 375, 375}, &frmMain::cmdSenClear_Click}, "senclear", true},
-        {{"imgAllClear", "リセットの絵", {120, 4200, 375, 375}, nullptr}, "reset", true},
-        {{"imgHelp", "使い方", {120, 4680, 375, 375}, &frmMain::cmdHelp_Click}, "help", true},
-        {{"imgEnd", "終了", {120, 5160, 375, 375}, &frmMain::cmdEnd_Click}, "end", true},
-        {{"imgDispAll", "表示", {1560, 3720, 375, 375}, &frmMain::cmdDispAll_Click}, "dispall", true},
-        {{"imgZahyo", "編集の絵", {1560, 4200, 375, 375}, nullptr}, "edit", true},
-        {{"Image1", "読み込みの絵", {1560, 4680, 375, 375}, nullptr}, "load", true},
-        {{"Image3", "保存の絵", {1560, 5160, 375, 375}, nullptr}, "save", true},
+    } areas[] = {
+        {"pctShiki", &frmMain::pctShiki, CreateShikiArea},
+        {"pctCood", &frmMain::pctCood, CreateCoodArea},
     };
     // clang-format on
+    for (const auto& h : handlers)
+        if (!FindControl(layout, h.name))
+            qFatal("frmMain binds %s, a control its layout has not", h.name);
 
-    auto* label = new ClickableLabel(QString::fromUtf8(heading.caption), this);
-    label->setObjectName(QString::fromLatin1(heading.name));
-    SetTwipsGeometry(label, heading.twips);
-    label->setAlignment(kCentredCaption);
-    label->setAutoFillBackground(true);
-    QPalette lp = label->palette();
-    lp.setColor(QPalette::Window, QColor(192, 255, 192));
-    label->setPalette(lp);
-    label->SetOnClick([this] { (this->*heading.handler)(); });
-    lblZukei = label;
-
-    for (const Frame& f : frames) {
-        auto* frame = new QGroupBox(QString::fromUtf8(f.caption), this);
-        frame->setObjectName(QString::fromLatin1(f.name));
-        SetTwipsGeometry(frame, f.twips);
-        for (const Option& o : f.options) this->*o.member = MakeOption(frame, o.control);
+    for (const LayoutRow& r : layout.controls) {
+        const char* name = r.name.c_str();
+        const QString caption = Q(r.caption);
+        const QString spoken = Q(SpokenText(layout, r));
+        const QRect twips = QRectOf(r.twips);
+        std::function<void()> run;
+        for (const auto& h : handlers)
+            if (r.name == h.name) run = [this, handler = h.handler] { (this->*handler)(); };
+        switch (r.kind) {
+        case ControlKind::CentredClickLabel: {
+            // Spoken by its caption, as a label is.
+            auto* label = new ClickableLabel(caption, this);
+            label->setObjectName(QString::fromLatin1(name));
+            SetTwipsGeometry(label, twips);
+            label->setAlignment(kCentredCaption);
+            label->setAutoFillBackground(true);
+            QPalette lp = label->palette();
+            lp.setColor(QPalette::Window, QColourOf(r.background));
+            label->setPalette(lp);
+            label->SetOnClick(std::move(run));
+            lblZukei = label;
+            break;
+        }
+        case ControlKind::Frame: {
+            auto* frame = new QGroupBox(caption, this);
+            frame->setObjectName(QString::fromLatin1(name));
+            SetTwipsGeometry(frame, twips);
+            break;
+        }
+        case ControlKind::Option: {
+            auto* frame = findChild<QGroupBox*>(QString::fromStdString(r.group));
+            auto* o = Place(new QRadioButton(caption, frame), name, twips, spoken);
+            if (run) OnChosen(o, std::move(run));
+            for (const auto& m : options)
+                if (r.name == m.name) this->*m.member = o;
+            break;
+        }
+        case ControlKind::List: {
+            auto* zukei = Place(new ChoiceList(this), name, twips, spoken);
+            lstZukei = zukei;
+            // A click reads the figure again even when its entry is already chosen, once per
+            // click.
+            zukei->SetOnChoose([run](int) { run(); });
+            connect(zukei, &QListWidget::currentRowChanged, this, [zukei, run] {
+                if (!zukei->InUserAction()) run();
+            });
+            break;
+        }
+        case ControlKind::ScrollBar:
+            hsbTangen = Place(new QScrollBar(Qt::Horizontal, this), name, twips, spoken);
+            hsbTangen->setRange(2055, 2815);
+            hsbTangen->setSingleStep(200);
+            hsbTangen->setPageStep(500);
+            hsbTangen->setValue(2055);
+            connect(hsbTangen, &QScrollBar::valueChanged, this, std::move(run));
+            break;
+        case ControlKind::Button: {
+            auto* b = Place(new QPushButton(caption, this), name, twips, spoken);
+            connect(b, &QPushButton::clicked, this, std::move(run));
+            break;
+        }
+        case ControlKind::Picture:
+            for (const auto& a : areas) {
+                if (r.name != a.name) continue;
+                PictureArea* area = a.create(this);
+                SetTwipsPosition(area, twips.topLeft());
+                area->setAccessibleName(spoken);
+                this->*a.member = area;
+            }
+            break;
+        case ControlKind::Image: {
+            const QString icon = QStringLiteral(":/icons/%1.svg").arg(QLatin1String(r.icon));
+            auto* img = Place(new ClickableImage(icon, r.scaled, this), name, twips, spoken);
+            if (run) img->SetOnClick(std::move(run));
+            break;
+        }
+        default: break;
+        }
     }
-
-    auto* zukei =
-        Place(new ChoiceList(this), list.name, list.twips, QString::fromUtf8(list.caption));
-    lstZukei = zukei;
-    // A click reads the figure again even when its entry is already chosen, once per click.
-    zukei->SetOnChoose([this](int) { (this->*list.handler)(); });
-    connect(zukei, &QListWidget::currentRowChanged, this, [this, zukei] {
-        if (!zukei->InUserAction()) (this->*list.handler)();
-    });
-
-    hsbTangen = Place(new QScrollBar(Qt::Horizontal, this), width.name, width.twips,
-                      QString::fromUtf8(width.caption));
-    hsbTangen->setRange(2055, 2815);
-    hsbTangen->setSingleStep(200);
-    hsbTangen->setPageStep(500);
-    hsbTangen->setValue(2055);
-    connect(hsbTangen, &QScrollBar::valueChanged, this, [this] { (this->*width.handler)(); });
-
-    for (const ControlRow& b : buttons) MakeButton(b);
-
-    for (const Area& a : areas) {
-        PictureArea* area = a.create(this);
-        SetTwipsPosition(area, a.twips);
-        area->setAccessibleName(QString::fromUtf8(a.description));
-        this->*a.member = area;
-    }
-
-    for (const ImageRow& i : images) MakeImage(i);
 
     // Five full-width characters in 65 pixels: a smaller face and a narrow gap keep them whole.
     // They are drawn in the application's colours, not the window's white (their rims a shade
@@ -285,14 +318,6 @@ void frmMain::BuildControls()
     hsbTangen->raise();
 }
 
-QPushButton* frmMain::MakeButton(const ControlRow& row)
-{
-    const QString caption = QString::fromUtf8(row.caption);
-    auto* b = Place(new QPushButton(caption, this), row.name, row.twips, caption);
-    connect(b, &QPushButton::clicked, this, [this, handler = row.handler] { (this->*handler)(); });
-    return b;
-}
-
 bool frmMain::focusNextPrevChild(bool next)
 {
     TabToChosenOptions(this);
@@ -310,26 +335,6 @@ void frmMain::keyPressEvent(QKeyEvent* event)
         return;
     }
     QWidget::keyPressEvent(event);
-}
-
-QRadioButton* frmMain::MakeOption(QGroupBox* frame, const ControlRow& row)
-{
-    const QString caption = QString::fromUtf8(row.caption);
-    auto* o = Place(new QRadioButton(caption, frame), row.name, row.twips,
-                    frame->title() + QLatin1Char(' ') + caption);
-    if (row.handler) OnChosen(o, [this, handler = row.handler] { (this->*handler)(); });
-    return o;
-}
-
-ClickableImage* frmMain::MakeImage(const ImageRow& row)
-{
-    const ControlRow& c = row.control;
-    auto* img =
-        Place(new ClickableImage(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(row.icon)),
-                                 row.scaled, this),
-              c.name, c.twips, QString::fromUtf8(c.caption));
-    if (c.handler) img->SetOnClick([this, handler = c.handler] { (this->*handler)(); });
-    return img;
 }
 
 void frmMain::Start()
@@ -369,8 +374,10 @@ void frmMain::lblZukei_Click() { cmdDispAll_Click(); }
 
 void frmMain::hsbTangen_Change()
 {
-    SetTwipsGeometry(lstZukei,
-                     QRect(kListTwips.topLeft(), QSize(hsbTangen->value(), kListTwips.height())));
+    // The list at its narrowest is the layout's; the bar widens it.
+    QRect list = QRectOf(FindControl(frmMainLayout(), "lstZukei")->twips);
+    list.setWidth(hsbTangen->value());
+    SetTwipsGeometry(lstZukei, list);
 }
 
 void frmMain::SelectDisplayMode(int dim)
@@ -660,7 +667,7 @@ void frmMain::ShowZoom(int percent)
 QRect frmMain::ContentFrame() const
 {
     if (!isFullScreen()) return frameGeometry();
-    const QSize content(Twips(kWindowTwips.width()), Twips(kWindowTwips.height()));
+    const QSize content(Twips(WindowTwips().width()), Twips(WindowTwips().height()));
     return QRect(screen()->geometry().topLeft() + FullScreenOffset(), content);
 }
 
@@ -672,7 +679,7 @@ void frmMain::KeepHistoryWindowBeside()
 QPoint frmMain::FullScreenOffset() const
 {
     const QSize screenSize = screen()->geometry().size();
-    const QSize content(Twips(kWindowTwips.width()), Twips(kWindowTwips.height()));
+    const QSize content(Twips(WindowTwips().width()), Twips(WindowTwips().height()));
     return QPoint(std::max(0, (screenSize.width() - content.width()) / 2),
                   std::max(0, (screenSize.height() - content.height()) / 2));
 }
@@ -685,7 +692,7 @@ void frmMain::ToggleFullScreen()
         return;
     }
     zoomBeforeFullScreen_ = CurrentZoom();
-    SetZoom(LargestZoomFitting(kWindowTwips, screen()->geometry().size()), false);
+    SetZoom(LargestZoomFitting(WindowTwips(), screen()->geometry().size()), false);
     SetWindowsOffset(screen()->geometry().topLeft() + FullScreenOffset());
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);

@@ -5,13 +5,10 @@
 
 #include <memory>
 
-class ClickableImage;
 class MainActions;
 class PictureArea;
-class QGroupBox;
 class QLabel;
 class QListWidget;
-class QPushButton;
 class QRadioButton;
 class QScrollBar;
 class QUndoStack;
@@ -111,23 +108,6 @@ private:
     QRect ContentFrame() const;
     // The history window stays beside the main window when that changes its size.
     void KeepHistoryWindowBeside();
-    // A control of the layout: object name, caption (UTF-8; what a screen reader speaks of a
-    // picture), rectangle in twips, and what a click does (nullptr: nothing).
-    struct ControlRow {
-        const char* name;
-        const char* caption;
-        QRect twips;
-        void (frmMain::*handler)();
-    };
-    // A picture of the layout: its icon, drawn to fill its box when scaled.
-    struct ImageRow {
-        ControlRow control;
-        const char* icon;
-        bool scaled;
-    };
-    QPushButton* MakeButton(const ControlRow& row);
-    QRadioButton* MakeOption(QGroupBox* frame, const ControlRow& row);
-    ClickableImage* MakeImage(const ImageRow& row);
     // Runs a step or a routine and records it in the history, the routine named by text.
     void RecordStep(int (*repeat)(), std::u16string (*report)());
     void RecordRun(const QString& text, void (*run)());

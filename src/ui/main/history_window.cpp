@@ -1,5 +1,8 @@
 #include "ui/main/history_window.h"
 
+#include "desktop_platform/qt_text.h"
+#include "layout/form_layouts.h"
+#include "ui/dialogs/qt_layout.h"
 #include "ui/main/history.h"
 #include "widgets/event_pump.h"
 #include "widgets/modal.h"
@@ -29,19 +32,23 @@ HistoryWindow::HistoryWindow(QUndoStack& stack, QWidget* parent)
     : HandsKeysBack<QWidget>(parent, Qt::Tool),
       stack_(stack)
 {
-    setObjectName(QStringLiteral("HistoryWindow"));
-    setWindowTitle(QStringLiteral("履歴"));
+    const WindowLayout& layout = HistoryWindowLayout();
+    const LayoutRow& list = *FindControl(layout, "lstHistory");
+    const LayoutRow& replayRow = *FindControl(layout, "cmdReplay");
+    const LayoutRow& copyRow = *FindControl(layout, "cmdCopy");
+    setObjectName(QString::fromStdString(layout.name));
+    setWindowTitle(Q(layout.title));
     lstHistory = new QUndoView(&stack, this);
-    lstHistory->setObjectName(QStringLiteral("lstHistory"));
+    lstHistory->setObjectName(QString::fromStdString(list.name));
     lstHistory->setEmptyLabel(QStringLiteral("はじめ"));
-    lstHistory->setAccessibleName(QStringLiteral("履歴"));
+    lstHistory->setAccessibleName(Q(SpokenText(layout, list)));
     lstHistory->setToolTip(QStringLiteral("行をクリックすると、その時の図形と画面に戻ります"));
-    auto* replay = new QPushButton(QStringLiteral("再生"), this);
-    replay->setObjectName(QStringLiteral("cmdReplay"));
+    auto* replay = new QPushButton(Q(replayRow.caption), this);
+    replay->setObjectName(QString::fromStdString(replayRow.name));
     replay->setToolTip(
         QStringLiteral("はじめから順に、速さに合わせてやり直します（Escで止まります）"));
-    auto* copy = new QPushButton(QStringLiteral("コピー"), this);
-    copy->setObjectName(QStringLiteral("cmdCopy"));
+    auto* copy = new QPushButton(Q(copyRow.caption), this);
+    copy->setObjectName(QString::fromStdString(copyRow.name));
     copy->setToolTip(QStringLiteral("履歴の行をクリップボードにコピーします"));
     connect(replay, &QPushButton::clicked, this, [this] { cmdReplay_Click(); });
     connect(copy, &QPushButton::clicked, this, [this] { cmdCopy_Click(); });
@@ -53,10 +60,11 @@ HistoryWindow::HistoryWindow(QUndoStack& stack, QWidget* parent)
     connect(close, &QAction::triggered, this, [this] { hide(); });
 
     // Laid out in twips beside the main window, so that it follows the zoom as every window does.
-    SetTwipsWindow(this, QSize(3900, 4800), QPoint(9720, 0));
-    SetTwipsGeometry(lstHistory, QRect(120, 120, 3660, 3960));
-    SetTwipsGeometry(replay, QRect(120, 4200, 1740, 435));
-    SetTwipsGeometry(copy, QRect(2040, 4200, 1740, 435));
+    const QRect window = QRectOf(layout.twips);
+    SetTwipsWindow(this, window.size(), window.topLeft());
+    SetTwipsGeometry(lstHistory, QRectOf(list.twips));
+    SetTwipsGeometry(replay, QRectOf(replayRow.twips));
+    SetTwipsGeometry(copy, QRectOf(copyRow.twips));
 }
 
 void HistoryWindow::cmdReplay_Click()

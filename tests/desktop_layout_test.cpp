@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
 #include <QUndoStack>
@@ -151,6 +152,28 @@ TEST_F(DesktopLayout, EveryWindowMakesEveryRowWhereItsTwipsPutItNamedAsItSpeaks)
             }
             if (r.foreground != kNoColour) {
                 EXPECT_EQ(w->palette().color(QPalette::WindowText), QColor(QRgb(r.foreground)));
+            }
+        }
+    }
+}
+
+TEST_F(DesktopLayout, EachWindowOpensWithTheChoicesAndTheFocusItsLayoutStates)
+{
+    for (const WindowLayout* layout : WindowLayouts()) {
+        SCOPED_TRACE(layout->name);
+        std::unique_ptr<QWidget> window = MakeWindow(layout->name, stack);
+        if (!layout->firstFocus.empty()) {
+            QWidget* focus = window->focusWidget();
+            ASSERT_NE(focus, nullptr);
+            EXPECT_EQ(focus->objectName(), QString::fromStdString(layout->firstFocus));
+        }
+        for (const LayoutRow& r : layout->controls) {
+            SCOPED_TRACE(r.name);
+            auto* w = window->findChild<QWidget*>(QString::fromStdString(r.name));
+            ASSERT_NE(w, nullptr);
+            EXPECT_EQ(w->isEnabled(), !r.startDisabled);
+            if (auto* option = qobject_cast<QRadioButton*>(w)) {
+                EXPECT_EQ(option->isChecked(), r.startChecked);
             }
         }
     }

@@ -19,15 +19,15 @@ const WindowLayout& frmMainLayout()
             R::Coloured(R::CentredClickLabel("lblZukei", u"図形ファイル", {120, 0, 2055, 255}), 0xC0FFC0),
             R::Frame("Frame1", u"表示モード", {120, 2760, 2295, 735}),
             R::Option("opt2D", u"２次元表示", {120, 360, 975, 270}, "Frame1"),
-            R::Option("opt3D", u"３次元表示", {1200, 360, 975, 270}, "Frame1"),
+            R::Checked(R::Option("opt3D", u"３次元表示", {1200, 360, 975, 270}, "Frame1")),
             R::Frame("Frame2", u"頂点の名前", {2520, 240, 2055, 735}),
             R::Option("optNameOn", u"付ける", {120, 360, 1095, 270}, "Frame2"),
-            R::Option("optNameOff", u"なし", {1200, 360, 735, 270}, "Frame2"),
+            R::Checked(R::Option("optNameOff", u"なし", {1200, 360, 735, 270}, "Frame2")),
             R::Frame("frmClear", u"前の図形", {2520, 960, 2055, 735}),
             R::Option("optClear", u"消す", {120, 360, 735, 270}, "frmClear"),
-            R::Option("optNotClear", u"残す", {1200, 360, 735, 270}, "frmClear"),
+            R::Checked(R::Option("optNotClear", u"残す", {1200, 360, 735, 270}, "frmClear")),
             R::Frame("Frame3", u"頂点の丸", {2520, 1800, 2055, 735}),
-            R::Option("optMaruOn", u"付ける", {120, 360, 1095, 270}, "Frame3"),
+            R::Checked(R::Option("optMaruOn", u"付ける", {120, 360, 1095, 270}, "Frame3")),
             R::Option("optMaruoff", u"なし", {1200, 360, 735, 270}, "Frame3"),
             // At its narrowest; hsbTangen widens it.
             R::List("lstZukei", u"図形の一覧", {120, 240, 2295, 2190}),
@@ -88,7 +88,7 @@ const WindowLayout& frmIdouLayout()
         .title = u"平行移動",
         .twips = {0, 1000, 3555, 3615},
         .controls = {
-            R::Option("optXjiku", u"ｘ軸方向", {360, 120, 1335, 375}),
+            R::Checked(R::Option("optXjiku", u"ｘ軸方向", {360, 120, 1335, 375})),
             R::Option("optYjiku", u"ｙ軸方向", {360, 720, 1335, 375}),
             R::Option("optZjiku", u"ｚ軸方向", {360, 1320, 1335, 375}),
             R::Label("Label1", u"移動量", {240, 1920, 735, 255}),
@@ -104,6 +104,7 @@ const WindowLayout& frmIdouLayout()
             {.box = "txtICount", .enter = "cmdOK", .escape = "cmdCancel"},
         },
         .tabOrder = {"txtKyori", "txtICount", "cmdOK", "cmdSettei", "cmdCancel", "optXjiku", "optYjiku", "optZjiku"},
+        .firstFocus = "txtKyori",
     };
     return layout;
 }
@@ -117,10 +118,11 @@ const WindowLayout& frmRotateLayout()
         .controls = {
             R::Option("optXjiku", u"ｘ軸回り", {360, 120, 1215, 375}),
             R::Option("optYjiku", u"ｙ軸回り", {360, 720, 1215, 375}),
-            R::Option("optZjiku", u"ｚ軸回り", {360, 1320, 1215, 375}),
-            R::Box("txtValueX", u"0", {1800, 120, 1335, 405}, u"回転軸のｘ成分"),
-            R::Box("txtValueY", u"0", {1800, 480, 1335, 405}, u"回転軸のｙ成分"),
-            R::Box("txtValueZ", u"0", {1800, 840, 1335, 405}, u"回転軸のｚ成分"),
+            R::Checked(R::Option("optZjiku", u"ｚ軸回り", {360, 1320, 1215, 375})),
+            // The axis is chosen by the options only.
+            R::Disabled(R::Box("txtValueX", u"0", {1800, 120, 1335, 405}, u"回転軸のｘ成分")),
+            R::Disabled(R::Box("txtValueY", u"0", {1800, 480, 1335, 405}, u"回転軸のｙ成分")),
+            R::Disabled(R::Box("txtValueZ", u"0", {1800, 840, 1335, 405}, u"回転軸のｚ成分")),
             R::Label("Label5", u"角度(度)", {240, 2040, 975, 255}),
             R::Box("txtAngle", u"0", {240, 2280, 1335, 405}, u"角度(度)"),
             R::CentredLabel("Label6", u"回数", {240, 2880, 615, 255}),
@@ -134,6 +136,7 @@ const WindowLayout& frmRotateLayout()
             {.box = "txtRCount", .enter = "cmdOK", .escape = "cmdCancel"},
         },
         .tabOrder = {"txtAngle", "txtValueX", "txtValueY", "txtValueZ", "txtRCount", "cmdCancel", "cmdSettei", "cmdOK", "optXjiku", "optYjiku", "optZjiku"},
+        .firstFocus = "txtAngle",
     };
     return layout;
 }
@@ -158,6 +161,7 @@ const WindowLayout& frmScaleLayout()
             {.box = "txtScount", .enter = "cmdOK", .escape = "cmdCancel"},
         },
         .tabOrder = {"txtBairitsu", "txtScount", "cmdCancel", "cmdSettei", "cmdOK"},
+        .firstFocus = "txtBairitsu",
     };
     return layout;
 }
@@ -169,14 +173,15 @@ const WindowLayout& frmTaishoLayout()
         .title = u"対称移動",
         .twips = {100, 1000, 4500, 3915},
         .controls = {
-            R::Option("optXjiku", u"ｘ軸について対称", {120, 240, 2295, 375}),
+            R::Checked(R::Option("optXjiku", u"ｘ軸について対称", {120, 240, 2295, 375})),
             R::Option("optYjiku", u"ｙ軸について対称", {120, 1080, 2295, 375}),
             R::Option("optZjiku", u"ｚ軸について対称", {120, 1800, 2295, 375}),
             R::Option("optGenten", u"原点について対称", {120, 2520, 2295, 375}),
             R::Option("optFree", u"任意の軸に対称", {120, 3240, 2415, 375}),
-            R::Box("Text1", u"1", {2640, 2400, 1695, 405}, u"軸のｘ成分"),
-            R::Box("Text2", u"1", {2640, 2880, 1695, 405}, u"軸のｙ成分"),
-            R::Box("Text3", u"1", {2640, 3360, 1695, 405}, u"軸のｚ成分"),
+            // The axis boxes take input for 任意の軸 only.
+            R::Disabled(R::Box("Text1", u"1", {2640, 2400, 1695, 405}, u"軸のｘ成分")),
+            R::Disabled(R::Box("Text2", u"1", {2640, 2880, 1695, 405}, u"軸のｙ成分")),
+            R::Disabled(R::Box("Text3", u"1", {2640, 3360, 1695, 405}, u"軸のｚ成分")),
             R::Button("cmdCancel", u"キャンセル", {2880, 120, 1455, 495}),
             R::Button("cmdSettei", u"設定", {2880, 840, 1455, 495}),
             R::Button("cmdOk", u"ＯＫ", {2880, 1560, 1455, 495}),
@@ -187,6 +192,7 @@ const WindowLayout& frmTaishoLayout()
             {.box = "Text3", .enter = "cmdOk", .escape = "cmdCancel"},
         },
         .tabOrder = {"Text1", "Text2", "Text3", "cmdCancel", "cmdSettei", "cmdOk", "optXjiku", "optYjiku", "optZjiku", "optGenten", "optFree"},
+        .firstFocus = "cmdCancel",
     };
     return layout;
 }
@@ -264,6 +270,7 @@ const WindowLayout& frmSetteiLayout()
             {.box = "txtNrepeat", .enter = "cmdOK", .escape = "cmdCancel"},
         },
         .tabOrder = {"txtCMD", "txtNrepeat", "cmdCancel", "cmdSettei", "Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8", "Text9", "txtRAngle", "TextA", "TextB", "TextC", "cmdOK"},
+        .firstFocus = "txtCMD",
     };
     return layout;
 }
@@ -303,6 +310,7 @@ const WindowLayout& frmEditLayout()
             {.box = "TextZ", .enter = "TextX", .escape = "cmdCancel", .enterFirst = "cmdDainyu"},
         },
         .tabOrder = {"cmdOK", "txtWire", "cmdCancel", "lstChouten", "TextX", "TextY", "TextZ", "cmdDainyu", "cmdApend", "cmdDelete", "cmdClear", "cmdSettei", "cmdInsert"},
+        .firstFocus = "cmdOK",
     };
     return layout;
 }
@@ -340,6 +348,7 @@ const WindowLayout& frmLoadLayout()
             {.box = "File1", .enter = "cmdOK", .escape = "cmdCancel", .selectsAll = false},
         },
         .tabOrder = {"txtFileName", "File1", "cmdCancel", "Drive1", "Dir1", "cmdOK", "lstPattern"},
+        .firstFocus = "txtFileName",
     };
     return layout;
 }
@@ -376,6 +385,7 @@ const WindowLayout& frmSaveLayout()
             {.box = "txtFileName", .enter = "cmdOK", .escape = "cmdCancel", .enterWhenEmpty = "cmdCancel", .selectsAll = false},
         },
         .tabOrder = {"txtFileName", "cmdCancel", "cmdOK", "Drive1", "Dir1", "File1", "lstPattern"},
+        .firstFocus = "txtFileName",
     };
     return layout;
 }
@@ -399,6 +409,7 @@ const WindowLayout& frmHelpLayout()
             {.box = "txtHelp", .escape = "cmdReturn", .selectsAll = false},
         },
         .tabOrder = {"cmdReturn", "txtHelp", "cmdUsage", "cmdLearn", "cmdEditCW"},
+        .firstFocus = "cmdReturn",
     };
     return layout;
 }

@@ -79,6 +79,18 @@ struct MakeRow {
         r.scaled = scaled;
         return r;
     }
+    // An option chosen as the window first opens.
+    static LayoutRow Checked(LayoutRow row)
+    {
+        row.startChecked = true;
+        return row;
+    }
+    // A control that takes no input until the program enables it.
+    static LayoutRow Disabled(LayoutRow row)
+    {
+        row.startDisabled = true;
+        return row;
+    }
     static LayoutRow Coloured(LayoutRow row, int background, int foreground = kNoColour)
     {
         row.background = background;

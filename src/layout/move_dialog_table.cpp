@@ -49,6 +49,7 @@ WindowLayout WindowOf(const MoveDialogLayout& dialog)
     w.controls.push_back(MakeRow::Button("cmdCancel", u"キャンセル", kCancel));
     w.tabOrder.push_back("cmdOK");
     w.tabOrder.push_back("cmdCancel");
+    w.firstFocus = w.tabOrder.front();
     return w;
 }
 

@@ -70,6 +70,9 @@ struct LayoutRow {
     bool scaled = false;
     int background = kNoColour;
     int foreground = kNoColour;
+    // An option chosen, a control disabled, as the window opens the first time.
+    bool startChecked = false;
+    bool startDisabled = false;
     bool operator==(const LayoutRow&) const = default;
 };
 
@@ -89,7 +92,8 @@ struct KeyRow {
 
 // A window as both front ends lay it out: its form name, its title, its position on the screen
 // and client size in twips, its background, its controls in the order they are made (which is
-// the order of Tab where tabOrder is empty), its boxes' keys and its Tab order by control names.
+// the order of Tab where tabOrder is empty), its boxes' keys, its Tab order by control names and
+// the control with the focus at first.
 struct WindowLayout {
     std::string name{};
     std::u16string title{};
@@ -98,6 +102,8 @@ struct WindowLayout {
     std::vector<LayoutRow> controls{};
     std::vector<KeyRow> keys{};
     std::vector<std::string> tabOrder{};
+    // The control that has the focus as the window opens ("" for the first in Tab order).
+    std::string firstFocus{};
     bool operator==(const WindowLayout&) const = default;
 };
 

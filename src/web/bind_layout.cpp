@@ -70,6 +70,8 @@ val WindowLayoutOfPage(const std::string& form)
         c.set("scaled", r.scaled);
         c.set("background", r.background);
         c.set("foreground", r.foreground);
+        c.set("startChecked", r.startChecked);
+        c.set("startDisabled", r.startDisabled);
         controls.call<void>("push", c);
     }
     v.set("controls", controls);
@@ -86,6 +88,7 @@ val WindowLayoutOfPage(const std::string& form)
     }
     v.set("keys", keys);
     v.set("tabOrder", Strings(w.tabOrder));
+    v.set("firstFocus", w.firstFocus);
     return v;
 }
 

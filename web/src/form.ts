@@ -28,6 +28,8 @@ export interface LayoutControl {
   scaled: boolean;
   background: number; // 0xRRGGBB, -1 for the window's own
   foreground: number;
+  startChecked: boolean; // an option chosen as the window first opens
+  startDisabled: boolean; // a control that takes no input until the program enables it
 }
 
 export interface KeyRow {
@@ -47,6 +49,7 @@ export interface WindowLayout {
   controls: LayoutControl[];
   keys: KeyRow[];
   tabOrder: string[];
+  firstFocus: string; // "" for the first in Tab order
 }
 
 interface LayoutBindings {
@@ -225,6 +228,10 @@ export class Form {
       }
     }
     for (const k of l.keys) this.SetKeys(k);
+    for (const c of l.controls) {
+      if (c.startChecked && c.kind === "Option") this.Option(c.name).checked = true;
+      if (c.startDisabled) this.SetEnabled(c.name, false);
+    }
     // Esc belongs to the boxes' keys; the window closes only by its buttons.
     this.dialog.addEventListener("cancel", (e) => e.preventDefault());
     // Enter on a focused button presses it, as on the desktop, without a second press by the
@@ -277,8 +284,16 @@ export class Form {
     if (element instanceof HTMLInputElement && element.type === "text") element.select();
   }
 
-  // Shows the window modal over the page, the focus on first; resolves once it is closed.
-  ShowModal(first: string): Promise<void> {
+  // Enables or disables a control as the user sees it and a screen reader tells it.
+  SetEnabled(name: string, enabled: boolean): void {
+    const c = this.layout.controls.find((row) => row.name === name);
+    const element = c?.kind === "Option" ? this.Option(name) : this.controls.get(name);
+    if (element && "disabled" in element) (element as HTMLInputElement).disabled = !enabled;
+  }
+
+  // Shows the window modal over the page, the focus on first (the layout's first focus unless
+  // given); resolves once it is closed.
+  ShowModal(first: string = this.layout.firstFocus || this.layout.tabOrder[0] || ""): Promise<void> {
     return new Promise((resolve) => {
       this.done = resolve;
       document.body.append(this.dialog);

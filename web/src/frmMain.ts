@@ -5,7 +5,7 @@ import { Area, Core } from "./core";
 import type { Command, CommandArg } from "./core";
 import { ChoiceList, LayoutOf } from "./form";
 import type { LayoutControl } from "./form";
-import { HandlerOf, kChosenAtStart, kSmallOptions, widthRange } from "./layout_main";
+import { HandlerOf, kSmallOptions, widthRange } from "./layout_main";
 import type { MainHandler } from "./layout_main";
 import { Picture } from "./picture";
 import { SetTwipsGeometry, Twips } from "./twips";
@@ -166,7 +166,7 @@ export class FrmMain {
     input.type = "radio";
     input.id = o.name;
     input.name = o.group;
-    input.checked = kChosenAtStart.has(o.name);
+    input.checked = o.startChecked;
     input.setAttribute("aria-label", o.spoken);
     // Chosen during a command, an option would not take effect as the desktop's does not.
     input.addEventListener("click", (e) => {

@@ -40,8 +40,6 @@ export function HandlerOf(control: string): MainHandler | null {
   return `${control}_Click` as MainHandler;
 }
 
-// The options chosen at start, before the core is asked.
-export const kChosenAtStart = new Set(["opt3D", "optNameOff", "optNotClear", "optMaruOn"]);
 // Five full-width characters in 65 pixels: a smaller face and a narrow gap keep them whole.
 export const kSmallOptions = new Set(["opt2D", "opt3D"]);
 // The list's width, in twips, as the scroll bar sets it.

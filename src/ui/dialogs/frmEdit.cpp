@@ -51,7 +51,6 @@ frmEdit::frmEdit(QWidget* parent) : ModalForm(frmEditLayout(), parent)
     });
 
     for (int i = 0; i < gChoutenCount; ++i) lstChouten->addItem(Q(VertexEntryText(i)));
-    Control("cmdOK")->setFocus();
 }
 
 void frmEdit::RefreshChoutenList()

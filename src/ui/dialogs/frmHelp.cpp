@@ -86,7 +86,6 @@ frmHelp::frmHelp(QWidget* parent) : ModalForm(frmHelpLayout(), parent)
     new HelpKeys(txtHelp, Control(FindKeys(frmHelpLayout(), "txtHelp")->escape.c_str()));
 
     LoadHelpText(QStringLiteral("usage.txt"));
-    Control("cmdReturn")->setFocus();
 }
 
 void frmHelp::showEvent(QShowEvent* event)

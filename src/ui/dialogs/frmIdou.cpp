@@ -24,8 +24,6 @@ frmIdou::frmIdou(QWidget* parent) : ParameterDialog(frmIdouLayout(), parent)
     };
     // clang-format on
     BuildControls<frmIdou>(*this, frmIdouLayout(), handlers, boxes);
-    Control<QRadioButton>("optXjiku")->setChecked(true);
-    txtKyori->setFocus();
 }
 
 void frmIdou::optXjiku_Click()

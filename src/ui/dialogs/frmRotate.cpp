@@ -29,11 +29,7 @@ frmRotate::frmRotate(QWidget* parent) : ParameterDialog(frmRotateLayout(), paren
     };
     // clang-format on
     BuildControls<frmRotate>(*this, frmRotateLayout(), handlers, boxes);
-    // The axis is chosen by the options only.
-    for (QLineEdit* box : {txtValueX, txtValueY, txtValueZ}) box->setEnabled(false);
-    Control<QRadioButton>("optZjiku")->setChecked(true);
     txtAngle->setText(Q(NumberText(gRotateAngle)));
-    txtAngle->setFocus();
 }
 
 void frmRotate::ShowAxis(int axis)

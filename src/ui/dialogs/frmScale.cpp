@@ -22,7 +22,6 @@ frmScale::frmScale(QWidget* parent) : ParameterDialog(frmScaleLayout(), parent)
     };
     // clang-format on
     BuildControls<frmScale>(*this, frmScaleLayout(), handlers, boxes);
-    txtBairitsu->setFocus();
 }
 
 void frmScale::StoreValues() { StoreScalingForm(V(txtBairitsu->text()), V(txtScount->text())); }

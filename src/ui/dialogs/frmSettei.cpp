@@ -43,7 +43,6 @@ frmSettei::frmSettei(QWidget* parent) : ModalForm(frmSetteiLayout(), parent)
     txtCMD->setText(Q(start.command));
     txtNrepeat->setText(Q(start.repeat));
     txtRAngle->setText(Q(start.angle));
-    txtCMD->setFocus();
 }
 
 void frmSettei::AppendLetter(const char* letter)

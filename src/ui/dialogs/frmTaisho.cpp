@@ -29,10 +29,6 @@ frmTaisho::frmTaisho(QWidget* parent) : ParameterDialog(frmTaishoLayout(), paren
     };
     // clang-format on
     BuildControls<frmTaisho>(*this, frmTaishoLayout(), handlers, boxes);
-    // The axis boxes take input for 任意の軸 only.
-    for (QLineEdit* box : {Text1, Text2, Text3}) box->setEnabled(false);
-    Control<QRadioButton>("optXjiku")->setChecked(true);
-    Control("cmdCancel")->setFocus();
 }
 
 void frmTaisho::ChooseFixed(int16_t axis)

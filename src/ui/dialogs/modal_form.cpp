@@ -233,3 +233,16 @@ void ModalForm::SetBackground(QWidget* w, QColor colour, QColor text)
     w->setPalette(p);
     w->setAutoFillBackground(true);
 }
+
+void ModalForm::ShowStartState(const WindowLayout& layout) const
+{
+    for (const LayoutRow& r : layout.controls) {
+        auto* w = findChild<QWidget*>(QString::fromStdString(r.name));
+        if (!w) continue;
+        if (r.startDisabled) w->setEnabled(false);
+        if (auto* option = qobject_cast<QRadioButton*>(w); option && r.startChecked)
+            option->setChecked(true);
+    }
+    if (!layout.firstFocus.empty())
+        if (auto* w = findChild<QWidget*>(QString::fromStdString(layout.firstFocus))) w->setFocus();
+}

@@ -140,6 +140,7 @@ protected:
         }
         SetTabOrder(layout.tabOrder);
         for (const KeyRow& k : layout.keys) SetBoxKeys(k, run(k.enterFirst));
+        ShowStartState(layout);
     }
     // Makes the controls of a table the form states itself, in its order, each placed by its
     // twips, its handler connected and its box kept in form.
@@ -172,6 +173,8 @@ protected:
     {
         return findChild<W*>(QString::fromLatin1(name));
     }
+    // The options chosen, the controls disabled and the focus as the layout opens the window.
+    void ShowStartState(const WindowLayout& layout) const;
     // Sets the Tab order to the given sequence of controls.
     static void SetTabOrder(std::initializer_list<QWidget*> order);
     // The same by the controls' names.

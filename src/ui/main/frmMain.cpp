@@ -217,6 +217,7 @@ void frmMain::BuildControls()
         if (!FindControl(layout, h.name))
             qFatal("frmMain binds %s, a control its layout has not", h.name);
 
+    std::vector<QRadioButton*> chosenAtStart;
     for (const LayoutRow& r : layout.controls) {
         const char* name = r.name.c_str();
         const QString caption = Q(r.caption);
@@ -252,6 +253,7 @@ void frmMain::BuildControls()
             if (run) OnChosen(o, std::move(run));
             for (const auto& m : options)
                 if (r.name == m.name) this->*m.member = o;
+            if (r.startChecked) chosenAtStart.push_back(o);
             break;
         }
         case ControlKind::List: {
@@ -308,10 +310,7 @@ void frmMain::BuildControls()
         o->setPalette(ExplicitPalette(QApplication::palette(o)));
     }
 
-    opt3D->setChecked(true);
-    optNameOff->setChecked(true);
-    optNotClear->setChecked(true);
-    optMaruOn->setChecked(true);
+    for (QRadioButton* o : chosenAtStart) o->setChecked(true);
 
     // The list widens over the frames to its right.
     lstZukei->raise();

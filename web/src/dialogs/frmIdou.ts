@@ -22,7 +22,6 @@ export class FrmIdou {
       this.axis = axis;
       f.Focus("txtKyori");
     }));
-    f.Option("optXjiku").checked = true;
     f.On("cmdOK", () => void this.Store(true));
     f.On("cmdSettei", () => void this.Store(false));
     f.On("cmdCancel", () => f.Close());
@@ -41,7 +40,7 @@ export class FrmIdou {
   private async cmdIdou_Click(): Promise<void> {
     this.form ??= this.Make();
     this.ok = false;
-    await this.form.ShowModal("txtKyori");
+    await this.form.ShowModal();
     if (this.ok) await this.frmMain.RunCommand("tessaro_repeat_translation");
   }
 }

@@ -121,7 +121,8 @@ INSTANTIATE_TEST_SUITE_P(
     Table, ApplyExercise,
     ::testing::Values(
         ApplyRow{"vector", Vector(2, -1), {5, 0, 0}, [] { return Move(StoredVector()); }},
-        ApplyRow{"turn", Turn(2, 1, 90), {2, 2, 0}, [] { return Move(StoredTurn()); }},
+        // Not 90°: the angle stored at start would hide an answer that stores none.
+        ApplyRow{"turn", Turn(2, 1, 180), {1, 1, 0}, [] { return Move(StoredTurn()); }},
         ApplyRow{"mirror", Mirror(0, 1, 1, 2), {0, 4, 0}, [] { return Move(StoredLine()); }}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -1,21 +1,29 @@
 // The program's routines over the core's state, on recorded pictures: the run of a step at the
 // pace, the undo history of a front end that keeps its own, and the names of its entries.
 #include "geometry/move.h"
+#include "geometry/random_choice.h"
 #include "geometry/transform.h"
 #include "model/figure.h"
 #include "program/entry_names.h"
+#include "program/exercise_routines.h"
 #include "program/forms.h"
 #include "program/history.h"
 #include "program/main_routines.h"
+#include "program/preferences.h"
 #include "program/run_control.h"
+#include "program/seed_text.h"
 #include "scene/formula_panel.h"
+#include "scene/lesson_options.h"
 #include "support/core_env.h"
+#include "support/fake_message_box.h"
 #include "support/recording_scene.h"
 #include "text/string_ops.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,13 +40,13 @@ struct ProgramTest : ::testing::Test {
     }
     ~ProgramTest() override { SetCurrentPace(Pace::Fast); }
 
-    // Runs a translation by (dx, 0, 0) as a front end records it.
-    void Step(History& h, float dx, float count = 1)
+    // Runs a translation by (dx, dy, 0) as a front end records it; true when recorded.
+    bool Step(History& h, float dx, float count = 1, float dy = 0)
     {
         ProgramSnapshot before = TakeSnapshot();
-        StoreStep(Translation{dx, 0, 0}, count);
+        StoreStep(Translation{dx, dy, 0}, count);
         const int done = RepeatTranslation();
-        h.Record(StepEntryText(u"平行移動", done), EntryKind::Other, std::move(before));
+        return h.Record(StepEntryText(u"平行移動", done), EntryKind::Other, std::move(before));
     }
 };
 
@@ -139,6 +147,114 @@ TEST_F(ProgramTest, RowsSinceTheLastReadAndReplayRedoesThemAtThePace)
     EXPECT_EQ(ReplayHistory(h), 1);
 }
 
+TEST_F(ProgramTest, EachRecordedStepOfThePupilsCountsAndTheSuccessBelongsToTheStepThatMadeIt)
+{
+    ScriptedMessageBoxes boxes;
+    History h;
+    EXPECT_FALSE(ScoreRecordedEntry(h)); // no exercise runs
+    SeedChoices(7);
+    ProgramSnapshot before = TakeSnapshot();
+    ASSERT_TRUE(StartExercise(ExerciseKind::Translation));
+    h.Record(ExerciseEntryText(ExerciseKind::Translation), EntryKind::Exercise, std::move(before));
+    ASSERT_EQ(CurrentExercise().moves.size(), 1u);
+    const ExerciseMove m = CurrentExercise().moves[0];
+    ASSERT_EQ(m.type, ExerciseMove::Type::Vector);
+
+    // One unit too far, then back: two steps.
+    ASSERT_TRUE(Step(h, m.a + 1, 1, m.b));
+    EXPECT_FALSE(ScoreRecordedEntry(h));
+    EXPECT_EQ(CurrentExercise().steps, 1);
+    ASSERT_TRUE(Step(h, -1));
+    EXPECT_TRUE(boxes.Texts().empty());
+    EXPECT_TRUE(ScoreRecordedEntry(h));
+    EXPECT_EQ(boxes.Texts(), std::vector<std::u16string>{u"できました！ 2 手"});
+    EXPECT_EQ(PanelLines().back(), u"できました！ 2 手");
+
+    // The entry holds the count and the line: an undo and a redo put them back.
+    h.Undo();
+    EXPECT_FALSE(CurrentExercise().solved);
+    EXPECT_EQ(CurrentExercise().steps, 1);
+    h.Redo();
+    EXPECT_TRUE(CurrentExercise().solved);
+    EXPECT_EQ(PanelLines().back(), u"できました！ 2 手");
+    // Solved once, announced once.
+    ASSERT_TRUE(Step(h, 1));
+    EXPECT_FALSE(ScoreRecordedEntry(h));
+    EXPECT_EQ(boxes.Texts().size(), 1u);
+}
+
+TEST_F(ProgramTest, ThePaceAndTheAidsAreKeptAsTheDesktopsPreferencesWriteThem)
+{
+    SetCurrentPace(Pace::Slow);
+    lessonAids = LessonOptions{};
+    lessonAids.joinPoints = true;
+    EXPECT_EQ(PreferenceTexts(), (std::vector<PreferenceText>{{"pace", "2"},
+                                                              {"joinPoints", "true"},
+                                                              {"primeNames", "false"},
+                                                              {"showPeriod", "false"}}));
+    struct Row {
+        const char* key;
+        const char* value;
+        Pace pace;
+        bool primeNames;
+    };
+    const Row rows[] = {
+        {"pace", "1", Pace::Normal, false},       {"pace", "0", Pace::Fast, false},
+        {"pace", "2", Pace::Slow, false},         {"pace", "3", Pace::Fast, false},
+        {"pace", "1x", Pace::Fast, false},        {"pace", "", Pace::Fast, false},
+        {"primeNames", "true", Pace::Slow, true}, {"primeNames", "yes", Pace::Slow, false},
+        {"zoom", "true", Pace::Slow, false},
+    };
+    for (const Row& r : rows) {
+        SetCurrentPace(Pace::Slow);
+        lessonAids = LessonOptions{};
+        RestorePreference(r.key, r.value);
+        EXPECT_EQ(CurrentPace(), r.pace) << r.key << "=" << r.value;
+        EXPECT_EQ(lessonAids.primeNames, r.primeNames) << r.key << "=" << r.value;
+        EXPECT_FALSE(lessonAids.joinPoints) << r.key << "=" << r.value;
+    }
+    lessonAids = LessonOptions{};
+}
+
+struct SeedRow {
+    const char* name;
+    const char16_t* text;
+    std::optional<std::uint32_t> seed;
+};
+void PrintTo(const SeedRow& row, std::ostream* os) { *os << row.name; }
+
+class SeedTexts : public ::testing::TestWithParam<SeedRow> {};
+
+// The same texts as Qt's toUInt takes for --seed, so the page's address takes what the command
+// line takes.
+TEST_P(SeedTexts, AreReadAsTheCommandLineReadsThem)
+{
+    EXPECT_EQ(SeedFromText(GetParam().text), GetParam().seed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Seed, SeedTexts,
+    ::testing::Values(
+        SeedRow{"plain", u"42", 42u}, SeedRow{"zero", u"0", 0u},
+        SeedRow{"largest", u"4294967295", 4294967295u}, SeedRow{"blanks_around", u" \t42\r\n", 42u},
+        SeedRow{"plus", u"+42", 42u}, SeedRow{"leading_zeros", u"00000000000000000000042", 42u},
+        SeedRow{"too_large", u"4294967296", std::nullopt},
+        SeedRow{"far_too_large", u"99999999999999999999", std::nullopt},
+        SeedRow{"negative", u"-1", std::nullopt}, SeedRow{"minus_zero", u"-0", std::nullopt},
+        SeedRow{"hex", u"0x10", std::nullopt}, SeedRow{"exponent", u"1e3", std::nullopt},
+        SeedRow{"full_width", u"４２", std::nullopt},
+        SeedRow{"ideographic_blank", u"\u300042", std::nullopt},
+        SeedRow{"inner_blank", u"4 2", std::nullopt}, SeedRow{"plus_blank", u"+ 42", std::nullopt},
+        SeedRow{"plus_alone", u"+", std::nullopt}, SeedRow{"empty", u"", std::nullopt},
+        SeedRow{"blank", u" ", std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SeedText, ARefusalNamesTheTextAndWhereItWasGiven)
+{
+    EXPECT_EQ(BadSeedText(u"abc", u"--seed"),
+              u"abc は使えません。--seed には 0 から 4294967295 までの整数を指定してください。");
+}
+
 TEST(EntryNames, NameTheCommandAsTheMenuShowsIt)
 {
     EXPECT_EQ(ListReadText(u"家"), u"読み込み 家");
@@ -147,6 +263,12 @@ TEST(EntryNames, NameTheCommandAsTheMenuShowsIt)
     EXPECT_EQ(FileReadText(u"四角.usd"), u"読み込み 四角.usd");
     EXPECT_EQ(StepEntryText(u"平行移動( 2, 0, 0)", 3), u"平行移動( 2, 0, 0) ×3");
     EXPECT_EQ(CompositeEntryText(u"TR", 0), u"連続変形 TR ×0");
+    EXPECT_EQ(ExerciseEntryText(ExerciseKind::Rotation), u"練習問題 回転移動");
+    EXPECT_EQ(StopExerciseEntryText(), u"練習をやめる");
+    EXPECT_EQ(UndoMenuText(u"元に戻す", true, u"消去"), u"元に戻す: 消去");
+    EXPECT_EQ(UndoMenuText(u"やり直し", false, u""), u"やり直し");
+    EXPECT_EQ(RowsText({u"消去", u"表示"}), u"消去\n表示\n");
+    EXPECT_EQ(RowsText({}), u"\n");
 }
 
 } // namespace

@@ -200,4 +200,24 @@ TEST(WindowLayout, AMoveDialogsLinesAre480TwipsApart)
               (LayoutRect{100, 1000, 4335, 1620}));
 }
 
+TEST(BesidePlace, PutsAWindowBesideTheContentOnTheSideWithRoom)
+{
+    const LayoutRect screen{0, 0, 1920, 1080};
+    struct Row {
+        const char* name;
+        LayoutRect content;
+        LayoutPoint place;
+    };
+    const Row rows[] = {
+        {"room_on_the_right", {0, 0, 640, 376}, {640, 0}},
+        {"room_on_the_left_only", {1300, 100, 600, 376}, {1040, 100}},
+        {"no_room_more_on_the_right", {100, 0, 1600, 940}, {1660, 0}},
+        {"no_room_more_on_the_left", {220, 0, 1600, 940}, {0, 0}},
+        {"kept_above_the_bottom", {0, 900, 640, 100}, {640, 760}},
+        {"kept_below_the_top", {0, -40, 640, 376}, {640, 0}},
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(BesidePlace(r.content, 260, 320, screen), r.place) << r.name;
+}
+
 } // namespace

@@ -81,6 +81,16 @@ const WindowLayout& HistoryWindowLayout()
     return layout;
 }
 
+const std::vector<LayoutTip>& HistoryWindowTips()
+{
+    static const std::vector<LayoutTip> tips = {
+        {"lstHistory", u"行をクリックすると、その時の図形と画面に戻ります"},
+        {"cmdReplay", u"はじめから順に、速さに合わせてやり直します（Escで止まります）"},
+        {"cmdCopy", u"履歴の行をクリップボードにコピーします"},
+    };
+    return tips;
+}
+
 const WindowLayout& frmIdouLayout()
 {
     static const WindowLayout layout{

@@ -3,6 +3,8 @@
 #include "layout/form_layouts.h"
 #include "layout/move_dialog_table.h"
 
+#include <algorithm>
+
 const std::vector<const WindowLayout*>& WindowLayouts()
 {
     static const std::vector<const WindowLayout*> windows = [] {
@@ -47,4 +49,17 @@ std::u16string SpokenText(const WindowLayout& window, const LayoutRow& row)
         if (const LayoutRow* frame = FindControl(window, row.group))
             return frame->caption + u' ' + row.caption;
     return row.caption;
+}
+
+LayoutPoint BesidePlace(const LayoutRect& content, int width, int height,
+                        const LayoutRect& available)
+{
+    const int roomRight = available.Right() - content.Right();
+    const int roomLeft = content.left - available.left;
+    int x = 0;
+    if (roomRight >= width) x = content.Right();
+    else if (roomLeft >= width) x = content.left - width;
+    else x = roomRight >= roomLeft ? available.Right() - width : available.left;
+    const int lowest = std::max(available.top, available.Bottom() - height);
+    return {x, std::clamp(content.top, available.top, lowest)};
 }

@@ -18,6 +18,20 @@ struct LayoutRect {
     bool operator==(const LayoutRect&) const = default;
 };
 
+// A point, as a window's top left.
+struct LayoutPoint {
+    int x = 0;
+    int y = 0;
+    bool operator==(const LayoutPoint&) const = default;
+};
+
+// Where a window of width × height goes beside content (the main window's frame, or its centred
+// content in full screen), all in one unit: to its right, else to its left, else at the edge of
+// available on the side with more room; level with content's top, and within available as far
+// as it fits.
+LayoutPoint BesidePlace(const LayoutRect& content, int width, int height,
+                        const LayoutRect& available);
+
 // What a row of a window's layout makes.
 enum class ControlKind {
     // A caption drawn from the top left of its box.

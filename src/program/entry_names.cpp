@@ -19,3 +19,15 @@ std::u16string CompositeEntryText(const std::u16string& command, int passes)
 {
     return u"連続変形 " + command + u" ×" + DecimalText(passes);
 }
+
+std::u16string ExerciseEntryText(ExerciseKind kind)
+{
+    return u"練習問題 " + ExerciseKindName(kind);
+}
+
+std::u16string StopExerciseEntryText() { return u"練習をやめる"; }
+
+std::u16string UndoMenuText(const std::u16string& label, bool can, const std::u16string& entry)
+{
+    return can ? label + u": " + entry : label;
+}

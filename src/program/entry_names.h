@@ -1,5 +1,7 @@
 #pragma once
 
+#include "geometry/exercise.h"
+
 #include <string>
 
 // The names of the main window's undo entries, as the menu and the history window show them.
@@ -13,3 +15,9 @@ std::u16string FileReadText(const std::u16string& path);
 std::u16string StepEntryText(const std::u16string& report, int done);
 // 連続変形 by its command text and the passes run: "連続変形 TR ×4".
 std::u16string CompositeEntryText(const std::u16string& command, int passes);
+// 練習問題 itself: "練習問題 回転移動" as an exercise of kind starts, "練習をやめる" as it ends.
+std::u16string ExerciseEntryText(ExerciseKind kind);
+std::u16string StopExerciseEntryText();
+// The undo and redo entries of the menu with the entry they would go over, "元に戻す: 消去";
+// the label alone when there is nothing to do (can false).
+std::u16string UndoMenuText(const std::u16string& label, bool can, const std::u16string& entry);

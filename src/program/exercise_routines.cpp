@@ -90,3 +90,12 @@ bool CountExerciseStep()
 }
 
 void AnnounceExerciseSuccess() { ShowMessage(SuccessText()); }
+
+bool ScoreRecordedEntry(History& history)
+{
+    if (!CurrentExercise().running) return false;
+    const bool solved = CountExerciseStep();
+    history.RetakeStateAfter();
+    if (solved) AnnounceExerciseSuccess();
+    return solved;
+}

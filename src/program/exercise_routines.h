@@ -1,6 +1,7 @@
 #pragma once
 
 #include "geometry/exercise.h"
+#include "program/history.h"
 
 #include <string>
 
@@ -22,3 +23,8 @@ bool StopExercise();
 bool CountExerciseStep();
 // The message box that follows a true CountExerciseStep, once the command is recorded.
 void AnnounceExerciseSuccess();
+
+// For a front end that keeps its history in the core's History: after it recorded an entry of the
+// pupil's (not one of 練習問題 itself), counts it while an exercise runs, keeps the count and
+// the success line in that entry, and announces the success. True when the target was reached.
+bool ScoreRecordedEntry(History& history);

@@ -45,6 +45,11 @@ void History::Clear()
     index_ = 0;
 }
 
+void History::RetakeStateAfter()
+{
+    if (index_ > 0 && index_ == Count()) entries_.back().after = TakeSnapshot();
+}
+
 std::vector<std::u16string> History::Rows() const
 {
     std::vector<std::u16string> rows;
@@ -70,6 +75,13 @@ std::vector<std::u16string> History::RowsSinceLastRead() const
     std::vector<std::u16string> rows;
     for (int i = first; i < index_; ++i) rows.push_back(At(i).text);
     return rows;
+}
+
+std::u16string RowsText(const std::vector<std::u16string>& rows)
+{
+    std::u16string text;
+    for (const std::u16string& row : rows) text += (text.empty() ? u"" : u"\n") + row;
+    return text + u"\n";
 }
 
 int ReplayHistory(History& history)

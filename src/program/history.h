@@ -44,6 +44,9 @@ public:
     // Goes to the state after entry index - 1 (the start for 0), one entry at a time.
     void SetIndex(int index);
     void Clear();
+    // Takes the state after the newest entry again while it is the current one: what followed
+    // its command (an exercise's count and success line) belongs to it.
+    void RetakeStateAfter();
 
     // The rows as a pupil reads them, oldest first, and the rows up to the current one after the
     // last entry that read a figure.
@@ -56,6 +59,9 @@ private:
     std::vector<HistoryEntry> entries_;
     int index_ = 0;
 };
+
+// The rows joined by LF and ended by one, as コピー puts them on the clipboard.
+std::u16string RowsText(const std::vector<std::u16string>& rows);
 
 // 再生: back to the start of the history, then each row redone up to the current one (all rows
 // when the current one is the start) at the pace; Esc stops it after the current row. Returns the

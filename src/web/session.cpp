@@ -2,6 +2,7 @@
 
 #include "model/figure_index.h"
 #include "program/entry_names.h"
+#include "program/exercise_routines.h"
 #include "program/main_routines.h"
 #include "program/start_up.h"
 #include "scene/formula_panel.h"
@@ -27,7 +28,10 @@ bool RecordCommand(std::u16string text, EntryKind kind, const std::function<bool
 {
     ProgramSnapshot before = TakeSnapshot();
     const bool done = run();
-    PageHistory().Record(std::move(text), kind, std::move(before));
+    // Every recorded command of the pupil's is a step of a running exercise.
+    if (PageHistory().Record(std::move(text), kind, std::move(before)) &&
+        kind != EntryKind::Exercise)
+        ScoreRecordedEntry(PageHistory());
     return done;
 }
 

@@ -17,8 +17,8 @@ void StartSession();
 // The page's undo history: every command that changes the figure or the pictures is recorded
 // in it, as the desktop's undo stack records them.
 History& PageHistory();
-// Runs a command and records it under text (nothing when it changed nothing); returns what run
-// returned.
+// Runs a command and records it under text (nothing when it changed nothing), as a step of a
+// running exercise unless it is of kind Exercise; returns what run returned.
 bool RecordCommand(std::u16string text, EntryKind kind, const std::function<bool()>& run);
 // A single step with its count (a dialog's ＯＫ, a picture beside a button, a lesson move): run
 // by repeat, recorded by its report line and the number of steps run; returns that number.

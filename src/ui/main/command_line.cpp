@@ -1,5 +1,7 @@
 #include "ui/main/command_line.h"
 
+#include "desktop_platform/qt_text.h"
+#include "program/seed_text.h"
 #include "ui/main/zoom.h"
 
 #include <QCommandLineOption>
@@ -108,14 +110,8 @@ CommandLineRequest ParseCommandLine(const QStringList& arguments)
     }
     if (parser.isSet(seed)) {
         const QString text = parser.value(seed);
-        bool ok = false;
-        const uint value = text.toUInt(&ok);
-        if (!ok)
-            return UsageError(
-                QStringLiteral(
-                    "%1 は使えません。--seed には 0 から 4294967295 までの整数を指定してください。")
-                    .arg(text));
-        r.seed = value;
+        r.seed = SeedFromText(U(text));
+        if (!r.seed) return UsageError(Q(BadSeedText(U(text), u"--seed")));
     }
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1)

@@ -581,7 +581,7 @@ void frmMain::ShowUndoTexts()
     for (const auto& r : rows) {
         QAction* a = actions_->Find(r.action);
         if (!a) continue;
-        a->setText(r.can ? r.label + QStringLiteral(": ") + r.entry : r.label);
+        a->setText(Q(UndoMenuText(U(r.label), r.can, U(r.entry))));
         a->setEnabled(r.can);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "desktop_platform/qt_text.h"
 #include "layout/form_layouts.h"
+#include "program/history.h"
 #include "ui/dialogs/qt_layout.h"
 #include "ui/main/history.h"
 #include "widgets/event_pump.h"
@@ -14,18 +15,12 @@
 #include <QPushButton>
 #include <QUndoView>
 
-#include <algorithm>
-
 QPoint BesidePlace(QRect content, QSize size, QRect available)
 {
-    const int roomRight = available.right() - content.right();
-    const int roomLeft = content.left() - available.left();
-    int x = 0;
-    if (roomRight >= size.width()) x = content.right() + 1;
-    else if (roomLeft >= size.width()) x = content.left() - size.width();
-    else x = roomRight >= roomLeft ? available.right() + 1 - size.width() : available.left();
-    const int lowest = std::max(available.top(), available.bottom() + 1 - size.height());
-    return QPoint(x, std::clamp(content.top(), available.top(), lowest));
+    const auto rect = [](QRect r) { return LayoutRect{r.x(), r.y(), r.width(), r.height()}; };
+    const LayoutPoint at =
+        ::BesidePlace(rect(content), size.width(), size.height(), rect(available));
+    return QPoint(at.x, at.y);
 }
 
 HistoryWindow::HistoryWindow(QUndoStack& stack, QWidget* parent)
@@ -40,16 +35,12 @@ HistoryWindow::HistoryWindow(QUndoStack& stack, QWidget* parent)
     setWindowTitle(Q(layout.title));
     lstHistory = new QUndoView(&stack, this);
     lstHistory->setObjectName(QString::fromStdString(list.name));
-    lstHistory->setEmptyLabel(QStringLiteral("はじめ"));
+    lstHistory->setEmptyLabel(Q(kHistoryStartRow));
     lstHistory->setAccessibleName(Q(SpokenText(layout, list)));
-    lstHistory->setToolTip(QStringLiteral("行をクリックすると、その時の図形と画面に戻ります"));
     auto* replay = new QPushButton(Q(replayRow.caption), this);
     replay->setObjectName(QString::fromStdString(replayRow.name));
-    replay->setToolTip(
-        QStringLiteral("はじめから順に、速さに合わせてやり直します（Escで止まります）"));
     auto* copy = new QPushButton(Q(copyRow.caption), this);
     copy->setObjectName(QString::fromStdString(copyRow.name));
-    copy->setToolTip(QStringLiteral("履歴の行をクリップボードにコピーします"));
     connect(replay, &QPushButton::clicked, this, [this] { cmdReplay_Click(); });
     connect(copy, &QPushButton::clicked, this, [this] { cmdCopy_Click(); });
     auto* close = new QAction(QStringLiteral("閉じる"), this);
@@ -58,6 +49,8 @@ HistoryWindow::HistoryWindow(QUndoStack& stack, QWidget* parent)
     close->setShortcutContext(Qt::WindowShortcut);
     addAction(close);
     connect(close, &QAction::triggered, this, [this] { hide(); });
+    for (const LayoutTip& t : HistoryWindowTips())
+        if (auto* w = findChild<QWidget*>(QString::fromLatin1(t.control))) w->setToolTip(Q(t.tip));
 
     // Laid out in twips beside the main window, so that it follows the zoom as every window does.
     const QRect window = QRectOf(layout.twips);
@@ -75,8 +68,7 @@ void HistoryWindow::cmdReplay_Click()
 
 void HistoryWindow::cmdCopy_Click()
 {
-    QApplication::clipboard()->setText(HistoryRows(stack_).join(QLatin1Char('\n')) +
-                                       QLatin1Char('\n'));
+    QApplication::clipboard()->setText(Q(RowsText(UList(HistoryRows(stack_)))));
 }
 
 void HistoryWindow::PlaceBeside(QRect content, QRect available)

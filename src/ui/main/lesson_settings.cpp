@@ -1,27 +1,15 @@
 #include "ui/main/lesson_settings.h"
 
+#include "program/action_rules.h"
+
 #include <QSettings>
-
-namespace {
-
-// One preference per aid, in the order of the context menu.
-const struct {
-    const char* key;
-    bool LessonOptions::*flag;
-} kKeys[] = {
-    {"joinPoints", &LessonOptions::joinPoints},
-    {"primeNames", &LessonOptions::primeNames},
-    {"showPeriod", &LessonOptions::showPeriod},
-};
-
-} // namespace
 
 void LoadLessonOptions()
 {
     const QSettings settings;
     LessonOptions options;
-    for (const auto& k : kKeys)
-        options.*k.flag = settings.value(QLatin1String(k.key), false).toBool();
+    for (const LessonAidAction& a : LessonAidActions())
+        options.*a.flag = settings.value(QLatin1String(a.preference), false).toBool();
     lessonAids = options;
 }
 
@@ -29,5 +17,6 @@ void SetLessonOptions(const LessonOptions& options)
 {
     lessonAids = options;
     QSettings settings;
-    for (const auto& k : kKeys) settings.setValue(QLatin1String(k.key), options.*k.flag);
+    for (const LessonAidAction& a : LessonAidActions())
+        settings.setValue(QLatin1String(a.preference), options.*a.flag);
 }

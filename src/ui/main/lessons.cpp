@@ -4,6 +4,7 @@
 #include "display/point_pick.h"
 #include "geometry/exercise.h"
 #include "geometry/lesson_moves.h"
+#include "program/entry_names.h"
 #include "program/exercise_routines.h"
 #include "program/main_routines.h"
 #include "scene/lesson_options.h"
@@ -97,8 +98,8 @@ void Lessons::ToggleLessonOption(bool LessonOptions::*flag)
 void Lessons::StartPractice(ExerciseKind kind)
 {
     if (Busy()) return;
-    auto entry = std::make_unique<FigureCommand>(
-        QStringLiteral("練習問題 ") + Q(ExerciseKindName(kind)), FigureCommand::Kind::Exercise);
+    auto entry =
+        std::make_unique<FigureCommand>(Q(ExerciseEntryText(kind)), FigureCommand::Kind::Exercise);
     if (StartExercise(kind)) Record(*history_, std::move(entry));
 }
 
@@ -113,8 +114,8 @@ void Lessons::ShowAnswer()
 void Lessons::StopPractice()
 {
     if (Busy()) return;
-    auto entry = std::make_unique<FigureCommand>(QStringLiteral("練習をやめる"),
-                                                 FigureCommand::Kind::Exercise);
+    auto entry =
+        std::make_unique<FigureCommand>(Q(StopExerciseEntryText()), FigureCommand::Kind::Exercise);
     if (StopExercise()) Record(*history_, std::move(entry));
 }
 

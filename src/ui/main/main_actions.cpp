@@ -1,6 +1,9 @@
 #include "ui/main/main_actions.h"
 
 #include "geometry/exercise.h"
+#include "menu/action_keys.h"
+#include "menu/context_menu.h"
+#include "program/action_rules.h"
 #include "scene/lesson_options.h"
 #include "ui/main/pace_setting.h"
 #include "ui/main/zoom.h"
@@ -11,7 +14,6 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QMenu>
-#include <QStringList>
 
 namespace {
 
@@ -127,68 +129,67 @@ void MainActions::EnsureMenus()
 {
     if (menu_) return;
     menu_ = new QMenu(&window_);
-    zoomMenu_ = new QMenu(QString::fromUtf8(kZoomMenuTitle), &window_);
-    paceMenu_ = new QMenu(QString::fromUtf8(kPaceMenuTitle), &window_);
-    moveMenu_ = new QMenu(QString::fromUtf8(kMoveMenuTitle), &window_);
-    exerciseMenu_ = new QMenu(QString::fromUtf8(kExerciseMenuTitle), &window_);
     menu_->setObjectName(QStringLiteral("ContextMenu"));
-    zoomMenu_->setObjectName(QStringLiteral("ZoomMenu"));
-    paceMenu_->setObjectName(QStringLiteral("PaceMenu"));
-    paceMenu_->setToolTipsVisible(true);
-    moveMenu_->setObjectName(QStringLiteral("MoveMenu"));
-    moveMenu_->setToolTipsVisible(true);
-    exerciseMenu_->setObjectName(QStringLiteral("ExerciseMenu"));
-    exerciseMenu_->setToolTipsVisible(true);
-    const std::vector<MainActionRow>& rows = MainActionTable();
-    for (std::size_t i = 0; i < rows.size() && i < actions_.size(); ++i) {
-        const MainActionRow& row = rows[i];
-        QAction* a = actions_[i];
-        if (row.place == ActionPlace::Menu || row.place == ActionPlace::CheckMenu)
-            menu_->addAction(a);
-        else if (row.place == ActionPlace::ZoomMenu) zoomMenu_->addAction(a);
-        else if (row.place == ActionPlace::MoveMenu) moveMenu_->addAction(a);
-        else if (row.place == ActionPlace::ExerciseMenu) {
-            // The answer and the end stand apart from the kinds of exercise.
-            if (QLatin1String(row.name) == QLatin1String("actShowAnswer"))
-                exerciseMenu_->addSeparator();
-            exerciseMenu_->addAction(a);
-        } else if (row.place == ActionPlace::PaceMenu) paceMenu_->addAction(a);
-        // The pace entries follow the history entries, before the picture's.
-        if (QLatin1String(row.name) == QLatin1String("actPaceSlow")) menu_->addMenu(paceMenu_);
-        // The exercises follow the lesson aids.
-        if (QLatin1String(row.name) == QLatin1String("actShowPeriod"))
-            menu_->addMenu(exerciseMenu_);
-    }
-
-    zoomMenu_->addSeparator();
-    auto* steps = new QActionGroup(zoomMenu_);
-    for (int percent : ZoomSteps()) {
-        auto* a = zoomMenu_->addAction(QStringLiteral("%1 %").arg(percent));
-        a->setObjectName(QStringLiteral("actZoom%1").arg(percent));
-        a->setData(percent);
-        a->setCheckable(true);
-        steps->addAction(a);
-        QObject::connect(a, &QAction::triggered, &window_, [zoomTo = zoomTo_, percent] {
-            if (!MainActionsBlocked()) zoomTo(percent);
-        });
-    }
-    QObject::connect(zoomMenu_, &QMenu::aboutToShow, zoomMenu_, [steps, &window = window_] {
-        const int largest = LargestZoomOnScreen(window);
-        for (QAction* a : steps->actions()) {
-            a->setChecked(a->objectName() == QStringLiteral("actZoom%1").arg(CurrentZoom()));
-            // The steps that do not fit the screen are shown but cannot be chosen.
-            a->setEnabled(a->data().toInt() <= largest);
-        }
-    });
-    // The zoom steps stand second to last, before full screen.
-    menu_->insertMenu(Find("actFullScreen"), zoomMenu_);
-    // The moves of the lessons come first, apart from the rest.
-    menu_->insertSeparator(menu_->actions().value(0));
-    menu_->insertMenu(menu_->actions().value(0), moveMenu_);
+    Fill(*menu_, ContextMenuEntries());
     QObject::connect(paceMenu_, &QMenu::aboutToShow, paceMenu_, [this] { ShowCurrentPace(); });
     QObject::connect(menu_, &QMenu::aboutToShow, menu_, [this] { ShowLessonOptions(); });
     QObject::connect(exerciseMenu_, &QMenu::aboutToShow, exerciseMenu_,
                      [this] { ShowExerciseState(); });
+}
+
+void MainActions::Fill(QMenu& menu, const std::vector<MenuEntry>& entries)
+{
+    QActionGroup* steps = nullptr;
+    for (const MenuEntry& e : entries) {
+        switch (e.kind) {
+        case MenuEntry::Kind::Action: menu.addAction(Find(e.action.c_str())); break;
+        case MenuEntry::Kind::Separator: menu.addSeparator(); break;
+        case MenuEntry::Kind::Submenu: {
+            auto* sub = new QMenu(QString::fromUtf8(e.title.c_str()), &window_);
+            sub->setObjectName(QString::fromStdString(e.menuName));
+            sub->setToolTipsVisible(e.tipsShown);
+            const struct {
+                const char* name;
+                QMenu* MainActions::*member;
+            } kept[] = {{"ZoomMenu", &MainActions::zoomMenu_},
+                        {"PaceMenu", &MainActions::paceMenu_},
+                        {"MoveMenu", &MainActions::moveMenu_},
+                        {"ExerciseMenu", &MainActions::exerciseMenu_}};
+            for (const auto& k : kept)
+                if (e.menuName == k.name) this->*k.member = sub;
+            Fill(*sub, e.entries);
+            menu.addMenu(sub);
+            break;
+        }
+        case MenuEntry::Kind::ZoomStep: {
+            if (!steps) {
+                steps = new QActionGroup(&menu);
+                ShowZoomStepsOnOpening(menu, *steps);
+            }
+            auto* a = menu.addAction(QString::fromStdString(ZoomStepText(e.percent)));
+            a->setObjectName(QString::fromStdString(e.action));
+            a->setData(e.percent);
+            a->setCheckable(true);
+            steps->addAction(a);
+            QObject::connect(a, &QAction::triggered, &window_, [zoomTo = zoomTo_, p = e.percent] {
+                if (!MainActionsBlocked()) zoomTo(p);
+            });
+            break;
+        }
+        }
+    }
+}
+
+void MainActions::ShowZoomStepsOnOpening(QMenu& menu, QActionGroup& steps)
+{
+    QObject::connect(&menu, &QMenu::aboutToShow, &menu, [&steps, &window = window_] {
+        const int largest = LargestZoomOnScreen(window);
+        for (QAction* a : steps.actions()) {
+            a->setChecked(a->data().toInt() == CurrentZoom());
+            // The steps that do not fit the screen are shown but cannot be chosen.
+            a->setEnabled(a->data().toInt() <= largest);
+        }
+    });
 }
 
 QMenu* MainActions::ContextMenu()
@@ -223,30 +224,19 @@ QMenu* MainActions::ExerciseMenu()
 
 void MainActions::ShowCurrentPace()
 {
-    const struct {
-        const char* action;
-        Pace pace;
-    } paces[] = {
-        {"actPaceFast", Pace::Fast}, {"actPaceNormal", Pace::Normal}, {"actPaceSlow", Pace::Slow}};
-    for (const auto& p : paces)
+    for (const PaceAction& p : PaceActions())
         if (QAction* a = Find(p.action)) a->setChecked(p.pace == CurrentPace());
 }
 
 void MainActions::ShowLessonOptions()
 {
-    const struct {
-        const char* action;
-        bool on;
-    } aids[] = {{"actJoinPoints", lessonAids.joinPoints},
-                {"actPrimeNames", lessonAids.primeNames},
-                {"actShowPeriod", lessonAids.showPeriod}};
-    for (const auto& aid : aids)
-        if (QAction* a = Find(aid.action)) a->setChecked(aid.on);
+    for (const LessonAidAction& aid : LessonAidActions())
+        if (QAction* a = Find(aid.action)) a->setChecked(lessonAids.*aid.flag);
 }
 
 void MainActions::ShowExerciseState()
 {
-    for (const char* name : {"actShowAnswer", "actStopExercise"})
+    for (const char* name : ExerciseRunningActions())
         if (QAction* a = Find(name)) a->setEnabled(CurrentExercise().running);
 }
 
@@ -265,17 +255,11 @@ void MainActions::ShowContextMenu(QWidget* over, QPoint at)
 
 void MainActions::SetToolTips()
 {
-    for (const ControlTip& t : MainControlTips()) {
-        auto* w = window_.findChild<QWidget*>(QString::fromLatin1(t.control));
-        if (!w) continue;
-        QStringList keys;
-        for (const QString& name : QString::fromLatin1(t.actions ? t.actions : "")
-                                       .split(QLatin1Char(' '), Qt::SkipEmptyParts))
-            if (const QAction* a = Find(name.toLatin1().constData()))
-                keys << a->shortcut().toString(QKeySequence::NativeText);
-        QString tip = QString::fromUtf8(t.tip);
-        if (!keys.isEmpty())
-            tip += QStringLiteral("（") + keys.join(QStringLiteral("、")) + QStringLiteral("）");
-        w->setToolTip(tip);
-    }
+    const auto keyOf = [this](const std::string& name) {
+        const QAction* a = Find(name.c_str());
+        return a ? a->shortcut().toString(QKeySequence::NativeText).toStdString() : std::string();
+    };
+    for (const ControlTip& t : MainControlTips())
+        if (auto* w = window_.findChild<QWidget*>(QString::fromLatin1(t.control)))
+            w->setToolTip(QString::fromStdString(ControlTipText(t, keyOf)));
 }

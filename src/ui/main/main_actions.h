@@ -11,7 +11,9 @@
 #include <vector>
 
 class QAction;
+class QActionGroup;
 class QMenu;
+struct MenuEntry;
 class QWidget;
 
 // What the main window does for its actions; each row of the table names one of them.
@@ -59,6 +61,10 @@ private:
     void SetToolTips();
     // Builds the context menu and its submenus from the actions, once.
     void EnsureMenus();
+    // Adds entries to menu, each submenu made and kept by its name.
+    void Fill(QMenu& menu, const std::vector<MenuEntry>& entries);
+    // Checks the zoom in force and disables the steps that do not fit as menu opens.
+    void ShowZoomStepsOnOpening(QMenu& menu, QActionGroup& steps);
 
     QWidget& window_;
     std::function<void(int)> zoomTo_;

@@ -1,5 +1,6 @@
 #include "ui/main/zoom.h"
 
+#include "menu/context_menu.h"
 #include "widgets/twips.h"
 
 #include <QApplication>
@@ -15,7 +16,7 @@ const QString kZoomKey = QStringLiteral("view/zoom");
 
 const QList<int>& ZoomSteps()
 {
-    static const QList<int> steps{100, 125, 150, 200, 250, 300};
+    static const QList<int> steps(ZoomStepPercents().begin(), ZoomStepPercents().end());
     return steps;
 }
 

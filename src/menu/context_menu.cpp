@@ -1,0 +1,85 @@
+#include "menu/context_menu.h"
+
+#include "menu/main_menu.h"
+
+#include <cstring>
+#include <utility>
+
+namespace {
+
+bool Is(const char* name, const char* wanted) { return std::strcmp(name, wanted) == 0; }
+
+MenuEntry Action(const char* name) { return {.action = name}; }
+
+MenuEntry Separator() { return {.kind = MenuEntry::Kind::Separator}; }
+
+MenuEntry Submenu(const char* title, const char* menuName, bool tipsShown)
+{
+    return {.kind = MenuEntry::Kind::Submenu,
+            .title = title,
+            .menuName = menuName,
+            .tipsShown = tipsShown};
+}
+
+std::vector<MenuEntry> BuildEntries()
+{
+    MenuEntry moves = Submenu(kMoveMenuTitle, "MoveMenu", true);
+    MenuEntry paces = Submenu(kPaceMenuTitle, "PaceMenu", true);
+    MenuEntry exercises = Submenu(kExerciseMenuTitle, "ExerciseMenu", true);
+    MenuEntry zoom = Submenu(kZoomMenuTitle, "ZoomMenu", false);
+    // The top level holds each submenu's place until its entries are all known.
+    std::vector<MenuEntry> top;
+    std::vector<std::pair<std::size_t, MenuEntry*>> places;
+    const auto hold = [&](MenuEntry& submenu) {
+        places.emplace_back(top.size(), &submenu);
+        top.emplace_back();
+    };
+    for (const MainActionRow& row : MainActionTable()) {
+        switch (row.place) {
+        case ActionPlace::Menu:
+            // The zoom steps stand second to last, before full screen.
+            if (Is(row.name, "actFullScreen")) hold(zoom);
+            top.push_back(Action(row.name));
+            break;
+        case ActionPlace::CheckMenu: top.push_back(Action(row.name)); break;
+        case ActionPlace::ZoomMenu: zoom.entries.push_back(Action(row.name)); break;
+        case ActionPlace::MoveMenu: moves.entries.push_back(Action(row.name)); break;
+        case ActionPlace::PaceMenu: paces.entries.push_back(Action(row.name)); break;
+        case ActionPlace::ExerciseMenu:
+            // The answer and the end stand apart from the kinds of exercise.
+            if (Is(row.name, "actShowAnswer")) exercises.entries.push_back(Separator());
+            exercises.entries.push_back(Action(row.name));
+            break;
+        case ActionPlace::KeysOnly: break;
+        }
+        // The pace entries follow the history entries, before the picture's.
+        if (Is(row.name, "actPaceSlow")) hold(paces);
+        // The exercises follow the lesson aids.
+        if (Is(row.name, "actShowPeriod")) hold(exercises);
+    }
+    zoom.entries.push_back(Separator());
+    for (int percent : ZoomStepPercents())
+        zoom.entries.push_back({.kind = MenuEntry::Kind::ZoomStep,
+                                .action = "actZoom" + std::to_string(percent),
+                                .percent = percent});
+    for (const auto& [at, submenu] : places) top[at] = std::move(*submenu);
+    // The moves of the lessons come first, apart from the rest.
+    top.insert(top.begin(), {std::move(moves), Separator()});
+    return top;
+}
+
+} // namespace
+
+const std::vector<MenuEntry>& ContextMenuEntries()
+{
+    static const std::vector<MenuEntry> entries = BuildEntries();
+    return entries;
+}
+
+const std::vector<int>& ZoomStepPercents()
+{
+    static const std::vector<int> steps{100, 125, 150, 200, 250, 300};
+    return steps;
+}
+
+std::string ZoomStepText(int percent) { return std::to_string(percent) + " %"; }

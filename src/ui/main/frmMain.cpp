@@ -7,6 +7,7 @@
 #include "layout/form_layouts.h"
 #include "model/figure_file.h"
 #include "model/figure_index.h"
+#include "program/entry_names.h"
 #include "program/main_routines.h"
 #include "program/program_snapshot.h"
 #include "program/start_up.h"

@@ -34,8 +34,10 @@ export class FrmMain {
   // The handlers the window's features install (the dialogs, the files, the help), by the
   // control and event they answer.
   private readonly installed = new Map<MainHandler, () => void>();
+  // What the window's features show of the state (the history window), shown after every painting.
+  private readonly stateViews: Array<() => void> = [];
 
-  constructor(readonly core: Core, private readonly root: HTMLElement) {
+  constructor(readonly core: Core, readonly root: HTMLElement) {
     const l = LayoutOf(core, "frmMain");
     document.title = l.title;
     root.setAttribute("aria-label", l.title);
@@ -149,6 +151,17 @@ export class FrmMain {
   // Paints the pictures that changed; the module calls it during a long drawing too.
   PaintPictures(): void {
     for (const p of this.pictures) p.Paint();
+    for (const show of this.stateViews) show();
+  }
+
+  // A feature shows the state as the pictures do: after each command and during a long one.
+  OnStateShown(show: () => void): void {
+    this.stateViews.push(show);
+  }
+
+  // The list shows row chosen (after an undo, the row of the figure put back).
+  ShowRow(row: number): void {
+    this.lstZukei.Show(row);
   }
 
   private Place<T extends HTMLElement>(element: T, row: LayoutControl): T {

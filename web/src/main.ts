@@ -3,6 +3,7 @@
 import { Core } from "./core";
 import { FrmIdou } from "./dialogs/frmIdou";
 import { FrmMain } from "./frmMain";
+import { InstallMainActions } from "./main_actions";
 import { AskMessage } from "./message_box";
 import { MeasureText } from "./picture";
 import { UserFiles } from "./storage";
@@ -22,7 +23,9 @@ async function Main(): Promise<void> {
   if (!root) return;
   frmMain = new FrmMain(core, root);
   new FrmIdou(frmMain);
+  const actions = InstallMainActions(frmMain);
   await frmMain.Start();
+  await actions.Start();
 }
 
 void Main();

@@ -15,15 +15,16 @@ after(async () => {
 
 const MenuNamed = (page, name) => page.getByRole("menu", { name, exact: true });
 
-// A menu's entries in order: "|" for a separator, else "role text [key]" and "(off)" when it
-// cannot be chosen.
+// A menu's entries in order: "|" for a separator, else "role text [key]", "(off)" when it cannot
+// be chosen, "(on)" when it is checked.
 async function Entries(menu) {
   return menu.locator(':scope > [role^="menuitem"], :scope > [role="separator"]').evaluateAll((items) =>
     items.map((i) => {
       if (i.getAttribute("role") === "separator") return "|";
       const key = i.querySelector(".key")?.textContent ?? "";
       const off = i.getAttribute("aria-disabled") === "true" ? " (off)" : "";
-      return `${i.getAttribute("role")} ${i.querySelector(".text")?.textContent}${key ? ` [${key}]` : ""}${off}`;
+      const on = i.getAttribute("aria-checked") === "true" ? " (on)" : "";
+      return `${i.getAttribute("role")} ${i.querySelector(".text")?.textContent}${key ? ` [${key}]` : ""}${off}${on}`;
     }));
 }
 
@@ -64,11 +65,11 @@ test("the menu holds the desktop's entries in its order, each with its key, and 
     "点や直線を決めて移動": ["menuitem ベクトルで平行移動… [Ctrl+Alt+Shift+T]", "menuitem 点を中心に回転… [Ctrl+Shift+R]",
       "menuitem 直線について対称… [Ctrl+Shift+M]", "menuitem 点について対称… [Ctrl+Shift+P]",
       "menuitem 点を中心に拡大縮小… [Ctrl+Shift+D]"],
-    "速さ": ["menuitemradio 速い", "menuitemradio ふつう", "menuitemradio ゆっくり"],
+    "速さ": ["menuitemradio 速い (on)", "menuitemradio ふつう", "menuitemradio ゆっくり"],
     "練習問題": ["menuitem 平行移動", "menuitem 回転移動", "menuitem 対称移動", "menuitem いろいろ [Ctrl+Shift+E]", "|",
       "menuitem 答えを見る [Ctrl+Shift+A] (off)", "menuitem 練習をやめる (off)"],
     "表示倍率": ["menuitem 拡大 [Ctrl++]", "menuitem 縮小 [Ctrl+-]", "menuitem 100 % に戻す [Ctrl+0]", "|",
-      "menuitemradio 100 %", "menuitemradio 125 %", "menuitemradio 150 %", "menuitemradio 200 %",
+      "menuitemradio 100 % (on)", "menuitemradio 125 %", "menuitemradio 150 %", "menuitemradio 200 %",
       "menuitemradio 250 %", "menuitemradio 300 %"],
   };
   for (const [title, entries] of Object.entries(submenus)) {

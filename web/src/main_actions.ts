@@ -73,8 +73,10 @@ export class MainActions {
     Actions.On("actMenu", () => this.OpenAt(document.getElementById("pctCood")));
     for (const [action, button] of Object.entries(kButtons))
       Actions.On(action, () => document.getElementById(button)?.click());
-    // Esc belongs to the dialogs and the running drawing except in full screen.
+    // Esc belongs to the dialogs and the running drawing except in full screen; the page is shown
+    // at 100 % until the zoom says otherwise.
     if (Actions.State("actLeaveFullScreen").enabled === undefined) Actions.SetEnabled("actLeaveFullScreen", false);
+    if (Actions.State("actZoom100").checked === undefined) Actions.SetChecked("actZoom100", true);
 
     document.addEventListener("keydown", (e) => this.KeyDown(e));
     frmMain.root.addEventListener("contextmenu", (e) => {

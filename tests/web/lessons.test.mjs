@@ -1,0 +1,168 @@
+// The lesson entries in Chromium: 速さ and the lesson aids, chosen by their keys or the menu and
+// remembered over a reload; 練習問題 with its enabling and its entries in the history; ?seed=N in
+// the address repeating the exercises as --seed N does.
+import { after, before, test } from "node:test";
+import assert from "node:assert/strict";
+import { OpenSite } from "./site.mjs";
+
+let site;
+before(async () => {
+  site = await OpenSite();
+});
+after(async () => {
+  assert.deepEqual(site.errors, []);
+  await site.close();
+});
+
+async function Done(page) {
+  await page.locator('body[aria-busy="true"]').waitFor({ state: "detached" });
+}
+
+// Opens the menu away from the pointer, and the submenu titled, if any.
+async function OpenMenu(page, submenu) {
+  await page.mouse.move(0, 0);
+  await page.keyboard.press("Shift+F10");
+  const menu = page.getByRole("menu", { name: "メニュー" });
+  if (!submenu) return menu;
+  await menu.getByRole("menuitem", { name: submenu, exact: true }).hover();
+  return page.getByRole("menu", { name: submenu, exact: true });
+}
+
+// The entry's state: "on", "off", or "disabled".
+async function StateOf(page, role, name, submenu) {
+  const menu = await OpenMenu(page, submenu);
+  const item = menu.getByRole(role, { name, exact: true });
+  const state = (await item.getAttribute("aria-disabled")) === "true" ? "disabled"
+    : (await item.getAttribute("aria-checked")) === "true" ? "on" : "off";
+  await page.keyboard.press("Escape");
+  if (submenu) await page.keyboard.press("Escape");
+  return state;
+}
+
+async function Reload(page, query = "") {
+  await page.goto(page.url().split("?")[0] + query);
+  await page.getByRole("listbox", { name: "図形ファイル" }).getByRole("option").first().waitFor();
+  await Done(page);
+}
+
+const UndoEntry = async (page) => {
+  const menu = await OpenMenu(page);
+  const text = await menu.locator(':scope > [role="menuitem"]').nth(1).locator(".text").textContent();
+  await page.keyboard.press("Escape");
+  return text;
+};
+const Panel = (page) => page.getByRole("img", { name: "式の表示" }).getAttribute("aria-description");
+
+test("速さ and the lesson aids are chosen by their keys or the menu and remembered over a reload", async () => {
+  const { page } = site;
+  const entries = [
+    ["menuitemradio", "速い", "速さ"], ["menuitemradio", "ふつう", "速さ"],
+    ["menuitemcheckbox", "対応する点を結ぶ"], ["menuitemcheckbox", "頂点の名前に ′"],
+    ["menuitemcheckbox", "もとに戻る回数"],
+  ];
+  const states = async () => {
+    const all = [];
+    for (const [role, name, sub] of entries) all.push(await StateOf(page, role, name, sub));
+    return all;
+  };
+  assert.deepEqual(await states(), ["on", "off", "off", "off", "off"]);
+  const ふつう = await OpenMenu(page, "速さ");
+  await ふつう.getByRole("menuitemradio", { name: "ふつう" }).click();
+  await page.keyboard.press("Control+Shift+L");
+  await page.keyboard.press("Control+Alt+Shift+N");
+  await (await OpenMenu(page)).getByRole("menuitemcheckbox", { name: "頂点の名前に ′" }).click();
+  const chosen = ["off", "on", "on", "on", "on"];
+  assert.deepEqual(await states(), chosen);
+  await Reload(page);
+  assert.deepEqual(await states(), chosen);
+  // Chosen again, each is off again.
+  await page.keyboard.press("Control+Shift+L");
+  await page.keyboard.press("Control+Alt+Shift+N");
+  await (await OpenMenu(page)).getByRole("menuitemcheckbox", { name: "頂点の名前に ′" }).click();
+  await (await OpenMenu(page, "速さ")).getByRole("menuitemradio", { name: "速い" }).click();
+  await Reload(page);
+  assert.deepEqual(await states(), ["on", "off", "off", "off", "off"]);
+});
+
+test("答えを見る and 練習をやめる can be chosen only while an exercise runs; each is an entry", async () => {
+  const { page } = site;
+  const running = async () => [await StateOf(page, "menuitem", "答えを見る", "練習問題"),
+                               await StateOf(page, "menuitem", "練習をやめる", "練習問題")];
+  assert.deepEqual(await running(), ["disabled", "disabled"]);
+  // Its key does nothing either.
+  await page.keyboard.press("Control+Shift+A");
+  assert.equal(await UndoEntry(page), "元に戻す");
+
+  await (await OpenMenu(page, "練習問題")).getByRole("menuitem", { name: "平行移動" }).click();
+  await Done(page);
+  assert.match(await Panel(page), /練習問題: 平行移動\n灰色の図形にぴったり重ねましょう。/);
+  assert.equal(await UndoEntry(page), "元に戻す: 練習問題 平行移動");
+  assert.deepEqual(await running(), ["off", "off"]);
+
+  await page.keyboard.press("Control+Shift+A");
+  await Done(page);
+  const answer = await UndoEntry(page);
+  assert.match(answer, /^元に戻す: 平行移動\( ?-?\d+, ?-?\d+, 0\)$/);
+  assert.ok((await Panel(page)).endsWith(answer.replace("元に戻す: ", "")));
+  assert.equal(await page.getByRole("dialog").count(), 0, "no success after the answer");
+
+  await (await OpenMenu(page, "練習問題")).getByRole("menuitem", { name: "練習をやめる" }).click();
+  await Done(page);
+  assert.equal(await UndoEntry(page), "元に戻す: 練習をやめる");
+  assert.deepEqual(await running(), ["disabled", "disabled"]);
+  // Undo puts the exercise back with the rest.
+  await page.keyboard.press("Control+Z");
+  await Done(page);
+  assert.deepEqual(await running(), ["off", "off"]);
+  await page.keyboard.press("Control+Shift+E");
+  await Done(page);
+  assert.equal(await UndoEntry(page), "元に戻す: 練習問題 いろいろ");
+});
+
+// The pixels of the coordinate area in the green of the joining lines.
+const JoiningPixels = (page) => page.getByRole("img", { name: "座標の表示" }).evaluate((c) => {
+  const d = c.getContext("2d").getImageData(0, 0, c.width, c.height).data;
+  let n = 0;
+  for (let i = 0; i < d.length; i += 4) if (d[i] === 0 && d[i + 1] === 160 && d[i + 2] === 0) ++n;
+  return n;
+});
+
+test("対応する点を結ぶ joins the points of the answer's moves", async () => {
+  const { page } = site;
+  const joined = [];
+  for (const on of [false, true]) {
+    if (on) await page.keyboard.press("Control+Shift+L");
+    await (await OpenMenu(page, "練習問題")).getByRole("menuitem", { name: "平行移動" }).click();
+    await Done(page);
+    await page.keyboard.press("Control+Shift+A");
+    await Done(page);
+    joined.push(await JoiningPixels(page));
+  }
+  await page.keyboard.press("Control+Shift+L");
+  assert.equal(joined[0], 0);
+  assert.ok(joined[1] > 20, `${joined[1]} green pixels`);
+});
+
+test("?seed=N makes the exercises repeat; a text that is no seed is told", async () => {
+  const { page } = site;
+  const answers = [];
+  for (let i = 0; i < 2; ++i) {
+    await Reload(page, "?seed=12");
+    for (const kind of ["回転移動", "対称移動"]) {
+      await (await OpenMenu(page, "練習問題")).getByRole("menuitem", { name: kind }).click();
+      await Done(page);
+      await page.keyboard.press("Control+Shift+A");
+      await Done(page);
+      answers.push(await UndoEntry(page));
+    }
+  }
+  assert.deepEqual(answers.slice(2), answers.slice(0, 2));
+  assert.match(answers[0], /^元に戻す: 回転移動 中心/);
+
+  await page.goto(page.url().split("?")[0] + "?seed=abc");
+  const box = page.getByRole("dialog", { name: "Tessaro" });
+  await box.getByText("abc は使えません。seed には 0 から 4294967295 までの整数を指定してください。").waitFor();
+  await box.getByRole("button", { name: "OK" }).click();
+  await Done(page);
+  assert.equal(await StateOf(page, "menuitem", "平行移動", "練習問題"), "off");
+});

@@ -1,5 +1,5 @@
 // The page's undo history: the undo and redo commands, the rows and the current one for the
-// history window with its layout and texts, a jump to a row and 再生.
+// history window with its texts, a jump to a row and 再生.
 #include "layout/form_layouts.h"
 #include "layout/window_layout.h"
 #include "program/history.h"
@@ -18,44 +18,25 @@ namespace {
 // A JavaScript string from UTF-8 text (embind reads std::string as UTF-8).
 val Utf8(const std::string& text) { return val(text); }
 
-val Rect(const LayoutRect& r)
-{
-    val v = val::object();
-    v.set("left", r.left);
-    v.set("top", r.top);
-    v.set("width", r.width);
-    v.set("height", r.height);
-    return v;
-}
-
 LayoutRect RectOf(const val& v)
 {
     return {v["left"].as<int>(), v["top"].as<int>(), v["width"].as<int>(), v["height"].as<int>()};
 }
 
-// The history window as its layout has it, with its start row and its controls' tooltips.
-val HistoryWindow()
+// The history window's texts beyond its layout: its start row and its controls' tooltips.
+val HistoryWindowTexts()
 {
-    const WindowLayout& layout = HistoryWindowLayout();
-    val w = val::object();
-    w.set("name", Utf8(layout.name));
-    w.set("title", layout.title);
-    w.set("twips", Rect(layout.twips));
-    w.set("startRow", std::u16string(kHistoryStartRow));
-    val controls = val::array();
-    for (const LayoutRow& row : layout.controls) {
-        val c = val::object();
-        c.set("name", Utf8(row.name));
-        c.set("caption", row.caption);
-        c.set("spoken", SpokenText(layout, row));
-        c.set("twips", Rect(row.twips));
-        c.set("tip", std::u16string());
-        for (const LayoutTip& t : HistoryWindowTips())
-            if (row.name == t.control) c.set("tip", std::u16string(t.tip));
-        controls.call<void>("push", c);
+    val texts = val::object();
+    texts.set("startRow", std::u16string(kHistoryStartRow));
+    val tips = val::array();
+    for (const LayoutTip& t : HistoryWindowTips()) {
+        val tip = val::object();
+        tip.set("control", Utf8(t.control));
+        tip.set("tip", std::u16string(t.tip));
+        tips.call<void>("push", tip);
     }
-    w.set("controls", controls);
-    return w;
+    texts.set("tips", tips);
+    return texts;
 }
 
 val HistoryRows()
@@ -85,7 +66,7 @@ val PlaceBeside(const val& content, int width, int height, const val& available)
 
 EMSCRIPTEN_BINDINGS(history)
 {
-    emscripten::function("historyWindow", &HistoryWindow);
+    emscripten::function("historyWindowTexts", &HistoryWindowTexts);
     emscripten::function("historyRows", &HistoryRows);
     emscripten::function("historyIndex", &HistoryIndex);
     emscripten::function("historyText", &HistoryText);

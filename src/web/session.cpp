@@ -16,6 +16,14 @@ std::vector<std::u16string>& Titles()
     return titles;
 }
 
+// Keeps a command's entry; one of the pupil's is a step of a running exercise, too.
+void Record(std::u16string text, EntryKind kind, ProgramSnapshot before)
+{
+    if (PageHistory().Record(std::move(text), kind, std::move(before)) &&
+        kind != EntryKind::Exercise)
+        ScoreRecordedEntry(PageHistory());
+}
+
 } // namespace
 
 History& PageHistory()
@@ -28,10 +36,7 @@ bool RecordCommand(std::u16string text, EntryKind kind, const std::function<bool
 {
     ProgramSnapshot before = TakeSnapshot();
     const bool done = run();
-    // Every recorded command of the pupil's is a step of a running exercise.
-    if (PageHistory().Record(std::move(text), kind, std::move(before)) &&
-        kind != EntryKind::Exercise)
-        ScoreRecordedEntry(PageHistory());
+    Record(std::move(text), kind, std::move(before));
     return done;
 }
 
@@ -40,7 +45,7 @@ int RecordStep(const std::function<int()>& repeat, const std::function<std::u16s
     ProgramSnapshot before = TakeSnapshot();
     const std::u16string name = report();
     const int done = repeat();
-    PageHistory().Record(StepEntryText(name, done), EntryKind::Other, std::move(before));
+    Record(StepEntryText(name, done), EntryKind::Other, std::move(before));
     return done;
 }
 

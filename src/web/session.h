@@ -21,7 +21,8 @@ History& PageHistory();
 // running exercise unless it is of kind Exercise; returns what run returned.
 bool RecordCommand(std::u16string text, EntryKind kind, const std::function<bool()>& run);
 // A single step with its count (a dialog's ＯＫ, a picture beside a button, a lesson move): run
-// by repeat, recorded by its report line and the number of steps run; returns that number.
+// by repeat, recorded by its report line and the number of steps run, as a step of a running
+// exercise; returns that number.
 int RecordStep(const std::function<int()>& repeat, const std::function<std::u16string()>& report);
 // The titles of the library's figures, in the list's order.
 const std::vector<std::u16string>& FigureTitles();

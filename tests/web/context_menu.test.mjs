@@ -1,17 +1,10 @@
 // The main window's context menu in Chromium: where it opens, its entries in the desktop's order
 // with their keys, its keyboard, and the controls' tooltips naming their keys.
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 import assert from "node:assert/strict";
-import { OpenSite } from "./site.mjs";
+import { Done, UseSite } from "./site.mjs";
 
-let site;
-before(async () => {
-  site = await OpenSite();
-});
-after(async () => {
-  assert.deepEqual(site.errors, []);
-  await site.close();
-});
+const shared = UseSite();
 
 const MenuNamed = (page, name) => page.getByRole("menu", { name, exact: true });
 
@@ -37,7 +30,7 @@ const kOpeners = [
 
 for (const [way, open] of kOpeners) {
   test(`${way} opens the menu with the first entry focused, and Esc closes it`, async () => {
-    const { page } = site;
+    const { page } = shared.site;
     await open(page);
     const menu = MenuNamed(page, "メニュー");
     await menu.waitFor();
@@ -49,7 +42,7 @@ for (const [way, open] of kOpeners) {
 }
 
 test("the menu holds the desktop's entries in its order, each with its key, and its submenus", async () => {
-  const { page } = site;
+  const { page } = shared.site;
   await page.keyboard.press("Shift+F10");
   const menu = MenuNamed(page, "メニュー");
   assert.deepEqual(await Entries(menu), [
@@ -87,7 +80,7 @@ test("the menu holds the desktop's entries in its order, each with its key, and 
 });
 
 test("the arrows pass over the entries that cannot be chosen, → and ← enter and leave a submenu", async () => {
-  const { page } = site;
+  const { page } = shared.site;
   // Away from where the menu opens: an entry under the pointer takes the focus.
   await page.mouse.move(0, 0);
   await page.keyboard.press("Shift+F10");
@@ -116,7 +109,7 @@ test("the arrows pass over the entries that cannot be chosen, → and ← enter 
 });
 
 test("a choice or a click outside closes the menu, and the focus goes back", async () => {
-  const { page } = site;
+  const { page } = shared.site;
   const list = page.getByRole("listbox", { name: "図形ファイル" });
   await list.focus();
   await page.keyboard.press("Shift+F10");
@@ -126,7 +119,7 @@ test("a choice or a click outside closes the menu, and the focus goes back", asy
   await page.getByRole("img", { name: "座標の表示" }).click({ button: "right" });
   await page.getByRole("button", { name: "表示", exact: true }).click({ position: { x: 2, y: 2 } });
   assert.equal(await page.getByRole("menu").count(), 0);
-  await page.locator('body[aria-busy="true"]').waitFor({ state: "detached" });
+  await Done(page);
   // Enter chooses, as a click does.
   await page.keyboard.press("Shift+F10");
   await page.keyboard.press("End");
@@ -135,7 +128,7 @@ test("a choice or a click outside closes the menu, and the focus goes back", asy
 });
 
 test("no menu opens and no key acts while a dialog of the program is open", async () => {
-  const { page } = site;
+  const { page } = shared.site;
   await page.getByRole("button", { name: "消去", exact: true }).click();
   const box = page.getByRole("dialog", { name: "確認" });
   await box.waitFor();
@@ -143,11 +136,11 @@ test("no menu opens and no key acts while a dialog of the program is open", asyn
   assert.equal(await page.getByRole("menu").count(), 0);
   assert.equal(await page.getByRole("dialog", { name: "履歴" }).count(), 0);
   await box.getByRole("button", { name: "いいえ" }).click();
-  await page.locator('body[aria-busy="true"]').waitFor({ state: "detached" });
+  await Done(page);
 });
 
 test("every button and picture has a tooltip of what it does, with its key", async () => {
-  const { page } = site;
+  const { page } = shared.site;
   const tips = [
     ["button", "使い方", "使い方の説明を表示します（F1）"],
     ["button", "LOAD", "図形ファイルを読み込みます（Ctrl+O）"],

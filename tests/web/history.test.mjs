@@ -1,30 +1,14 @@
 // Undo, redo and the history window in Chromium: the entries named as on the desktop, the
 // pictures, options and the list's row put back, a row of the history window chosen, 再生 at the
 // pace with Esc stopping it, and no key acting meanwhile.
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 import assert from "node:assert/strict";
-import { OpenSite } from "./site.mjs";
+import { Choose, Done, UseSite } from "./site.mjs";
 
-let site;
-before(async () => {
-  site = await OpenSite();
-});
-after(async () => {
-  assert.deepEqual(site.errors, []);
-  await site.close();
-});
-
-async function Done(page) {
-  await page.locator('body[aria-busy="true"]').waitFor({ state: "detached" });
-}
+const shared = UseSite();
 
 async function Press(page, key) {
   await page.keyboard.press(key);
-  await Done(page);
-}
-
-async function Choose(page, title) {
-  await page.getByRole("listbox", { name: "図形ファイル" }).getByRole("option", { name: title, exact: true }).click();
   await Done(page);
 }
 
@@ -48,7 +32,7 @@ async function UndoEntries(page) {
 }
 
 test("undo and redo put back the picture, the display mode and the list's row, named by the entry", async () => {
-  const { page } = site;
+  const { page } = shared.site;
   assert.deepEqual(await UndoEntries(page), ["元に戻す (off)", "やり直し (off)"]);
   await Choose(page, "三角形");
   const triangle = await Picture(page);
@@ -81,7 +65,7 @@ const History = (page) => page.getByRole("dialog", { name: "履歴" });
 const Rows = (page) => History(page).getByRole("listbox", { name: "履歴" }).getByRole("option");
 
 test("履歴 lists the start and every entry, the current one chosen; a row chosen goes there", async () => {
-  const { page } = site;
+  const { page } = shared.site;
   await Choose(page, "家");
   await Choose(page, "矢印");
   // Beside the main window where the page leaves room on its right, else at the page's right edge.
@@ -130,7 +114,7 @@ test("履歴 lists the start and every entry, the current one chosen; a row chos
 });
 
 test("再生 redoes the rows from the start at the pace, Esc stops it, and no key acts meanwhile", async () => {
-  const { page } = site;
+  const { page } = shared.site;
   await page.keyboard.press("Control+H");
   const rows = await Rows(page).count();
   // At 速い the whole history is replayed at once.

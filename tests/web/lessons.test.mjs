@@ -1,22 +1,11 @@
 // The lesson entries in Chromium: 速さ and the lesson aids, chosen by their keys or the menu and
 // remembered over a reload; 練習問題 with its enabling and its entries in the history; ?seed=N in
 // the address repeating the exercises as --seed N does.
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 import assert from "node:assert/strict";
-import { OpenSite } from "./site.mjs";
+import { Done, PanelLines, UseSite } from "./site.mjs";
 
-let site;
-before(async () => {
-  site = await OpenSite();
-});
-after(async () => {
-  assert.deepEqual(site.errors, []);
-  await site.close();
-});
-
-async function Done(page) {
-  await page.locator('body[aria-busy="true"]').waitFor({ state: "detached" });
-}
+const shared = UseSite();
 
 // Opens the menu away from the pointer, and the submenu titled, if any.
 async function OpenMenu(page, submenu) {
@@ -51,10 +40,9 @@ const UndoEntry = async (page) => {
   await page.keyboard.press("Escape");
   return text;
 };
-const Panel = (page) => page.getByRole("img", { name: "式の表示" }).getAttribute("aria-description");
 
 test("速さ and the lesson aids are chosen by their keys or the menu and remembered over a reload", async () => {
-  const { page } = site;
+  const { page } = shared.site;
   const entries = [
     ["menuitemradio", "速い", "速さ"], ["menuitemradio", "ふつう", "速さ"],
     ["menuitemcheckbox", "対応する点を結ぶ"], ["menuitemcheckbox", "頂点の名前に ′"],
@@ -85,7 +73,7 @@ test("速さ and the lesson aids are chosen by their keys or the menu and rememb
 });
 
 test("答えを見る and 練習をやめる can be chosen only while an exercise runs; each is an entry", async () => {
-  const { page } = site;
+  const { page } = shared.site;
   const running = async () => [await StateOf(page, "menuitem", "答えを見る", "練習問題"),
                                await StateOf(page, "menuitem", "練習をやめる", "練習問題")];
   assert.deepEqual(await running(), ["disabled", "disabled"]);
@@ -95,7 +83,7 @@ test("答えを見る and 練習をやめる can be chosen only while an exercis
 
   await (await OpenMenu(page, "練習問題")).getByRole("menuitem", { name: "平行移動" }).click();
   await Done(page);
-  assert.match(await Panel(page), /練習問題: 平行移動\n灰色の図形にぴったり重ねましょう。/);
+  assert.deepEqual((await PanelLines(page)).slice(-2), ["練習問題: 平行移動", "灰色の図形にぴったり重ねましょう。"]);
   assert.equal(await UndoEntry(page), "元に戻す: 練習問題 平行移動");
   assert.deepEqual(await running(), ["off", "off"]);
 
@@ -103,7 +91,7 @@ test("答えを見る and 練習をやめる can be chosen only while an exercis
   await Done(page);
   const answer = await UndoEntry(page);
   assert.match(answer, /^元に戻す: 平行移動\( ?-?\d+, ?-?\d+, 0\)$/);
-  assert.ok((await Panel(page)).endsWith(answer.replace("元に戻す: ", "")));
+  assert.equal((await PanelLines(page)).at(-1), answer.replace("元に戻す: ", ""));
   assert.equal(await page.getByRole("dialog").count(), 0, "no success after the answer");
 
   await (await OpenMenu(page, "練習問題")).getByRole("menuitem", { name: "練習をやめる" }).click();
@@ -128,7 +116,7 @@ const JoiningPixels = (page) => page.getByRole("img", { name: "座標の表示" 
 });
 
 test("対応する点を結ぶ joins the points of the answer's moves", async () => {
-  const { page } = site;
+  const { page } = shared.site;
   const joined = [];
   for (const on of [false, true]) {
     if (on) await page.keyboard.press("Control+Shift+L");
@@ -144,7 +132,7 @@ test("対応する点を結ぶ joins the points of the answer's moves", async ()
 });
 
 test("?seed=N makes the exercises repeat; a text that is no seed is told", async () => {
-  const { page } = site;
+  const { page } = shared.site;
   const answers = [];
   for (let i = 0; i < 2; ++i) {
     await Reload(page, "?seed=12");
@@ -165,4 +153,39 @@ test("?seed=N makes the exercises repeat; a text that is no seed is told", async
   await box.getByRole("button", { name: "OK" }).click();
   await Done(page);
   assert.equal(await StateOf(page, "menuitem", "平行移動", "練習問題"), "off");
+});
+
+test("the figure moved onto the target by the pupil's steps is announced once, with their count", async () => {
+  const { page } = shared.site;
+  await (await OpenMenu(page, "練習問題")).getByRole("menuitem", { name: "平行移動" }).click();
+  await Done(page);
+  // The answer tells the vector; undone, the exercise is as it started.
+  await page.keyboard.press("Control+Shift+A");
+  await Done(page);
+  const [, x, y] = (await UndoEntry(page)).match(/平行移動\( ?(-?\d+), ?(-?\d+), 0\)/).map(Number);
+  await page.keyboard.press("Control+Z");
+  await Done(page);
+  const steps = [["ｘ軸方向", x], ["ｙ軸方向", y]].filter(([, d]) => d !== 0);
+  const box = page.getByRole("dialog", { name: "Tessaro" });
+  for (const [axis, distance] of steps) {
+    assert.equal(await box.count(), 0, "not yet on the target");
+    await page.getByRole("button", { name: "平行移動", exact: true }).click();
+    const dialog = page.getByRole("dialog", { name: "平行移動" });
+    await dialog.getByRole("radio", { name: axis }).check();
+    await dialog.getByRole("textbox", { name: "移動量" }).fill(String(distance));
+    await dialog.getByRole("textbox", { name: "回数" }).fill("1");
+    await dialog.getByRole("button", { name: "ＯＫ" }).click();
+  }
+  const success = `できました！ ${steps.length} 手`;
+  await box.getByText(success).waitFor();
+  await box.getByRole("button", { name: "OK" }).click();
+  await Done(page);
+  assert.equal((await PanelLines(page)).at(-1), success);
+  // The entry holds the success: undone and redone, the panel says it again, and no box.
+  await page.keyboard.press("Control+Z");
+  await Done(page);
+  await page.keyboard.press("Control+Y");
+  await Done(page);
+  assert.equal((await PanelLines(page)).at(-1), success);
+  assert.equal(await box.count(), 0);
 });

@@ -302,6 +302,14 @@ export class Form {
     });
   }
 
+  // Shows the window beside the page's content without modality (a tool window), the focus on
+  // first; at once when it is open already.
+  Show(first: string = this.layout.firstFocus || this.layout.tabOrder[0] || ""): void {
+    if (!this.dialog.isConnected) document.body.append(this.dialog);
+    if (!this.dialog.open) this.dialog.show();
+    this.Focus(first);
+  }
+
   Close(): void {
     if (this.dialog.open) this.dialog.close();
     this.dialog.remove();

@@ -2,33 +2,17 @@
 // Its list shows the history's start and every entry, the current one chosen; choosing a row (a
 // click or the arrows) returns the figure and the pictures to that point. 再生 replays the rows
 // at the pace (Esc stops it), コピー puts the rows on the clipboard, Esc closes the window.
+import { Form } from "./form";
+import type { LayoutRect } from "./form";
 import type { FrmMain } from "./frmMain";
-import type { TwipsRect } from "./layout_main";
-import { SetTwipsGeometry, Twips } from "./twips";
-
-interface LayoutControl {
-  name: string;
-  caption: string;
-  spoken: string;
-  twips: TwipsRect;
-  tip: string;
-}
-
-interface HistoryWindowLayout {
-  name: string;
-  title: string;
-  twips: TwipsRect;
-  startRow: string;
-  controls: LayoutControl[];
-}
 
 export interface HistoryBindings {
-  historyWindow(): HistoryWindowLayout;
+  historyWindowTexts(): { startRow: string; tips: Array<{ control: string; tip: string }> };
   historyRows(): string[];
   historyIndex(): number;
   historyText(): string;
   shownFigureRow(): number;
-  placeBeside(content: TwipsRect, width: number, height: number, available: TwipsRect): { x: number; y: number };
+  placeBeside(content: LayoutRect, width: number, height: number, available: LayoutRect): { x: number; y: number };
 }
 
 // After an undo, a redo, a jump or a replay: the list of figures shows the row of the figure put
@@ -40,70 +24,44 @@ export async function RunRestoring(frmMain: FrmMain, ...command: Parameters<FrmM
 }
 
 export class HistoryWindow {
-  private readonly dialog = document.createElement("dialog");
-  private readonly lstHistory = document.createElement("div");
+  private readonly form: Form;
   private readonly startRow: string;
-  private shown = "";
+  // What the list shows: its rows, one a line, and the current one.
+  private shownRows: string | null = null;
+  private shownIndex = -1;
 
   constructor(private readonly frmMain: FrmMain) {
-    const module = this.Module();
-    const layout = module.historyWindow();
-    this.dialog.id = layout.name;
-    this.dialog.className = "tool-window";
-    const title = document.createElement("h2");
-    title.id = `${layout.name}-title`;
-    title.textContent = layout.title;
-    this.dialog.setAttribute("aria-labelledby", title.id);
-    const client = document.createElement("div");
-    client.className = "client";
-    client.style.width = `${Twips(layout.twips.width)}px`;
-    client.style.height = `${Twips(layout.twips.height)}px`;
-    this.dialog.append(title, client);
-
-    const handlers: Record<string, () => void> = {
-      cmdReplay: () => this.cmdReplay_Click(),
-      cmdCopy: () => this.cmdCopy_Click(),
-    };
-    for (const c of layout.controls) {
-      const element = c.name === "lstHistory" ? this.lstHistory : document.createElement("button");
-      element.id = c.name;
-      SetTwipsGeometry(element, c.twips);
-      if (c.tip) element.title = c.tip;
-      if (element instanceof HTMLButtonElement) {
-        element.type = "button";
-        element.textContent = c.caption;
-        element.addEventListener("click", () => handlers[c.name]?.());
-      } else {
-        element.setAttribute("role", "listbox");
-        element.setAttribute("aria-label", c.spoken);
-        element.tabIndex = 0;
-        element.addEventListener("keydown", (e) => this.lstHistory_KeyDown(e));
-      }
-      client.append(element);
-    }
-    this.dialog.addEventListener("keydown", (e) => {
+    const texts = this.Module().historyWindowTexts();
+    this.startRow = texts.startRow;
+    this.form = new Form(frmMain.core, "HistoryWindow");
+    for (const t of texts.tips) this.form.Control(t.control).title = t.tip;
+    this.form.On("cmdReplay", () => this.cmdReplay_Click());
+    this.form.On("cmdCopy", () => this.cmdCopy_Click());
+    this.form.List("lstHistory").onChoose = (row) => this.lstHistory_Click(row);
+    this.form.List("lstHistory").enabled = () => !frmMain.core.Busy;
+    this.form.dialog.addEventListener("keydown", (e) => {
       // Esc during 再生 stops it (the main window asks the core); otherwise it closes the window.
-      if (e.key === "Escape" && !this.frmMain.core.Busy) {
+      if (e.key === "Escape" && !frmMain.core.Busy) {
         e.preventDefault();
-        this.dialog.close();
+        this.form.Close();
       }
     });
-    document.body.append(this.dialog);
-    this.startRow = layout.startRow;
     frmMain.OnStateShown(() => this.ShowRows());
   }
 
-  // Opens the window beside the main window (on the side with room) and gives it the focus.
+  // Opens the window beside the main window, on the side with room, and gives it the focus.
   Show(): void {
-    if (!this.dialog.open) {
-      // Shown first where it makes the page no larger, so that showing it scrolls nothing.
-      this.dialog.style.left = `${window.scrollX}px`;
-      this.dialog.style.top = `${window.scrollY}px`;
-      this.dialog.show();
+    const dialog = this.form.dialog;
+    if (!dialog.open) {
+      // Opened first where it makes the page no larger, so that opening it scrolls nothing.
+      dialog.style.left = `${window.scrollX}px`;
+      dialog.style.top = `${window.scrollY}px`;
+      this.shownRows = null;
+      this.form.Show("cmdReplay");
       this.PlaceBeside();
     }
     this.ShowRows();
-    this.lstHistory.focus({ preventScroll: true });
+    this.form.Focus("lstHistory");
   }
 
   private Module(): HistoryBindings {
@@ -111,70 +69,43 @@ export class HistoryWindow {
   }
 
   private PlaceBeside(): void {
-    const main = this.frmMain.root.getBoundingClientRect();
-    const r = this.dialog.getBoundingClientRect();
-    const rect = (left: number, top: number, width: number, height: number): TwipsRect => ({ left, top, width, height });
-    const at = this.Module().placeBeside(
-      rect(Math.round(main.left + window.scrollX), Math.round(main.top + window.scrollY),
-           Math.round(main.width), Math.round(main.height)),
-      Math.ceil(r.width), Math.ceil(r.height),
-      rect(window.scrollX, window.scrollY, document.documentElement.clientWidth, document.documentElement.clientHeight));
-    this.dialog.style.left = `${at.x}px`;
-    this.dialog.style.top = `${at.y}px`;
+    const rect = (r: { left: number; top: number; width: number; height: number }): LayoutRect => ({
+      left: Math.round(r.left + window.scrollX), top: Math.round(r.top + window.scrollY),
+      width: Math.round(r.width), height: Math.round(r.height),
+    });
+    const size = this.form.dialog.getBoundingClientRect();
+    const page = { left: 0, top: 0, width: document.documentElement.clientWidth,
+                   height: document.documentElement.clientHeight };
+    const at = this.Module().placeBeside(rect(this.frmMain.root.getBoundingClientRect()),
+                                         Math.ceil(size.width), Math.ceil(size.height), rect(page));
+    this.form.dialog.style.left = `${at.x}px`;
+    this.form.dialog.style.top = `${at.y}px`;
   }
 
-  // The rows as the history has them now; called whenever the main window shows its state, during
+  // The rows as the history has them now; whenever the main window shows its state, during
   // 再生 too.
   private ShowRows(): void {
-    if (!this.dialog.open) return;
+    if (!this.form.dialog.open) return;
     const module = this.Module();
     const rows = [this.startRow, ...module.historyRows()];
     const index = module.historyIndex();
-    const shown = JSON.stringify([rows, index]);
-    if (shown === this.shown) return;
-    this.shown = shown;
-    this.lstHistory.replaceChildren(...rows.map((text, i) => {
-      const option = document.createElement("div");
-      option.setAttribute("role", "option");
-      option.id = `lstHistory-${i}`;
-      option.textContent = text;
-      option.setAttribute("aria-selected", String(i === index));
-      option.addEventListener("click", () => this.ChooseRow(i));
-      return option;
-    }));
-    const chosen = this.lstHistory.children[index];
-    if (!(chosen instanceof HTMLElement)) return;
-    this.lstHistory.setAttribute("aria-activedescendant", chosen.id);
-    // The list scrolls to the row; the page does not.
-    const list = this.lstHistory;
-    if (chosen.offsetTop < list.scrollTop) list.scrollTop = chosen.offsetTop;
-    else if (chosen.offsetTop + chosen.offsetHeight > list.scrollTop + list.clientHeight)
-      list.scrollTop = chosen.offsetTop + chosen.offsetHeight - list.clientHeight;
+    const list = this.form.List("lstHistory");
+    const joined = rows.join("\n");
+    if (joined !== this.shownRows) {
+      list.SetItems(rows);
+      this.shownRows = joined;
+      this.shownIndex = -1;
+    }
+    if (index !== this.shownIndex) list.Show(index);
+    this.shownIndex = index;
   }
 
-  private ChooseRow(index: number): void {
-    if (this.frmMain.core.Busy || index === this.Module().historyIndex()) return;
-    void RunRestoring(this.frmMain, "tessaro_history_jump", index);
-  }
-
-  private lstHistory_KeyDown(e: KeyboardEvent): void {
-    const index = this.Module().historyIndex();
-    const last = this.lstHistory.children.length - 1;
-    const moves: Record<string, number> = {
-      ArrowUp: Math.max(0, index - 1),
-      ArrowDown: Math.min(last, index + 1),
-      Home: 0,
-      End: last,
-    };
-    const to = moves[e.key];
-    if (to === undefined) return;
-    e.preventDefault();
-    this.ChooseRow(to);
+  private lstHistory_Click(row: number): void {
+    if (row !== this.Module().historyIndex()) void RunRestoring(this.frmMain, "tessaro_history_jump", row);
   }
 
   private cmdReplay_Click(): void {
-    if (this.frmMain.core.Busy) return;
-    void RunRestoring(this.frmMain, "tessaro_replay_history");
+    if (!this.frmMain.core.Busy) void RunRestoring(this.frmMain, "tessaro_replay_history");
   }
 
   private cmdCopy_Click(): void {

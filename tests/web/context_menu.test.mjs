@@ -137,6 +137,16 @@ test("no menu opens and no key acts while a dialog of the program is open", asyn
   assert.equal(await page.getByRole("dialog", { name: "履歴" }).count(), 0);
   await box.getByRole("button", { name: "いいえ" }).click();
   await Done(page);
+  // A dialog's box keeps its own keys: Ctrl+Z undoes the typing there.
+  await page.getByRole("button", { name: "平行移動", exact: true }).click();
+  const dialog = page.getByRole("dialog", { name: "平行移動" });
+  const distance = dialog.getByRole("textbox", { name: "移動量" });
+  const before = await distance.inputValue();
+  await page.keyboard.type("12");
+  assert.equal(await distance.inputValue(), "12");
+  await page.keyboard.press("Control+Z");
+  assert.equal(await distance.inputValue(), before);
+  await dialog.getByRole("button", { name: "キャンセル" }).click();
 });
 
 test("every button and picture has a tooltip of what it does, with its key", async () => {

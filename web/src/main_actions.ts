@@ -83,7 +83,7 @@ export class MainActions {
       // The window has no menu of the browser's; the areas have the program's.
       e.preventDefault();
       if (e.target instanceof Element && kMenuAreas.includes(e.target.id) && !this.Blocked())
-        this.menu.Open(this.Items(this.tree, false), e.pageX, e.pageY);
+        this.menu.Open(this.MenuItems(), e.pageX, e.pageY);
     });
     this.SetToolTips();
   }
@@ -122,12 +122,16 @@ export class MainActions {
   private OpenAt(area: HTMLElement | null): void {
     if (!area || this.Blocked()) return;
     const r = area.getBoundingClientRect();
-    this.menu.Open(this.Items(this.tree, false), r.left + window.scrollX + r.width / 2,
+    this.menu.Open(this.MenuItems(), r.left + window.scrollX + r.width / 2,
                    r.top + window.scrollY + r.height / 2);
   }
 
-  private Items(nodes: MenuNode[], tipsShown: boolean): MenuItem[] {
-    const states = this.Module().actionStates();
+  // The menu's entries with their states as they are now.
+  private MenuItems(): MenuItem[] {
+    return this.Items(this.tree, false, this.Module().actionStates());
+  }
+
+  private Items(nodes: MenuNode[], tipsShown: boolean, states: Record<string, CoreEntryState>): MenuItem[] {
     return nodes.map((n): MenuItem => {
       const state: EntryState & { text?: string } = { ...states[n.action], ...Actions.State(n.action) };
       const row = this.Row(n.action);
@@ -142,7 +146,7 @@ export class MainActions {
         tip: tipsShown ? row?.tip ?? "" : "",
         enabled: state.enabled ?? true,
         checked: state.checked ?? false,
-        items: n.kind === "submenu" ? this.Items(n.entries, n.tipsShown) : [],
+        items: n.kind === "submenu" ? this.Items(n.entries, n.tipsShown, states) : [],
       };
     });
   }

@@ -25,6 +25,8 @@ public:
     const Image& Pixels() const { return image_; }
     // The same as R, G, B, A bytes row by row, as the page's ImageData holds them.
     const std::vector<std::uint8_t>& RgbaBytes();
+    // Everything drawn since the last erase, the texts included, as every output replays it.
+    const PrimitiveList& List() const { return list_; }
     // The texts drawn since the last erase, oldest first, in the picture's pixels at 100 %.
     const std::vector<DrawPrimitive>& Texts() const { return texts_; }
     // Counts every change, so that the page repaints only a changed picture.

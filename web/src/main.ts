@@ -3,6 +3,7 @@
 import { Core } from "./core";
 import { FrmMain } from "./frmMain";
 import { AskMessage } from "./message_box";
+import { InstallOutput, KeepSiteOffline } from "./output";
 import { MeasureText } from "./picture";
 import { UserFiles } from "./storage";
 
@@ -16,11 +17,15 @@ async function Main(): Promise<void> {
     ...(files ? { persistUserFile: (path: string, bytes: Uint8Array) => files.Store(path, bytes) } : {}),
   });
   if (files) for (const [path, bytes] of await files.ReadAll()) core.module.addStoredFile(path, bytes);
-  core.module.setPictureScale(window.devicePixelRatio || 1);
   const root = document.getElementById("frmMain");
   if (!root) return;
   frmMain = new FrmMain(core, root);
+  const { refusedZoom } = InstallOutput(core, () => frmMain?.PaintPictures());
+  KeepSiteOffline();
   await frmMain.Start();
+  // What the benchmark reads: the first figure is on the screen.
+  performance.mark("tessaro-first-figure");
+  if (refusedZoom !== null) await core.Run("tessaro_refuse_zoom", refusedZoom);
 }
 
 void Main();

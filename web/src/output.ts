@@ -1,0 +1,56 @@
+// The main window's outputs, by the names of the core's action table: the zoom and full screen,
+// the clipboard, the files and the printed worksheet, each a function a menu can call, and their
+// keys.
+import { Core } from "./core";
+import { InstallActionKeys } from "./action_keys";
+import type { KeyAction } from "./action_keys";
+import type { OutputBindings } from "./output_bindings";
+import { PictureOutput } from "./picture_output";
+import { Zoom } from "./zoom";
+
+export interface Output {
+  zoom: Zoom;
+  picture: PictureOutput;
+  // The handlers of actCopy, actExport, actPrint, actZoomIn, actZoomOut, actZoomReset,
+  // actFullScreen and actLeaveFullScreen: each true when it acted.
+  actions: Record<string, KeyAction>;
+}
+
+// Before the main window starts: the zoom it starts at (the address's refused text returned, to
+// be said once the window runs), and the actions with their keys.
+export function InstallOutput(core: Core, paint: () => void): { output: Output; refusedZoom: string | null } {
+  const zoom = new Zoom(core, paint);
+  const refusedZoom = zoom.Start();
+  const picture = new PictureOutput(core, () => zoom.Current);
+  // As on the desktop, none of them acts while a dialog is open or a command runs.
+  const free = (): boolean => !core.Busy && document.querySelector("dialog[open]") === null;
+  const when = (f: () => void) => (): boolean => {
+    if (!free()) return false;
+    f();
+    return true;
+  };
+  const actions: Record<string, KeyAction> = {
+    actCopy: () => picture.CopyPicture(),
+    actExport: () => picture.ExportPicture(),
+    actPrint: () => picture.PrintWorksheet(),
+    actZoomIn: when(() => zoom.ZoomIn()),
+    actZoomOut: when(() => zoom.ZoomOut()),
+    actZoomReset: when(() => zoom.ZoomReset()),
+    actFullScreen: when(() => zoom.ToggleFullScreen()),
+    actLeaveFullScreen: () => {
+      if (!zoom.FullScreen || core.Busy) return false;
+      zoom.LeaveFullScreen();
+      return true;
+    },
+  };
+  InstallActionKeys(core.Bindings<OutputBindings>(), actions,
+                    new Set(["actZoomIn", "actZoomOut", "actZoomReset", "actPrint"]));
+  return { output: { zoom, picture, actions }, refusedZoom };
+}
+
+// Caches the site for the next visit without a network (the service worker, sw.js). A page opened
+// from a file registers none: the browser allows none there, and needs none.
+export function KeepSiteOffline(): void {
+  if (!("serviceWorker" in navigator) || !location.protocol.startsWith("http")) return;
+  void navigator.serviceWorker.register("sw.js").catch(() => undefined);
+}

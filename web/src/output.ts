@@ -36,7 +36,8 @@ export function InstallOutput(core: Core, paint: () => void): { output: Output; 
     actZoomIn: when(() => zoom.ZoomIn()),
     actZoomOut: when(() => zoom.ZoomOut()),
     actZoomReset: when(() => zoom.ZoomReset()),
-    actFullScreen: when(() => zoom.ToggleFullScreen()),
+    // Where the page cannot have full screen, F11 is left to the browser.
+    actFullScreen: () => document.fullscreenEnabled && when(() => zoom.ToggleFullScreen())(),
     actLeaveFullScreen: () => {
       if (!zoom.FullScreen || core.Busy) return false;
       zoom.LeaveFullScreen();

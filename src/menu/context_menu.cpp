@@ -1,5 +1,6 @@
 #include "menu/context_menu.h"
 
+#include "layout/zoom_steps.h"
 #include "menu/main_menu.h"
 
 #include <cstring>
@@ -58,7 +59,7 @@ std::vector<MenuEntry> BuildEntries()
         if (Is(row.name, "actShowPeriod")) hold(exercises);
     }
     zoom.entries.push_back(Separator());
-    for (int percent : ZoomStepPercents())
+    for (int percent : ZoomSteps())
         zoom.entries.push_back({.kind = MenuEntry::Kind::ZoomStep,
                                 .action = "actZoom" + std::to_string(percent),
                                 .percent = percent});
@@ -74,12 +75,6 @@ const std::vector<MenuEntry>& ContextMenuEntries()
 {
     static const std::vector<MenuEntry> entries = BuildEntries();
     return entries;
-}
-
-const std::vector<int>& ZoomStepPercents()
-{
-    static const std::vector<int> steps{100, 125, 150, 200, 250, 300};
-    return steps;
 }
 
 std::string ZoomStepText(int percent) { return std::to_string(percent) + " %"; }

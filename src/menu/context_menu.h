@@ -24,7 +24,5 @@ struct MenuEntry {
 // history's entries, 速さ, the lesson aids, 練習問題, the picture's entries, 表示倍率, 全画面表示.
 const std::vector<MenuEntry>& ContextMenuEntries();
 
-// The zoom steps in percent: the 表示倍率 submenu's choices and what --zoom accepts.
-const std::vector<int>& ZoomStepPercents();
 // A step's entry, "125 %".
 std::string ZoomStepText(int percent);

@@ -1,5 +1,7 @@
 #include "raster/rasterise.h"
 
+#include "raster/pen_pattern.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -9,28 +11,9 @@
 
 namespace {
 
-// A dash pattern in pen widths: on, off, on, off...
-struct Pattern {
-    int size;
-    int units[6];
-};
+using Pattern = PenPattern;
 
-// Qt's pen styles: a dash of 4, a dot of 1, gaps of 2.
-const Pattern* PatternFor(LineStyle style)
-{
-    static const Pattern kDash{2, {4, 2}};
-    static const Pattern kDot{2, {1, 2}};
-    static const Pattern kDashDot{4, {4, 2, 1, 2}};
-    static const Pattern kDashDotDot{6, {4, 2, 1, 2, 1, 2}};
-    switch (style) {
-    case LineStyle::Dash: return &kDash;
-    case LineStyle::Dot: return &kDot;
-    case LineStyle::DashDot: return &kDashDot;
-    case LineStyle::DashDotDot: return &kDashDotDot;
-    case LineStyle::Solid: break;
-    }
-    return nullptr;
-}
+const Pattern* PatternFor(LineStyle style) { return PenPatternFor(style); }
 
 Rgb Opaque(Rgb c) { return c | 0xff000000u; }
 

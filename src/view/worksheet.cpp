@@ -1,6 +1,7 @@
 #include "view/worksheet.h"
 
 #include "number/number_text.h"
+#include "text/string_ops.h"
 
 #include <algorithm>
 
@@ -33,4 +34,9 @@ std::u16string FigureFileTitle(std::u16string_view path)
     const std::size_t dot = name.rfind(u'.');
     if (dot != std::u16string_view::npos) name = name.substr(0, dot);
     return std::u16string(name);
+}
+
+std::u16string WorksheetRowsLeftOut(int count)
+{
+    return u"…（前の " + DecimalText(count) + u" 行は省略）";
 }

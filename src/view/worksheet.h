@@ -24,6 +24,16 @@ struct Worksheet {
 Worksheet MakeWorksheet(std::u16string title, std::vector<std::u16string> rows,
                         const Figure& asRead, const Figure& now);
 
+// The worksheet's headings: the history's column, the vertex table's three columns.
+inline constexpr std::u16string_view kWorksheetRowsHeading = u"読み込んでからの操作";
+inline constexpr std::u16string_view kWorksheetVertexHeading = u"頂点";
+inline constexpr std::u16string_view kWorksheetAsReadHeading = u"読み込んだとき";
+inline constexpr std::u16string_view kWorksheetNowHeading = u"いま";
+// The history's one line when it has no rows.
+inline constexpr std::u16string_view kWorksheetNoRows = u"（なし）";
+// The line that stands for the oldest count rows, left out for want of room.
+std::u16string WorksheetRowsLeftOut(int count);
+
 // The worksheet's title of a figure read from a file: its base name without the last extension,
 // "家" for ".../図形/家.usd", "家.v2" for "家.v2.usd".
 std::u16string FigureFileTitle(std::u16string_view path);

@@ -11,6 +11,18 @@ EM_JS(void, tessaro_pictures_changed, (), {
 });
 // clang-format on
 
+// Gives the browser a turn (it paints and handles input) and comes back at once: a message to
+// the page's own channel, not a timer, which a browser holds back at least 4 ms once timers nest.
+// clang-format off
+EM_ASYNC_JS(void, tessaro_yield_turn, (), {
+    await new Promise((resume) => {
+        const channel = new MessageChannel();
+        channel.port1.onmessage = () => resume();
+        channel.port2.postMessage(0);
+    });
+});
+// clang-format on
+
 // The page's Esc, read and cleared: true once asked since the last call.
 // clang-format off
 EM_JS(int, tessaro_take_stop_request, (), {
@@ -44,7 +56,7 @@ void WebHost::AnswerPage()
 {
     if (emscripten_get_now() - lastTurn_ < kTurnMs) return;
     tessaro_pictures_changed();
-    emscripten_sleep(0);
+    tessaro_yield_turn();
     lastTurn_ = emscripten_get_now();
     if (tessaro_take_stop_request()) NoteStop();
 }

@@ -32,6 +32,9 @@ public:
     void BeginRun() override;
     void EndRun() override;
     bool RunStopRequested() override;
+    // During a run the pictures are brought up to date on the browser's turns and at its end,
+    // not after each drawing.
+    bool RunActive() override { return runDepth_ > 0; }
     void Pause(int ms) override;
     PictureKeep KeepPicture(PictureId which) override;
     void PutBackPicture(PictureId which, const PictureKeep& kept) override;

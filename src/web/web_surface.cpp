@@ -51,18 +51,21 @@ Image Resampled(const Image& base, int width, int height)
 
 } // namespace
 
+Image WebSurface::PixelsAt(double scale) const
+{
+    if (!base_) return RasteriseList(list_, Width(), Height(), BackColor(), scale);
+    const int w = static_cast<int>(std::ceil(Width() * scale));
+    const int h = static_cast<int>(std::ceil(Height() * scale));
+    Image image = baseScale_ == scale ? *base_ : Resampled(*base_, w, h);
+    list_.ForEach([&](const DrawPrimitive& prim) {
+        if (prim.kind != DrawPrimitive::Kind::Text) Rasterise(image, prim, scale);
+    });
+    return image;
+}
+
 void WebSurface::Render()
 {
-    if (base_) {
-        const int w = static_cast<int>(std::ceil(Width() * scale_));
-        const int h = static_cast<int>(std::ceil(Height() * scale_));
-        image_ = baseScale_ == scale_ ? *base_ : Resampled(*base_, w, h);
-        list_.ForEach([&](const DrawPrimitive& prim) {
-            if (prim.kind != DrawPrimitive::Kind::Text) Rasterise(image_, prim, scale_);
-        });
-    } else {
-        image_ = RasteriseList(list_, Width(), Height(), BackColor(), scale_);
-    }
+    image_ = PixelsAt(scale_);
     ++version_;
 }
 

@@ -28,8 +28,14 @@ public:
 
     // The picture at Scale(), texts left out.
     const Image& Pixels() const { return image_; }
+    // The same at another scale.
+    Image PixelsAt(double scale) const;
+    // What a long drawing kept as pixels alone before List(); null for none.
+    const std::shared_ptr<const Image>& Folded() const { return base_; }
     // The same as R, G, B, A bytes row by row, as the page's ImageData holds them.
     const std::vector<std::uint8_t>& RgbaBytes();
+    // Everything drawn since the last erase, the texts included, as every output replays it.
+    const PrimitiveList& List() const { return list_; }
     // The texts drawn since the last erase, oldest first, in the picture's pixels at 100 %.
     const std::vector<DrawPrimitive>& Texts() const { return texts_; }
     // Counts every change, so that the page repaints only a changed picture.

@@ -44,6 +44,8 @@ public:
     // Primitives stored after the folded content.
     std::size_t Count() const;
     bool HasFolded() const { return !base100_.isNull(); }
+    // The folded content's pixels at 100 %; a null image when nothing is folded.
+    const QImage& Folded() const { return base100_; }
     QSize Size() const { return size_; }
     QRgb Background() const { return background_; }
     // Another erase colour for a replay; the folded content keeps its own.

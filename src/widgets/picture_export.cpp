@@ -1,10 +1,15 @@
 #include "widgets/picture_export.h"
 
+#include "desktop_platform/qt_text.h"
+#include "raster/picture_svg.h"
+#include "widgets/primitive_qt.h"
+
 #include <QBuffer>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QMimeData>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSvgGenerator>
 
 namespace {
 
@@ -29,20 +34,21 @@ QByteArray PicturePng(const DisplayList& list, double scale)
 
 QByteArray PictureSvg(const DisplayList& list, const QString& title)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QSvgGenerator svg;
-    svg.setOutputDevice(&buffer);
-    svg.setSize(list.Size());
-    svg.setViewBox(QRect(QPoint(0, 0), list.Size()));
-    svg.setResolution(96);
-    svg.setTitle(title);
-    {
-        QPainter p(&svg);
-        OnWhite(list).Replay(p, 1.0, ReplayMode::Vector);
+    QByteArray underlay;
+    if (list.HasFolded()) {
+        QBuffer buffer(&underlay);
+        buffer.open(QIODevice::WriteOnly);
+        list.Folded().save(&buffer, "PNG");
     }
-    return bytes;
+    // A file names the face that was really used, not the name the window asked for.
+    const SvgFontOf fontOf = [](const TextFont& font) {
+        const QFont f = ToQFont(font);
+        return SvgFont{QFontInfo(f).family().toStdString(),
+                       static_cast<double>(QFontMetrics(f).ascent())};
+    };
+    const std::string svg = PictureSvg(list.Primitives(), list.Size().width(), list.Size().height(),
+                                       U(title), fontOf, V8(underlay));
+    return QByteArray(svg.data(), static_cast<qsizetype>(svg.size()));
 }
 
 QByteArray PicturePdf(const DisplayList& list, const QString& title)

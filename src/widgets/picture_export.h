@@ -12,7 +12,8 @@ enum class PictureFormat { Png, Svg, Pdf };
 
 // PNG of the picture at scale (1 = the pixels of the screen at 100 %).
 QByteArray PicturePng(const DisplayList& list, double scale);
-// SVG through Qt SVG: one element per line, pixel, disc and text; pixels are the user units.
+// SVG by the core's one writer: one element per line, pixel, disc and text; pixels are the user
+// units.
 QByteArray PictureSvg(const DisplayList& list, const QString& title);
 // A one-page PDF the size of the picture (96 pixels to the inch), drawn as vectors.
 QByteArray PicturePdf(const DisplayList& list, const QString& title);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "layout/zoom_steps.h"
+
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -14,9 +16,8 @@ void SetTwipsZoom(int percent);
 // the centred content, so that dialogs open over it as they open over the window.
 void SetWindowsOffset(QPoint offset);
 
-// Window geometry is given in twips; 15 twips make one pixel at the design resolution, times the
-// zoom. This is the one place that turns twips into pixels: at a given zoom, and at the current one.
-inline int TwipsAtZoom(int twips, int percent) { return twips * percent / 1500; }
+// Window geometry is given in twips, turned into pixels by the core's one rule (TwipsAtZoom): at a
+// given zoom, and at the current one.
 inline int Twips(int twips) { return TwipsAtZoom(twips, TwipsZoom()); }
 inline QRect TwipsRect(int left, int top, int width, int height)
 {

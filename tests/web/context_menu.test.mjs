@@ -62,8 +62,9 @@ test("the menu holds the desktop's entries in its order, each with its key, and 
     "練習問題": ["menuitem 平行移動", "menuitem 回転移動", "menuitem 対称移動", "menuitem いろいろ [Ctrl+Shift+E]", "|",
       "menuitem 答えを見る [Ctrl+Shift+A] (off)", "menuitem 練習をやめる (off)"],
     "表示倍率": ["menuitem 拡大 [Ctrl++]", "menuitem 縮小 [Ctrl+-]", "menuitem 100 % に戻す [Ctrl+0]", "|",
-      "menuitemradio 100 % (on)", "menuitemradio 125 %", "menuitemradio 150 %", "menuitemradio 200 %",
-      "menuitemradio 250 %", "menuitemradio 300 %"],
+      // In the tests' viewport of 800 × 480 the window fits up to 125 %.
+      "menuitemradio 100 % (on)", "menuitemradio 125 %", "menuitemradio 150 % (off)",
+      "menuitemradio 200 % (off)", "menuitemradio 250 % (off)", "menuitemradio 300 % (off)"],
   };
   for (const [title, entries] of Object.entries(submenus)) {
     await menu.getByRole("menuitem", { name: title, exact: true }).hover();

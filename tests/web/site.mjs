@@ -20,6 +20,8 @@ const kTypes = {
   ".css": "text/css",
   ".wasm": "application/wasm",
   ".svg": "image/svg+xml",
+  ".png": "image/png",
+  ".webmanifest": "application/manifest+json",
 };
 
 async function FindChromium() {
@@ -55,9 +57,12 @@ function Serve() {
   return new Promise((done) => server.listen(0, "127.0.0.1", () => done(server)));
 }
 
-// The site in a fresh browser: { page, close }. The page has loaded and shown its first figure.
-// fromFile: opened as file:// from the site's folder, as from a USB stick.
-export async function OpenSite({ fromFile = false } = {}) {
+// The site in a fresh browser: { page, context, errors, url, stopServer, close }. The page has
+// loaded and shown its first figure. fromFile: opened as file:// from the site's folder, as from a
+// USB stick. query: what follows the address ("?zoom=150"). viewport, deviceScaleFactor: the
+// window's, 800 × 480 at 1 unless given. permissions: granted to the site (clipboard-read).
+export async function OpenSite({ fromFile = false, query = "", viewport = { width: 800, height: 480 },
+                                 deviceScaleFactor = 1, permissions = [] } = {}) {
   await access(join(siteDir, "index.html")).catch(() => {
     throw new Error(`no site in ${siteDir}: scripts/web --build builds it`);
   });
@@ -66,19 +71,32 @@ export async function OpenSite({ fromFile = false } = {}) {
                 "--no-first-run", "--disable-gpu"];
   if (process.getuid?.() === 0) args.push("--no-sandbox");
   const browser = await chromium.launch({ executablePath: await FindChromium(), headless: true, args });
-  const page = await browser.newPage({ viewport: { width: 800, height: 480 } });
+  const url = fromFile ? pathToFileURL(join(siteDir, "index.html")).href
+                       : `http://127.0.0.1:${server.address().port}/`;
+  const context = await browser.newContext({ viewport, deviceScaleFactor, acceptDownloads: true });
+  if (permissions.length > 0 && !fromFile) await context.grantPermissions(permissions, { origin: url });
+  const page = await context.newPage();
   const errors = [];
   page.on("pageerror", (e) => errors.push(e));
-  await page.goto(fromFile ? pathToFileURL(join(siteDir, "index.html")).href
-                           : `http://127.0.0.1:${server.address().port}/`);
+  await page.goto(url + query);
   // Started: the list is filled once the module has read the library.
   await page.getByRole("listbox", { name: "図形ファイル" }).getByRole("option").first().waitFor();
+  let serving = true;
+  const stopServer = async () => {
+    if (!serving) return;
+    serving = false;
+    server.closeAllConnections();
+    await new Promise((done) => server.close(done));
+  };
   return {
     page,
+    context,
     errors,
+    url,
+    stopServer,
     async close() {
       await browser.close();
-      await new Promise((done) => server.close(done));
+      await stopServer();
     },
   };
 }

@@ -5,27 +5,45 @@ import { FrmIdou } from "./dialogs/frmIdou";
 import { FrmMain } from "./frmMain";
 import { InstallMainActions } from "./main_actions";
 import { AskMessage } from "./message_box";
+import { InstallOutput, KeepSiteOffline } from "./output";
 import { MeasureText } from "./picture";
 import { UserFiles } from "./storage";
 
 async function Main(): Promise<void> {
-  const files = await UserFiles.Open();
+  // The stored figures are opened while the module loads.
+  const opening = UserFiles.Open();
   let frmMain: FrmMain | null = null;
-  const core = await Core.Load({
+  const loading = Core.Load({
     measureText: MeasureText,
     onPicturesChanged: () => frmMain?.PaintPictures(),
     askMessage: AskMessage,
-    ...(files ? { persistUserFile: (path: string, bytes: Uint8Array) => files.Store(path, bytes) } : {}),
+    persistUserFile: async (path: string, bytes: Uint8Array) => {
+      const store = await opening;
+      if (!store) throw new DOMException("no storage", "NotAllowedError");
+      await store.Store(path, bytes);
+    },
   });
+  const core = await loading;
+  const files = await opening;
   if (files) for (const [path, bytes] of await files.ReadAll()) core.module.addStoredFile(path, bytes);
-  core.module.setPictureScale(window.devicePixelRatio || 1);
   const root = document.getElementById("frmMain");
   if (!root) return;
   frmMain = new FrmMain(core, root);
   new FrmIdou(frmMain);
   const actions = InstallMainActions(frmMain);
+  const { refusedZoom } = InstallOutput(core, () => frmMain?.PaintPictures());
+  // The window is on the screen before its first figure is drawn (a hidden tab paints nothing).
+  await new Promise<void>((shown) => {
+    requestAnimationFrame(() => setTimeout(shown, 0));
+    setTimeout(shown, 50);
+  });
   await frmMain.Start();
   await actions.Start();
+  // What the benchmark reads: the first figure is on the screen.
+  performance.mark("tessaro-first-figure");
+  // Cached for the next visit once this one has shown its figure, so as not to slow its start.
+  KeepSiteOffline();
+  if (refusedZoom !== null) await core.Run("tessaro_refuse_zoom", refusedZoom);
 }
 
 void Main();

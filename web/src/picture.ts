@@ -3,6 +3,7 @@
 // desktop writes them (the baseline one ascent below).
 import { Core } from "./core";
 import type { AreaId } from "./core";
+import type { PictureText } from "./tessaro.mjs";
 
 // The faces of the core's TextFont (Gothic, Mincho, System) as font stacks: the IPA fonts the
 // desktop uses first, then what Linux, macOS and Windows bring.
@@ -12,8 +13,26 @@ const kMincho = 'IPAMincho, "IPAexMincho", "Noto Serif CJK JP", "Hiragino Mincho
   '"Yu Mincho", serif';
 const kFaces = [kGothic, kMincho, kGothic];
 
+// The font stack the page writes a face in.
+export function FaceFamily(face: number): string {
+  return kFaces[face] ?? kGothic;
+}
+
 export function FontOf(face: number, pixelSize: number): string {
-  return `${pixelSize}px ${kFaces[face] ?? kGothic}`;
+  return `${pixelSize}px ${FaceFamily(face)}`;
+}
+
+// Writes a picture's texts over its pixels drawn at scale.
+export function WriteTexts(ctx: CanvasRenderingContext2D, texts: PictureText[], scale: number): void {
+  ctx.save();
+  ctx.scale(scale, scale);
+  ctx.textBaseline = "alphabetic";
+  for (const t of texts) {
+    ctx.font = FontOf(t.face, t.size);
+    ctx.fillStyle = t.colour;
+    ctx.fillText(t.text, t.x, t.y + ctx.measureText(t.text).fontBoundingBoxAscent);
+  }
+  ctx.restore();
 }
 
 let measurer: CanvasRenderingContext2D | null = null;
@@ -48,14 +67,6 @@ export class Picture {
     // Copied at once: the view is into the module's memory, which may move.
     const pixels = new Uint8ClampedArray(m.picturePixels(this.area));
     ctx.putImageData(new ImageData(pixels, size.pixelWidth, size.pixelHeight), 0, 0);
-    ctx.save();
-    ctx.scale(size.scale, size.scale);
-    ctx.textBaseline = "alphabetic";
-    for (const t of m.pictureTexts(this.area)) {
-      ctx.font = FontOf(t.face, t.size);
-      ctx.fillStyle = t.colour;
-      ctx.fillText(t.text, t.x, t.y + ctx.measureText(t.text).fontBoundingBoxAscent);
-    }
-    ctx.restore();
+    WriteTexts(ctx, m.pictureTexts(this.area), size.scale);
   }
 }

@@ -1,8 +1,8 @@
 #include "ui/main/command_line.h"
 
 #include "desktop_platform/qt_text.h"
+#include "layout/zoom_steps.h"
 #include "program/seed_text.h"
-#include "ui/main/zoom.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -23,12 +23,7 @@ CommandLineRequest Stop(int exitCode, const QString& output, const QString& erro
     return r;
 }
 
-QString StepList()
-{
-    QStringList steps;
-    for (int s : ZoomSteps()) steps << QString::number(s);
-    return steps.join(QStringLiteral(", "));
-}
+QString StepList() { return Q(ZoomStepList()); }
 
 // Usage errors end with exit code 2, as command-line tools do.
 CommandLineRequest UsageError(const QString& message)
@@ -100,13 +95,9 @@ CommandLineRequest ParseCommandLine(const QStringList& arguments)
     CommandLineRequest r;
     if (parser.isSet(zoom)) {
         const QString text = parser.value(zoom);
-        bool ok = false;
-        const int percent = text.toInt(&ok);
-        if (!ok || !ZoomSteps().contains(percent))
-            return UsageError(
-                QStringLiteral("倍率 %1 は使えません。%2 のどれかを指定してください。")
-                    .arg(text, StepList()));
-        r.zoomPercent = percent;
+        const std::optional<int> percent = ParseZoomPercent(U(text));
+        if (!percent) return UsageError(Q(ZoomRefusalText(U(text))));
+        r.zoomPercent = *percent;
     }
     if (parser.isSet(seed)) {
         const QString text = parser.value(seed);

@@ -3,6 +3,7 @@
 #include "desktop_platform/qt_message.h"
 #include "display/display_areas.h"
 #include "display/formula_panel.h"
+#include "menu/picture_files.h"
 #include "number/number_text.h"
 #include "platform/text_file.h"
 #include "widgets/modal.h"
@@ -27,15 +28,12 @@ QString PictureTitle() { return QStringLiteral("Tessaro"); }
 // Qt's file dialog, handing the keys back to the main window as it closes.
 using ExportDialog = HandsKeysBack<QFileDialog>;
 
-struct ExportFilter {
-    const char* filter;
-    const char* suffix;
-};
-const ExportFilter kFilters[] = {
-    {"PNG 画像 (*.png)", "png"},
-    {"SVG 画像 (*.svg)", "svg"},
-    {"PDF 文書 (*.pdf)", "pdf"},
-};
+// "PNG 画像 (*.png)".
+QString FilterOf(const PictureFileType& type)
+{
+    return QString::fromUtf8(type.caption) + QStringLiteral(" (*.") +
+           QString::fromLatin1(type.suffix) + u')';
+}
 
 } // namespace
 
@@ -71,23 +69,24 @@ bool ExportPicture(QWidget* parent)
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
 
-    ExportDialog dialog(parent, QStringLiteral("図を保存"), folder);
+    ExportDialog dialog(parent, QString::fromUtf8(kExportTitle), folder);
     dialog.setObjectName(QStringLiteral("dlgExport"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     // Qt's own dialog speaks Japanese through the program's translation and goes through the
     // program's modal seam; the question before replacing is the program's own message box.
     dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
+    const std::vector<PictureFileType>& types = PictureFileTypes();
     QStringList filters;
-    for (const ExportFilter& f : kFilters) filters << QString::fromUtf8(f.filter);
+    for (const PictureFileType& t : types) filters << FilterOf(t);
     dialog.setNameFilters(filters);
-    dialog.setDefaultSuffix(QString::fromLatin1(kFilters[0].suffix));
+    dialog.setDefaultSuffix(QString::fromLatin1(types.front().suffix));
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
-                     [&dialog, filters](const QString& f) {
+                     [&dialog, filters, &types](const QString& f) {
                          const auto i = filters.indexOf(f);
-                         if (i >= 0)
-                             dialog.setDefaultSuffix(QString::fromLatin1(kFilters[i].suffix));
+                         if (i >= 0) dialog.setDefaultSuffix(QString::fromLatin1(types[i].suffix));
                      });
-    dialog.selectFile(QStringLiteral("図.png"));
+    dialog.selectFile(QString::fromUtf8(kExportBaseName) + u'.' +
+                      QString::fromLatin1(types.front().suffix));
     // Only the font of Qt's dialog follows the zoom; it grows with it as the program's windows do, within the screen.
     if (TwipsZoom() != 100) {
         QSize size = dialog.sizeHint() * TwipsZoom() / 100;

@@ -1,7 +1,7 @@
 #include "ui/main/worksheet.h"
 
 #include "desktop_platform/qt_text.h"
-#include "model/figure.h"
+#include "program/current_worksheet.h"
 #include "ui/main/figure_command.h"
 #include "ui/main/history.h"
 
@@ -9,10 +9,9 @@
 
 Worksheet CurrentWorksheet(const QUndoStack& stack, const QString& title)
 {
-    ProgramSnapshot read = TakeSnapshot();
-    if (const FigureCommand* c = LastRead(stack)) read = c->After();
-    else if (stack.index() > 0)
-        if (const auto* first = dynamic_cast<const FigureCommand*>(stack.command(0)))
-            read = first->Before();
-    return MakeWorksheet(U(title), UList(RowsSinceLastRead(stack)), read.figure, CurrentFigure());
+    const FigureCommand* read = LastRead(stack);
+    const auto* first =
+        stack.index() > 0 ? dynamic_cast<const FigureCommand*>(stack.command(0)) : nullptr;
+    return CurrentWorksheet(U(title), UList(RowsSinceLastRead(stack)),
+                            read ? &read->After() : nullptr, first ? &first->Before() : nullptr);
 }

@@ -17,6 +17,8 @@ QFont PageFont(double pixels, bool bold = false)
     return f;
 }
 
+QString Text(std::u16string_view s) { return QString::fromUtf16(s.data(), s.size()); }
+
 // Line height for a type size.
 constexpr double kLeading = 1.35;
 
@@ -49,7 +51,7 @@ WorksheetLayout LayOutWorksheet(const Worksheet& sheet, const QRectF& page, QSiz
     y += picH + gap;
 
     QStringList rows = QList16(sheet.rows);
-    if (rows.isEmpty()) rows << QStringLiteral("（なし）");
+    if (rows.isEmpty()) rows << Text(kWorksheetNoRows);
     const double avail = std::max(0.0, page.bottom() - y);
     double bodyPx =
         std::min(W / 55, avail / (std::max<int>(1 + rows.size(), tableLines) * kLeading));
@@ -63,21 +65,20 @@ WorksheetLayout LayOutWorksheet(const Worksheet& sheet, const QRectF& page, QSiz
     if (rows.size() > fit) {
         const int dropped = rows.size() - (fit - 1);
         rows = rows.mid(dropped);
-        rows.prepend(QStringLiteral("…（前の %1 行は省略）").arg(dropped));
+        rows.prepend(Q(WorksheetRowsLeftOut(static_cast<int>(dropped))));
     }
 
     const double leftW = W * 0.44, left = page.left(), right = page.left() + W * 0.46;
     const double letterW = W * 0.06, colW = (page.right() - right - letterW) / 2;
     const double lastX = right + letterW + colW, lastW = page.right() - lastX;
     double ly = y;
-    L.texts.push_back({QRectF(left, ly, leftW, lh), QStringLiteral("読み込んでからの操作"), true});
+    L.texts.push_back({QRectF(left, ly, leftW, lh), Text(kWorksheetRowsHeading), true});
     for (const QString& r : rows) L.texts.push_back({QRectF(left, ly += lh, leftW, lh), r});
 
     double ry = y;
-    L.texts.push_back({QRectF(right, ry, letterW, lh), QStringLiteral("頂点"), true});
-    L.texts.push_back(
-        {QRectF(right + letterW, ry, colW, lh), QStringLiteral("読み込んだとき"), true});
-    L.texts.push_back({QRectF(lastX, ry, lastW, lh), QStringLiteral("いま"), true});
+    L.texts.push_back({QRectF(right, ry, letterW, lh), Text(kWorksheetVertexHeading), true});
+    L.texts.push_back({QRectF(right + letterW, ry, colW, lh), Text(kWorksheetAsReadHeading), true});
+    L.texts.push_back({QRectF(lastX, ry, lastW, lh), Text(kWorksheetNowHeading), true});
     for (const Worksheet::Vertex& v : sheet.vertices) {
         ry += lh;
         L.texts.push_back({QRectF(right, ry, letterW, lh), Q(v.letter)});

@@ -1,14 +1,14 @@
 #pragma once
 
-#include <QList>
+#include "layout/zoom_steps.h"
+
 #include <QSize>
 
 class QWidget;
 
 #include <optional>
 
-// The zoom steps of the program, in percent: the 表示倍率 entries and what --zoom accepts.
-const QList<int>& ZoomSteps();
+// The zoom steps (ZoomSteps, NextZoomStep) are the core's, shared with the page.
 
 // The zoom of the program's windows, in percent: one of ZoomSteps().
 int CurrentZoom();
@@ -20,9 +20,6 @@ void StartZoom(std::optional<int> commandLinePercent);
 // Shows every window of the program at percent (a step of ZoomSteps(); anything else is
 // ignored). remember: kept for the next start.
 void SetZoom(int percent, bool remember);
-
-// The step after (direction > 0) or before (direction < 0) percent; percent itself at either end.
-int NextZoomStep(int percent, int direction);
 
 // The largest step at which a window of the twips size fits into available pixels; 100 when
 // none does.

@@ -1,7 +1,11 @@
 // The page's start: the user's stored figures, the core's module with the page's answers to it,
 // and the main window, started as the desktop starts it.
 import { Core } from "./core";
-import { FrmIdou } from "./dialogs/frmIdou";
+import { InstallFrmIdou } from "./dialogs/frmIdou";
+import { InstallFrmRotate } from "./dialogs/frmRotate";
+import { InstallFrmScale } from "./dialogs/frmScale";
+import { InstallFrmSettei } from "./dialogs/frmSettei";
+import { InstallFrmTaisho } from "./dialogs/frmTaisho";
 import { FrmMain } from "./frmMain";
 import { InstallMainActions } from "./main_actions";
 import { AskMessage } from "./message_box";
@@ -22,7 +26,11 @@ async function Main(): Promise<void> {
   const root = document.getElementById("frmMain");
   if (!root) return;
   frmMain = new FrmMain(core, root);
-  new FrmIdou(frmMain);
+  InstallFrmIdou(frmMain);
+  InstallFrmRotate(frmMain);
+  InstallFrmTaisho(frmMain);
+  InstallFrmScale(frmMain);
+  InstallFrmSettei(frmMain);
   const actions = InstallMainActions(frmMain);
   await frmMain.Start();
   await actions.Start();

@@ -6,6 +6,7 @@ import { InstallFrmRotate } from "./dialogs/frmRotate";
 import { InstallFrmScale } from "./dialogs/frmScale";
 import { InstallFrmSettei } from "./dialogs/frmSettei";
 import { InstallFrmTaisho } from "./dialogs/frmTaisho";
+import { InstallMoveDialogs } from "./dialogs/move_dialog";
 import { FrmMain } from "./frmMain";
 import { InstallMainActions } from "./main_actions";
 import { AskMessage } from "./message_box";
@@ -31,6 +32,7 @@ async function Main(): Promise<void> {
   InstallFrmTaisho(frmMain);
   InstallFrmScale(frmMain);
   InstallFrmSettei(frmMain);
+  InstallMoveDialogs(frmMain);
   const actions = InstallMainActions(frmMain);
   await frmMain.Start();
   await actions.Start();

@@ -32,6 +32,16 @@ function ClickArea(page, x, y) {
   return page.getByRole("img", { name: "座標の表示" }).click({ position: { x, y } });
 }
 
+// The name of the entry an undo would take back, as the context menu shows it.
+async function UndoEntry(page) {
+  await page.mouse.move(0, 0);
+  await page.keyboard.press("Shift+F10");
+  const menu = page.getByRole("menu", { name: "メニュー" });
+  const text = await menu.getByRole("menuitem", { name: /^元に戻す/ }).locator(".text").textContent();
+  await page.keyboard.press("Escape");
+  return text;
+}
+
 async function In2D(page) {
   await Choose(page, "三角形");
   await page.getByRole("radio", { name: "表示モード ２次元表示" }).check();
@@ -84,6 +94,7 @@ test("点を中心に回転 about (２, 1) four times draws the desktop's marker
   await Done(page);
   assert.equal(await dialog.count(), 0);
   assert.deepEqual(await PanelLines(page), ["回転移動 中心( 2, 1, 0)  90°"]);
+  assert.equal(await UndoEntry(page), "元に戻す: 回転移動 中心( 2, 1, 0)  90° ×4");
   // The desktop's rows: the centre (2, 1) is the pixel (192, 144), a cross of 9 pixels with a
   // disc in orange.
   const cood = page.getByRole("img", { name: "座標の表示" });
@@ -111,6 +122,7 @@ test("a click picks the nearest half into the focused point and moves on; ＯＫ
   await dialog.getByRole("button", { name: "ＯＫ" }).click();
   await Done(page);
   assert.deepEqual(await PanelLines(page), ["対称移動 直線( 2.5, 1)-(-3,-2)"]);
+  assert.equal(await UndoEntry(page), "元に戻す: 対称移動 直線( 2.5, 1)-(-3,-2) ×1");
 });
 
 test("in 3D a click picks nothing, and meanwhile the window's other controls take no click", async () => {

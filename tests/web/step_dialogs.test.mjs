@@ -70,6 +70,16 @@ async function BoxTexts(dialog, names) {
   return texts;
 }
 
+// The name of the entry an undo would take back, as the context menu shows it.
+async function UndoEntry(page) {
+  await page.mouse.move(0, 0);
+  await page.keyboard.press("Shift+F10");
+  const menu = page.getByRole("menu", { name: "メニュー" });
+  const text = await menu.getByRole("menuitem", { name: /^元に戻す/ }).locator(".text").textContent();
+  await page.keyboard.press("Escape");
+  return text;
+}
+
 async function ExpectPixels(page, rows) {
   const cood = page.getByRole("img", { name: "座標の表示" });
   for (const [what, x, y, colour] of rows) assert.equal(await PixelAt(cood, x, y), colour, what);
@@ -113,6 +123,7 @@ test("回転移動's options fill its axis boxes; it shows the stored angle, run
   await dialog.getByRole("button", { name: "ＯＫ" }).click();
   await Done(page);
   assert.deepEqual(await PanelLines(page), ["回転移動( 0, 0, 1) -90°"]);
+  assert.equal(await UndoEntry(page), "元に戻す: 回転移動( 0, 0, 1) -90° ×1");
   // A (1, 1), B (5, 1), C (1, 4) turned to (1, -1), (1, -5), (4, -1), the figure before kept;
   // each vertex's disc in its own colour over its edges.
   await ExpectPixels(page, [
@@ -195,6 +206,7 @@ test("対称移動's four fixed choices reflect the figure; 任意の軸 takes i
     await dialog.getByRole("button", { name: "ＯＫ" }).click();
     await Done(page);
     assert.deepEqual(await PanelLines(page), [line], option);
+    assert.equal(await UndoEntry(page), `元に戻す: ${line}`, option);
     await ExpectPixels(page, [[`disc of B, ${option}`, x, y, navy]]);
   }
 
@@ -260,6 +272,7 @@ test("定数設定 shows the stored values, its letters append, Enter runs along
   await dialog.getByRole("button", { name: "ＯＫ" }).click();
   await Done(page);
   assert.deepEqual(await PanelLines(page), ["平行移動( 2, 0, 0)", "回転移動( 0, 0, 1) -90°"]);
+  assert.equal(await UndoEntry(page), "元に戻す: 連続変形 TR ×4");
 });
 
 test("a long 連続変形 leaves the page answering and Esc stops it", async () => {
@@ -279,4 +292,33 @@ test("a long 連続変形 leaves the page answering and Esc stops it", async () 
   await page.keyboard.press("Escape");
   await Done(page);
   assert.deepEqual(await PanelLines(page), ["平行移動( 2, 0, 0)", "回転移動( 0, 0, 1) -90°"]);
+  // Stopped after the pass it was in, and recorded with the passes run.
+  const passes = Number(/ ×(\d+)$/.exec(await UndoEntry(page))?.[1]);
+  assert.ok(passes >= 1 && passes < 30000, String(passes));
+});
+
+test("対称移動's lines are joined from the figure before its dialog reflected it", async () => {
+  const { page } = shared.site;
+  const cood = page.getByRole("img", { name: "座標の表示" });
+  // B (5, 1) at pixel (240, 144) goes to (240, 176): the dashed green segment between.
+  const greenBetween = () => cood.evaluate((c) => {
+    const d = c.getContext("2d").getImageData(240, 147, 1, 27).data;
+    let n = 0;
+    for (let i = 0; i < d.length; i += 4) n += d[i] === 0 && d[i + 1] === 160 && d[i + 2] === 0 ? 1 : 0;
+    return n;
+  });
+  const counts = [];
+  for (const on of [false, true]) {
+    if (on) await page.keyboard.press("Control+Shift+L"); // 対応する点を結ぶ
+    await Choose(page, "三角形");
+    await page.getByRole("button", { name: "対称移動", exact: true }).click();
+    const dialog = page.getByRole("dialog", { name: "対称移動" });
+    await dialog.getByRole("radio", { name: "ｘ軸について対称" }).check();
+    await dialog.getByRole("button", { name: "ＯＫ" }).click();
+    await Done(page);
+    counts.push(await greenBetween());
+  }
+  await page.keyboard.press("Control+Shift+L");
+  assert.equal(counts[0], 0);
+  assert.ok(counts[1] > 10, String(counts[1]));
 });

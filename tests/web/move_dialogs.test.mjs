@@ -125,7 +125,7 @@ test("a click picks the nearest half into the focused point and moves on; ＯＫ
   assert.equal(await UndoEntry(page), "元に戻す: 対称移動 直線( 2.5, 1)-(-3,-2) ×1");
 });
 
-test("in 3D a click picks nothing, and meanwhile the window's other controls take no click", async () => {
+test("in 3D a click picks nothing, and meanwhile nothing else of the window answers", async () => {
   const { page } = shared.site;
   await Choose(page, "三角形");
   await page.getByRole("radio", { name: "表示モード ３次元表示" }).check();
@@ -134,6 +134,13 @@ test("in 3D a click picks nothing, and meanwhile the window's other controls tak
   assert.deepEqual(await BoxTexts(dialog), ["0", "0", "0"]);
   await page.getByRole("button", { name: "平行移動", exact: true }).click({ force: true });
   assert.equal(await page.getByRole("dialog", { name: "平行移動" }).count(), 0);
+  // Neither the context menu nor a key of the main window answers.
+  await page.getByRole("img", { name: "座標の表示" }).click({ button: "right", position: { x: 50, y: 50 } });
+  await page.keyboard.press("Shift+F10");
+  assert.equal(await page.getByRole("menu").count(), 0);
+  await page.keyboard.press("Control+Shift+R");
+  assert.equal(await page.getByRole("dialog", { name: "点を中心に回転" }).count(), 0);
+  assert.equal(await dialog.count(), 1);
   await dialog.getByRole("button", { name: "キャンセル" }).click();
   await page.getByRole("button", { name: "平行移動", exact: true }).click();
   await page.getByRole("dialog", { name: "平行移動" }).getByRole("button", { name: "キャンセル" }).click();

@@ -316,10 +316,11 @@ TEST_F(LessonAids, AReflectionFromItsDialogIsJoinedFromWhereTheFigureWas)
     SetFigure({{2, 3}}, "A");
     env.cood->Cls();
     DrawFigure();
-    const std::array<Zahyo, MAXCHOUTEN> before = gChouten;
+    const Figure before = CurrentFigure();
     HalfTurnX();
-    NoteMotionStart(before, 1);
-    ReportReflection();
+    gTaishoX = 1;
+    gTaishoY = gTaishoZ = 0;
+    EXPECT_EQ(ReportReflectionFrom(before), u"対称移動( 1, 0, 0)");
     // From (192, 112) down to (192, 208).
     EXPECT_GT(CountColour(Img(), kGreen, QRect(192, 113, 1, 95)), 50);
     EXPECT_EQ(CountColour(Img(), kGreen), CountColour(Img(), kGreen, QRect(192, 113, 1, 95)));

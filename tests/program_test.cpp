@@ -1,5 +1,6 @@
 // The program's routines over the core's state, on recorded pictures: the run of a step at the
 // pace, the undo history of a front end that keeps its own, and the names of its entries.
+#include "geometry/lesson_moves.h"
 #include "geometry/move.h"
 #include "geometry/random_choice.h"
 #include "geometry/transform.h"
@@ -308,6 +309,112 @@ TEST(Forms, TheCompositeDialogShowsWhatItStored)
     EXPECT_EQ(back.angle, u" 22");
     EXPECT_EQ(back.repeat, u" 4");
     EXPECT_EQ(back.command, u"TRSI");
+}
+
+TEST(Forms, TheRotationAngleAndTheCommandLettersComeFromTheCore)
+{
+    CoreEnv env;
+    gRotateAngle = 30;
+    EXPECT_EQ(RotationFormAngle(), u" 30");
+    const std::pair<const char*, const char16_t*> letters[] = {{"lblCmdI", u"T"},
+                                                               {"lblCmdR", u"R"},
+                                                               {"lblCmdS", u"S"},
+                                                               {"lblCMDTaisho", u"I"},
+                                                               {"lblIdouL", u""}};
+    for (const auto& [label, letter] : letters)
+        EXPECT_EQ(CompositeFormLetter(label), letter) << label;
+}
+
+struct MoveFormRow {
+    const char* name;
+    LessonMove kind;
+    std::vector<std::u16string> start; // the start values, in the table's order
+    std::vector<std::u16string> typed;
+    LessonMoveRun read;
+};
+
+void PrintTo(const MoveFormRow& row, std::ostream* os) { *os << row.name; }
+
+class MoveForms : public ::testing::TestWithParam<MoveFormRow> {};
+
+// A dialog shows the stored values and reads its boxes leniently into the move they make, in the
+// table's order, whatever the order of its column.
+TEST_P(MoveForms, ShowTheStoredValuesAndReadTheBoxesLeniently)
+{
+    CoreEnv env;
+    const MoveFormRow& r = GetParam();
+    EXPECT_EQ(LessonMoveFormStart(r.kind), r.start);
+    const LessonMoveRun run = ReadLessonMoveForm(r.kind, r.typed);
+    EXPECT_EQ(run, r.read);
+    StoreLessonMove(run);
+    EXPECT_EQ(ReadLessonMoveForm(r.kind, LessonMoveFormStart(r.kind)), run);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, MoveForms,
+                         ::testing::Values(MoveFormRow{"vector",
+                                                       LessonMove::Vector,
+                                                       {u"1", u"0", u"0", u"1"},
+                                                       {u"３", u"ー2", u"1e1", u"2.5"},
+                                                       {VectorTranslation{3, -2, 10}, 2}},
+                                           MoveFormRow{
+                                               "centre_rotation",
+                                               LessonMove::CentreRotation,
+                                               {u"0", u"0", u"0", u"90", u"0", u"0", u"1", u"1"},
+                                               {u"2", u"1", u"", u"45", u"0", u"0", u"1", u"3.5"},
+                                               {CentreRotation{2, 1, 0, 45, 0, 0, 1}, 4}},
+                                           MoveFormRow{"line_reflection",
+                                                       LessonMove::LineReflection,
+                                                       {u"0", u"0", u"1", u"1"},
+                                                       {u"abc", u"0", u"－1", u"１"},
+                                                       {LineReflection{0, 0, -1, 1}, 1}},
+                                           MoveFormRow{"point_reflection",
+                                                       LessonMove::PointReflection,
+                                                       {u"0", u"0", u"0"},
+                                                       {u"2"},
+                                                       {PointReflection{2, 0, 0}, 1}},
+                                           MoveFormRow{"dilation",
+                                                       LessonMove::Dilation,
+                                                       {u"0", u"0", u"0", u"2", u"1"},
+                                                       {u"2.50", u"0", u"0", u"1e10", u"−3"},
+                                                       {Dilation{2.5f, 0, 0, 1e10f}, -3}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Forms, APickFillsTheFocusedPointAndMovesToTheNextOrToOK)
+{
+    struct Row {
+        const char* name;
+        LessonMove kind;
+        const char* focused;
+        std::vector<std::pair<std::string, std::u16string>> texts;
+        const char* focus;
+    };
+    const Row rows[] = {
+        {"first_point",
+         LessonMove::LineReflection,
+         "txtPoint1Y",
+         {{"txtPoint1X", u"2.5"}, {"txtPoint1Y", u"1"}},
+         "txtPoint2X"},
+        {"last_point",
+         LessonMove::LineReflection,
+         "txtPoint2X",
+         {{"txtPoint2X", u"2.5"}, {"txtPoint2Y", u"1"}},
+         "cmdOK"},
+        {"centre_with_z",
+         LessonMove::CentreRotation,
+         "txtCentreZ",
+         {{"txtCentreX", u"2.5"}, {"txtCentreY", u"1"}, {"txtCentreZ", u"0"}},
+         "cmdOK"},
+    };
+    for (const Row& r : rows) {
+        const std::optional<LessonMovePick> pick =
+            PickIntoLessonMoveForm(r.kind, r.focused, 2.5f, 1);
+        ASSERT_TRUE(pick) << r.name;
+        EXPECT_EQ(pick->texts, r.texts) << r.name;
+        EXPECT_EQ(pick->focus, r.focus) << r.name;
+    }
+    for (const char* focused : {"txtAngle", "txtCount", "cmdOK", ""})
+        EXPECT_FALSE(PickIntoLessonMoveForm(LessonMove::CentreRotation, focused, 1, 1)) << focused;
+    EXPECT_FALSE(PickIntoLessonMoveForm(LessonMove::Vector, "txtVectorX", 1, 1));
 }
 
 } // namespace

@@ -63,6 +63,40 @@ TEST(Projection, PixelsGoBackToPlaneUnits)
     }
 }
 
+struct PickRow {
+    const char* name;
+    double X, Y;
+    float x, y;
+};
+
+// A pixel picks the plane's point on the half-unit grid nearest to it; a rounded -0 is 0.
+TEST(Projection, APixelPicksTheNearestHalfOfThePlaneIn2DOnly)
+{
+    DisplayScope scope;
+    gDim = 2;
+    const PickRow rows[] = {
+        {"origin", 160, 160, 0, 0},
+        {"up_right", 160 + 2 * 16 + 5, 160 - 16 + 3, 2.5f, 1},
+        {"halves_away_from_zero", 164, 156, 0.5f, 0.5f},
+        {"below_a_quarter", 163, 157, 0, 0},
+        {"down_left", 160 - 3 * 16 - 3, 160 + 2 * 16 - 4, -3, -2},
+        {"minus_zero", 158, 162, 0, 0},
+    };
+    for (const PickRow& r : rows) {
+        float x = 7, y = 7;
+        ASSERT_TRUE(PlanePointAtPixel(r.X, r.Y, x, y)) << r.name;
+        EXPECT_EQ(x, r.x) << r.name;
+        EXPECT_EQ(y, r.y) << r.name;
+        EXPECT_EQ(std::signbit(x), std::signbit(r.x)) << r.name;
+        EXPECT_EQ(std::signbit(y), std::signbit(r.y)) << r.name;
+    }
+    gDim = 3;
+    float x = 7, y = 7;
+    EXPECT_FALSE(PlanePointAtPixel(192, 144, x, y));
+    EXPECT_EQ(x, 7);
+    EXPECT_EQ(y, 7);
+}
+
 TEST(Projection, ASegmentGoesToPixelsEndByEnd)
 {
     ScreenLine r{1, 2, -3, -4};

@@ -2,7 +2,10 @@
 
 #include "geometry/composite.h"
 #include "geometry/transform.h"
+#include "layout/move_dialog_table.h"
 #include "number/number_text.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -11,6 +14,16 @@ std::array<float*, 12> VectorValues()
 {
     return {&gIdouX,  &gIdouY,  &gIdouZ,  &gRotateX, &gRotateY, &gRotateZ,
             &gScaleX, &gScaleY, &gScaleZ, &gTaishoX, &gTaishoY, &gTaishoZ};
+}
+
+// The boxes of a move's dialog from the top of its column.
+std::vector<const MoveBox*> Column(LessonMove kind)
+{
+    std::vector<const MoveBox*> column;
+    for (const MoveBox& b : MoveDialogLayoutOf(kind).boxes) column.push_back(&b);
+    std::stable_sort(column.begin(), column.end(),
+                     [](const MoveBox* a, const MoveBox* b) { return a->line < b->line; });
+    return column;
 }
 
 } // namespace
@@ -33,6 +46,8 @@ std::array<std::u16string, 3> RotationAxisTexts(int axis)
 {
     return {axis == 0 ? u"1" : u"0", axis == 1 ? u"1" : u"0", axis == 2 ? u"1" : u"0"};
 }
+
+std::u16string RotationFormAngle() { return NumberText(gRotateAngle); }
 
 void StoreScalingForm(std::u16string_view factor, std::u16string_view count)
 {
@@ -84,4 +99,54 @@ void StoreCompositeForm(const CompositeFormTexts& t)
     for (std::size_t i = 0; i < 6; ++i) *values[i] = ReadSingle(t.vectors[i]);
     gRotateAngle = ReadSingle(t.angle);
     for (std::size_t i = 6; i < 12; ++i) *values[i] = ReadSingle(t.vectors[i]);
+}
+
+std::u16string CompositeFormLetter(std::string_view label)
+{
+    if (label == "lblCmdI") return u"T";
+    if (label == "lblCmdR") return u"R";
+    if (label == "lblCmdS") return u"S";
+    if (label == "lblCMDTaisho") return u"I";
+    return {};
+}
+
+std::vector<std::u16string> LessonMoveFormStart(LessonMove kind)
+{
+    const std::vector<MoveBox>& boxes = MoveDialogLayoutOf(kind).boxes;
+    const std::vector<float> stored = LessonMoveBoxValues(StoredLessonMove(kind));
+    std::vector<std::u16string> texts;
+    for (std::size_t i = 0; i < boxes.size() && i < stored.size(); ++i) {
+        const float v = boxes[i].count ? static_cast<int16_t>(stored[i]) : stored[i];
+        texts.push_back(FormatNumber(v));
+    }
+    return texts;
+}
+
+LessonMoveRun ReadLessonMoveForm(LessonMove kind, const std::vector<std::u16string>& texts)
+{
+    const std::vector<MoveBox>& boxes = MoveDialogLayoutOf(kind).boxes;
+    std::vector<float> values;
+    for (std::size_t i = 0; i < boxes.size() && i < texts.size(); ++i)
+        values.push_back(boxes[i].count ? static_cast<float>(RoundCount(ReadNumber(texts[i])))
+                                        : ReadSingle(texts[i]));
+    return LessonMoveOf(kind, values);
+}
+
+std::optional<LessonMovePick> PickIntoLessonMoveForm(LessonMove kind, std::string_view focused,
+                                                     float x, float y)
+{
+    const std::vector<const MoveBox*> column = Column(kind);
+    const auto at = std::find_if(column.begin(), column.end(),
+                                 [focused](const MoveBox* b) { return b->name == focused; });
+    if (at == column.end() || (*at)->point < 0) return std::nullopt;
+    const int point = (*at)->point;
+    const float coordinates[3] = {x, y, 0.0f};
+    LessonMovePick pick;
+    for (const MoveBox* b : column)
+        if (b->point == point && pick.texts.size() < 3)
+            pick.texts.emplace_back(b->name, FormatNumber(coordinates[pick.texts.size()]));
+    const auto next = std::find_if(column.begin(), column.end(),
+                                   [point](const MoveBox* b) { return b->point == point + 1; });
+    pick.focus = next != column.end() ? (*next)->name : "cmdOK";
+    return pick;
 }

@@ -1,8 +1,13 @@
 #pragma once
 
+#include "geometry/lesson_moves.h"
+
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 // What the step dialogs' buttons do with their boxes, given as the texts typed (read by the
 // lenient number rule). Each front end's dialog reads its boxes and calls one of these.
@@ -14,6 +19,8 @@ void StoreRotationForm(std::u16string_view angle, std::u16string_view x, std::u1
                        std::u16string_view z, std::u16string_view count);
 // The axis boxes' texts for the option of axis 0 x, 1 y, 2 z.
 std::array<std::u16string, 3> RotationAxisTexts(int axis);
+// The angle box's text as the dialog is made: the stored angle.
+std::u16string RotationFormAngle();
 // 拡大縮小: one factor for the three axes, the count.
 void StoreScalingForm(std::u16string_view factor, std::u16string_view count);
 
@@ -35,3 +42,23 @@ struct CompositeFormTexts {
 // What the boxes show as the dialog opens: the stored values.
 CompositeFormTexts CompositeFormStart();
 void StoreCompositeForm(const CompositeFormTexts& texts);
+// The command letter a click on the label named appends to the command box: lblCmdI T, lblCmdR R,
+// lblCmdS S, lblCMDTaisho I; "" for any other name.
+std::u16string CompositeFormLetter(std::string_view label);
+
+// The dialogs of 点や直線を決めて移動, their boxes in the order of their table
+// (layout/move_dialog_table.h). What the boxes show as a dialog opens: the stored values of kind
+// by the number-to-text rule, a count as its whole number.
+std::vector<std::u16string> LessonMoveFormStart(LessonMove kind);
+// The move the boxes' texts make, read leniently, a count rounded as the steps' counts are; a
+// missing text counts as 0.
+LessonMoveRun ReadLessonMoveForm(LessonMove kind, const std::vector<std::u16string>& texts);
+// A point of the plane picked while the box named focused has the focus: the texts of the boxes
+// of that box's point (x, y, then z 0), by box name, and the control the focus moves to (the next
+// point's first box, else cmdOK). Nothing when focused is no point's box.
+struct LessonMovePick {
+    std::vector<std::pair<std::string, std::u16string>> texts;
+    std::string focus;
+};
+std::optional<LessonMovePick> PickIntoLessonMoveForm(LessonMove kind, std::string_view focused,
+                                                     float x, float y);

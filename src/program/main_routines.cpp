@@ -139,6 +139,13 @@ void ReportReflection()
     PrintLine(ReflectionReport());
 }
 
+std::u16string ReportReflectionFrom(const Figure& before)
+{
+    NoteMotionStart(before.vertices, before.count);
+    ReportReflection();
+    return ReflectionReport();
+}
+
 int RunCompositeSequence()
 {
     int passes = 0;

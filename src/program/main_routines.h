@@ -1,6 +1,7 @@
 #pragma once
 
 #include "geometry/move.h"
+#include "model/figure.h"
 
 #include <functional>
 #include <string>
@@ -26,6 +27,9 @@ int TranslateOnce(); // the icon: once
 int RepeatRotation(); // gRotateCount times
 int RepeatScaling(); // gScaleCount times
 void ReportReflection(); // the dialog has already reflected the figure
+// 対称移動 once its dialog has reflected the figure from before: the next drawing's lines start at
+// before's vertices, then the drawing and the report; returns the report line, the entry's name.
+std::u16string ReportReflectionFrom(const Figure& before);
 // A move of the 点や直線を決めて移動 menu, count times, each drawn position with what it turned
 // about (the orange marker of its centre or its line; none for a vector) and its report line
 // wrapped to the panel.

@@ -9,6 +9,21 @@ float PlaneToPixelY(float y) { return kOriginPixel - kPixelsPerUnit * y; }
 double PixelToPlaneX(double X) { return (X - kOriginPixel) / kPixelsPerUnit; }
 double PixelToPlaneY(double Y) { return (kOriginPixel - Y) / kPixelsPerUnit; }
 
+namespace {
+
+// Adding 0 turns a rounded -0 into 0.
+float NearestHalf(double units) { return static_cast<float>(std::round(units * 2) / 2) + 0.0f; }
+
+} // namespace
+
+bool PlanePointAtPixel(double X, double Y, float& x, float& y)
+{
+    if (gDim != 2) return false;
+    x = NearestHalf(PixelToPlaneX(X));
+    y = NearestHalf(PixelToPlaneY(Y));
+    return true;
+}
+
 void ProjectToScreen(const Zahyo& v, float& X, float& Y)
 {
     float px = v.x, py = v.y;

@@ -17,6 +17,10 @@ float PlaneToPixelY(float y);
 // Pixels back to plane units, the inverse of the two above.
 double PixelToPlaneX(double X);
 double PixelToPlaneY(double Y);
+// The point of the plane under pixel (X, Y) of the coordinate area, each coordinate rounded to the
+// nearest 0.5, as a click picks it. False, x and y unchanged, in 3D mode: a pixel there names no
+// single point.
+bool PlanePointAtPixel(double X, double Y, float& x, float& y);
 
 // The pixel of vertex v in the current display mode (in 3D: x - z / 2.5, y - z / 6.25).
 void ProjectToScreen(const Zahyo& v, float& X, float& Y);

@@ -16,14 +16,6 @@ std::vector<std::u16string>& Titles()
     return titles;
 }
 
-// Keeps a command's entry; one of the pupil's is a step of a running exercise, too.
-void Record(std::u16string text, EntryKind kind, ProgramSnapshot before)
-{
-    if (PageHistory().Record(std::move(text), kind, std::move(before)) &&
-        kind != EntryKind::Exercise)
-        ScoreRecordedEntry(PageHistory());
-}
-
 } // namespace
 
 History& PageHistory()
@@ -32,11 +24,18 @@ History& PageHistory()
     return history;
 }
 
+bool RecordEntry(std::u16string text, EntryKind kind, ProgramSnapshot before)
+{
+    if (!PageHistory().Record(std::move(text), kind, std::move(before))) return false;
+    if (kind != EntryKind::Exercise) ScoreRecordedEntry(PageHistory());
+    return true;
+}
+
 bool RecordCommand(std::u16string text, EntryKind kind, const std::function<bool()>& run)
 {
     ProgramSnapshot before = TakeSnapshot();
     const bool done = run();
-    Record(std::move(text), kind, std::move(before));
+    RecordEntry(std::move(text), kind, std::move(before));
     return done;
 }
 
@@ -45,7 +44,7 @@ int RecordStep(const std::function<int()>& repeat, const std::function<std::u16s
     ProgramSnapshot before = TakeSnapshot();
     const std::u16string name = report();
     const int done = repeat();
-    Record(StepEntryText(name, done), EntryKind::Other, std::move(before));
+    RecordEntry(StepEntryText(name, done), EntryKind::Other, std::move(before));
     return done;
 }
 

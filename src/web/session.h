@@ -17,6 +17,10 @@ void StartSession();
 // The page's undo history: every command that changes the figure or the pictures is recorded
 // in it, as the desktop's undo stack records them.
 History& PageHistory();
+// Records a command that has run from the state before under text (nothing when it changed
+// nothing), as a step of a running exercise unless it is of kind Exercise; every command of the
+// page is recorded through it. True when recorded.
+bool RecordEntry(std::u16string text, EntryKind kind, ProgramSnapshot before);
 // Runs a command and records it under text (nothing when it changed nothing), as a step of a
 // running exercise unless it is of kind Exercise; returns what run returned.
 bool RecordCommand(std::u16string text, EntryKind kind, const std::function<bool()>& run);

@@ -73,6 +73,7 @@ void WebHost::BeginRun()
     if (runDepth_++ > 0) return;
     tessaro_take_stop_request();
     runStopRequested_ = false;
+    lastTurn_ = emscripten_get_now();
 }
 
 void WebHost::EndRun()
@@ -120,10 +121,13 @@ bool WebHost::KeepAnswering()
 void WebHost::BeginDrawing()
 {
     if (depth_++ > 0) return;
+    stopRequested_ = false;
+    // Within a run the turns are counted from the run's start: its drawings, each shorter than
+    // a turn, would otherwise never give the browser one.
+    if (runDepth_ > 0) return;
     // An Esc pressed before this drawing began is not meant for it (but one during the run
     // around it is).
-    if (runDepth_ == 0) tessaro_take_stop_request();
-    stopRequested_ = false;
+    tessaro_take_stop_request();
     lastTurn_ = emscripten_get_now();
 }
 

@@ -293,11 +293,26 @@ export class Form {
 
   // Shows the window modal over the page, the focus on first (the layout's first focus unless
   // given); resolves once it is closed.
-  ShowModal(first: string = this.layout.firstFocus || this.layout.tabOrder[0] || ""): Promise<void> {
+  ShowModal(first: string = this.FirstFocus()): Promise<void> {
+    return this.Open(first, true);
+  }
+
+  // The same without making the page inert: the caller decides what else answers meanwhile (a
+  // dialog that takes points from the coordinate area).
+  ShowModeless(first: string = this.FirstFocus()): Promise<void> {
+    return this.Open(first, false);
+  }
+
+  private FirstFocus(): string {
+    return this.layout.firstFocus || this.layout.tabOrder[0] || "";
+  }
+
+  private Open(first: string, modal: boolean): Promise<void> {
     return new Promise((resolve) => {
       this.done = resolve;
       document.body.append(this.dialog);
-      this.dialog.showModal();
+      if (modal) this.dialog.showModal();
+      else this.dialog.show();
       this.Focus(first);
     });
   }

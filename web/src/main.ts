@@ -1,7 +1,12 @@
 // The page's start: the user's stored figures, the core's module with the page's answers to it,
 // and the main window, started as the desktop starts it.
 import { Core } from "./core";
-import { FrmIdou } from "./dialogs/frmIdou";
+import { InstallFrmIdou } from "./dialogs/frmIdou";
+import { InstallFrmRotate } from "./dialogs/frmRotate";
+import { InstallFrmScale } from "./dialogs/frmScale";
+import { InstallFrmSettei } from "./dialogs/frmSettei";
+import { InstallFrmTaisho } from "./dialogs/frmTaisho";
+import { InstallMoveDialogs } from "./dialogs/move_dialog";
 import { FrmMain } from "./frmMain";
 import { InstallMainActions } from "./main_actions";
 import { AskMessage } from "./message_box";
@@ -29,7 +34,12 @@ async function Main(): Promise<void> {
   const root = document.getElementById("frmMain");
   if (!root) return;
   frmMain = new FrmMain(core, root);
-  new FrmIdou(frmMain);
+  InstallFrmIdou(frmMain);
+  InstallFrmRotate(frmMain);
+  InstallFrmTaisho(frmMain);
+  InstallFrmScale(frmMain);
+  InstallFrmSettei(frmMain);
+  InstallMoveDialogs(frmMain);
   const actions = InstallMainActions(frmMain);
   const { refusedZoom } = InstallOutput(core, () => frmMain?.PaintPictures());
   // The window is on the screen before its first figure is drawn (a hidden tab paints nothing).

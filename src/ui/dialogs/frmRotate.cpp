@@ -1,9 +1,7 @@
 #include "ui/dialogs/frmRotate.h"
 
 #include "desktop_platform/qt_text.h"
-#include "geometry/transform.h"
 #include "layout/form_layouts.h"
-#include "number/number_text.h"
 #include "program/forms.h"
 
 #include <QLineEdit>
@@ -29,7 +27,7 @@ frmRotate::frmRotate(QWidget* parent) : ParameterDialog(frmRotateLayout(), paren
     };
     // clang-format on
     BuildControls<frmRotate>(*this, frmRotateLayout(), handlers, boxes);
-    txtAngle->setText(Q(NumberText(gRotateAngle)));
+    txtAngle->setText(Q(RotationFormAngle()));
 }
 
 void frmRotate::ShowAxis(int axis)

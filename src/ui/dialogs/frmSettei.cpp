@@ -45,15 +45,15 @@ frmSettei::frmSettei(QWidget* parent) : ModalForm(frmSetteiLayout(), parent)
     txtRAngle->setText(Q(start.angle));
 }
 
-void frmSettei::AppendLetter(const char* letter)
+void frmSettei::AppendLetter(const char* label)
 {
-    txtCMD->setText(txtCMD->text() + QLatin1String(letter));
+    txtCMD->setText(txtCMD->text() + Q(CompositeFormLetter(label)));
 }
 
-void frmSettei::lblCmdI_Click() { AppendLetter("T"); }
-void frmSettei::lblCmdR_Click() { AppendLetter("R"); }
-void frmSettei::lblCmdS_Click() { AppendLetter("S"); }
-void frmSettei::lblCMDTaisho_Click() { AppendLetter("I"); }
+void frmSettei::lblCmdI_Click() { AppendLetter("lblCmdI"); }
+void frmSettei::lblCmdR_Click() { AppendLetter("lblCmdR"); }
+void frmSettei::lblCmdS_Click() { AppendLetter("lblCmdS"); }
+void frmSettei::lblCMDTaisho_Click() { AppendLetter("lblCMDTaisho"); }
 
 void frmSettei::StoreValues()
 {

@@ -26,7 +26,8 @@ protected:
     void CloseAsCancel() override { cmdCancel_Click(); }
 
 private:
-    void AppendLetter(const char* letter);
+    // Appends the command letter of the label named.
+    void AppendLetter(const char* label);
     void StoreValues();
 
     QLineEdit* txtCMD;

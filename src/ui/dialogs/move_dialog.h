@@ -32,11 +32,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    // The values of the boxes, in the table's order (a count as its rounded value).
-    std::vector<float> ReadBoxes() const;
-    // The first box of point p in the column, or nullptr.
-    QLineEdit* FirstBoxOf(int p) const;
-
     LessonMove kind_;
     const MoveDialogLayout& layout_;
     LessonMoveRun result_;
@@ -45,5 +40,4 @@ private:
     std::vector<QLineEdit*> column_;
     // The table's row of each box of the column.
     std::vector<size_t> rowOf_;
-    QPushButton* ok_ = nullptr;
 };

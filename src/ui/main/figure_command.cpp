@@ -2,11 +2,9 @@
 
 #include "desktop_platform/qt_text.h"
 #include "geometry/composite.h"
-#include "geometry/report_line.h"
 #include "program/entry_names.h"
 #include "program/exercise_routines.h"
 #include "program/main_routines.h"
-#include "scene/correspondence.h"
 
 #include <QUndoStack>
 
@@ -100,10 +98,8 @@ void RecordStep(QUndoStack& stack, const std::function<int()>& repeat,
 
 void ReflectionCommand::Run()
 {
-    setText(Q(ReflectionReport()));
     // The dialog has moved the figure already: the lines start where it was before.
-    NoteMotionStart(Before().figure.vertices, Before().figure.count);
-    ReportReflection();
+    setText(Q(ReportReflectionFrom(Before().figure)));
 }
 
 void CompositeCommand::Run()

@@ -1,8 +1,7 @@
 #include "ui/dialogs/frmHelp.h"
 
 #include "desktop_platform/qt_text.h"
-#include "platform/program_folder.h"
-#include "platform/text_file.h"
+#include "program/help_text.h"
 #include "widgets/place.h"
 
 #include <QEvent>
@@ -40,26 +39,9 @@ private:
 
 } // namespace
 
-QString LoadHelpFileText(const QString& name)
-{
-    const std::u16string path = ProgramFilePath(U(name));
-    std::string data;
-    if (!ReadFileBytes(path, data).ok()) return Q(path) + QStringLiteral("がありません。");
-    return HelpTextOf(QByteArray::fromStdString(data));
-}
+QString LoadHelpFileText(const QString& name) { return Q(HelpFileText(U(name))); }
 
-QString HelpTextOf(const QByteArray& data)
-{
-    // A stray byte shows as a replacement character: the file is there and the rest is readable.
-    const std::vector<std::string_view> lines = SplitRawLines(V8(data));
-    QString text;
-    text.reserve(data.size() + 2 * qsizetype(lines.size()));
-    for (const std::string_view line : lines) {
-        text += Q(DecodeLineLenient(line));
-        text += QStringLiteral("\r\n");
-    }
-    return text;
-}
+QString HelpTextOf(const QByteArray& data) { return Q(HelpBytesText(V8(data))); }
 
 frmHelp::frmHelp(QWidget* parent)
     : ModalForm("frmHelp", QStringLiteral("使　い　方"), QRect(1200, 800, 7830, 4770), parent)
@@ -95,9 +77,13 @@ frmHelp::frmHelp(QWidget* parent)
     connect(learn, &QPushButton::clicked, this, [this] { cmdLearn_Click(); });
     connect(edit, &QPushButton::clicked, this, [this] { cmdEditCW_Click(); });
 
-    LoadHelpText(QStringLiteral("usage.txt"));
+    cmdUsage_Click();
     back->setFocus();
 }
+
+void frmHelp::cmdUsage_Click() { LoadHelpText(Q(HelpFileFor("cmdUsage"))); }
+void frmHelp::cmdLearn_Click() { LoadHelpText(Q(HelpFileFor("cmdLearn"))); }
+void frmHelp::cmdEditCW_Click() { LoadHelpText(Q(HelpFileFor("cmdEditCW"))); }
 
 void frmHelp::showEvent(QShowEvent* event)
 {

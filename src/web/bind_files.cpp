@@ -122,6 +122,15 @@ val DeviceFileType()
     return type;
 }
 
+// The entries of the load and save dialogs' context menus.
+val DeviceMenu()
+{
+    val menu = val::object();
+    menu.set("open", std::u16string(u"端末のファイルを開く…"));
+    menu.set("save", std::u16string(u"端末に保存…"));
+    return menu;
+}
+
 double FigureFileLimit() { return static_cast<double>(kMaxTextFileBytes); }
 
 } // namespace
@@ -136,6 +145,7 @@ EMSCRIPTEN_BINDINGS(files)
     emscripten::function("stageDeviceFile", &StageDeviceFile);
     emscripten::function("figureFileBytes", &FigureFileBytesView);
     emscripten::function("deviceFileType", &DeviceFileType);
+    emscripten::function("deviceMenu", &DeviceMenu);
     emscripten::function("figureFileLimit", &FigureFileLimit);
 }
 

@@ -64,7 +64,9 @@ export async function OpenSite({ fromFile = false } = {}) {
                 "--no-first-run", "--disable-gpu"];
   if (process.getuid?.() === 0) args.push("--no-sandbox");
   const browser = await chromium.launch({ executablePath: await FindChromium(), headless: true, args });
-  const page = await browser.newPage({ viewport: { width: 800, height: 480 } });
+  // A context of its own, so that a test can open a second tab onto the same storage.
+  const context = await browser.newContext({ viewport: { width: 800, height: 480 } });
+  const page = await context.newPage();
   const errors = [];
   page.on("pageerror", (e) => errors.push(e));
   await page.goto(fromFile ? pathToFileURL(join(siteDir, "index.html")).href

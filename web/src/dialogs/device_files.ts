@@ -3,9 +3,11 @@
 // damaged one, the figure left as it was), recorded as "読み込み <file name>"; the figure saved
 // to the device is the Shift-JIS bytes SAVE writes, through the browser's save picker where it
 // has one and as a download otherwise (WebKit, Firefox).
+import type { Form } from "../form";
 import type { FrmMain } from "../frmMain";
 
 interface DeviceBindings {
+  deviceMenu(): { open: string; save: string };
   figureFileLimit(): number;
   stageDeviceFile(bytes: Uint8Array): void;
   figureFileBytes(): Uint8Array;
@@ -129,4 +131,59 @@ export class DeviceFiles {
       if (onMain(e)) void ReadDeviceFile(this.frmMain, file);
     });
   }
+}
+
+// The context menu of LOAD (open: a file of the device) or SAVE (save: to the device), beside the
+// dialog's layout, which it leaves as it is: a right click or the Menu key (Shift+F10) in the
+// dialog opens it; its entry closes the dialog and goes on to the device.
+export function AddDeviceMenu(frmMain: FrmMain, form: Form, entry: "open" | "save"): void {
+  const dialog = form.dialog;
+  const menu = document.createElement("div");
+  menu.className = "context-menu";
+  menu.setAttribute("role", "menu");
+  menu.hidden = true;
+  const item = document.createElement("button");
+  item.type = "button";
+  item.setAttribute("role", "menuitem");
+  item.textContent = Bindings(frmMain).deviceMenu()[entry];
+  menu.append(item);
+  dialog.append(menu);
+  let back: HTMLElement | null = null;
+  const close = (): void => {
+    if (menu.hidden) return;
+    menu.hidden = true;
+    back?.focus();
+  };
+  const open = (x: number, y: number): void => {
+    back = document.activeElement instanceof HTMLElement ? document.activeElement : null;
+    const box = dialog.getBoundingClientRect();
+    menu.style.left = `${x - box.left}px`;
+    menu.style.top = `${y - box.top}px`;
+    menu.hidden = false;
+    item.focus();
+  };
+  dialog.addEventListener("contextmenu", (e) => {
+    e.preventDefault();
+    open(e.clientX, e.clientY);
+  });
+  dialog.addEventListener("keydown", (e) => {
+    if (e.key === "ContextMenu" || (e.key === "F10" && e.shiftKey)) {
+      e.preventDefault();
+      const at = (document.activeElement ?? dialog).getBoundingClientRect();
+      open(at.left, at.bottom);
+    } else if (e.key === "Escape" && !menu.hidden) {
+      e.preventDefault();
+      e.stopPropagation();
+      close();
+    }
+  }, true);
+  dialog.addEventListener("pointerdown", (e) => {
+    if (!menu.contains(e.target as Node)) close();
+  });
+  item.addEventListener("click", () => {
+    menu.hidden = true;
+    form.Close();
+    if (entry === "open") OpenDeviceFile(frmMain);
+    else void SaveToDevice(frmMain);
+  });
 }

@@ -4,6 +4,7 @@
 import { Form } from "../form";
 import type { FrmMain } from "../frmMain";
 import type { UserFiles } from "../storage";
+import { AddDeviceMenu } from "./device_files";
 import { FileBrowser, ReadStoredFilesBack } from "./file_browser";
 
 export class FrmLoad {
@@ -16,6 +17,7 @@ export class FrmLoad {
     if (!(await ReadStoredFilesBack(core, this.files))) return;
     const form = new Form(core, "frmLoad");
     const browser = new FileBrowser(core, form, false);
+    AddDeviceMenu(this.frmMain, form, "open");
     let name = "";
     browser.onOK = () => void (async () => {
       const typed = browser.FileName.value;

@@ -5,6 +5,7 @@
 import { Form } from "../form";
 import type { FrmMain } from "../frmMain";
 import type { UserFiles } from "../storage";
+import { AddDeviceMenu } from "./device_files";
 import { FileBrowser, ReadStoredFilesBack } from "./file_browser";
 
 // SaveFigure's answer: the user refused to overwrite and types another name.
@@ -20,6 +21,7 @@ export class FrmSave {
     if (!(await ReadStoredFilesBack(core, this.files))) return;
     const form = new Form(core, "frmSave");
     const browser = new FileBrowser(core, form, true);
+    AddDeviceMenu(this.frmMain, form, "save");
     browser.onOK = () => void (async () => {
       const result = await core.Run("tessaro_save_file", browser.FileName.value);
       // A second press while the first one saves does nothing.

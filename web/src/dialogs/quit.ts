@@ -21,11 +21,7 @@ export class Quit {
 
   private ShowEnded(): void {
     const ended = this.frmMain.core.Bindings<EndBindings>().endedPage();
-    const main = document.getElementById("frmMain");
-    if (main) {
-      main.hidden = true;
-      main.inert = true;
-    }
+    document.getElementById("frmMain")?.remove();
     const notice = document.createElement("section");
     notice.id = "ended";
     notice.setAttribute("role", "status");

@@ -252,3 +252,31 @@ test("without the browser's storage (private mode) SAVE says the figure cannot b
     await local.close();
   }
 });
+
+test("Enter and Esc in the name box and LOAD's file list move as on the desktop", async () => {
+  const { page } = site;
+  const focused = (locator) => locator.and(page.locator(":focus")).waitFor();
+  for (const [open, list] of [[OpenLoad, true], [OpenSave, false]]) {
+    const d = await open(page);
+    await focused(d.name);
+    await page.keyboard.press("Enter");
+    await focused(d.cancel);
+    await d.name.focus();
+    await page.keyboard.type("x");
+    await page.keyboard.press("Enter");
+    await focused(d.ok);
+    await d.name.focus();
+    await page.keyboard.press("Escape");
+    await focused(d.cancel);
+    if (list) {
+      for (const [key, to] of [["Enter", d.ok], ["Escape", d.cancel]]) {
+        await d.files.focus();
+        await page.keyboard.press(key);
+        await focused(to);
+      }
+    }
+    assert.equal(await d.dialog.count(), 1);
+    await d.cancel.click();
+    await Done(page);
+  }
+});

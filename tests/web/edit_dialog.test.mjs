@@ -147,3 +147,15 @@ test("ＯＫ keeps the figure, turns the names on and draws it; 設定 keeps it 
     await Press(page, kept.button("キャンセル"));
   }
 });
+
+test("the wire box holds one line: control characters pasted or typed do not enter it", async () => {
+  const { page } = site;
+  await Choose(page, "三角形");
+  const e = await OpenEditor(page);
+  const wire = e.box("結線コマンド");
+  for (const [pasted, kept] of [["A-B\r\nC-A", "A-BC-A"], ["A\t-B\r", "A-B"], ["A@C", "A@C"]]) {
+    await wire.fill(pasted);
+    assert.equal(await wire.inputValue(), kept, JSON.stringify(pasted));
+  }
+  await Press(page, e.button("キャンセル"));
+});

@@ -28,6 +28,28 @@ const kButtons = ["cmdDainyu", "cmdApend", "cmdInsert", "cmdDelete", "cmdClear",
 // number of vertices.
 const kFocusXAfter = new Set(["cmdApend", "cmdInsert", "cmdDelete"]);
 
+// The wire box holds one line: control characters, typed or pasted, do not enter it (where the
+// browser would put a blank for a line break), and the caret stays where the kept text puts it.
+const kControl = /\p{Cc}/gu;
+const kHasControl = /\p{Cc}/u;
+
+function KeepOnOneLine(box: HTMLInputElement): void {
+  box.addEventListener("beforeinput", (e) => {
+    const text = e.dataTransfer ? e.dataTransfer.getData("text/plain") : e.data;
+    if (!text || !kHasControl.test(text)) return;
+    e.preventDefault();
+    box.setRangeText(text.replace(kControl, ""), box.selectionStart ?? 0, box.selectionEnd ?? 0, "end");
+    box.dispatchEvent(new Event("input", { bubbles: true }));
+  });
+  box.addEventListener("input", () => {
+    const kept = box.value.replace(kControl, "");
+    if (kept === box.value) return;
+    const caret = box.value.slice(0, box.selectionStart ?? box.value.length).replace(kControl, "").length;
+    box.value = kept;
+    box.setSelectionRange(caret, caret);
+  });
+}
+
 export class FrmEdit {
   private form: Form | null = null;
 
@@ -47,6 +69,7 @@ export class FrmEdit {
     const f = new Form(this.frmMain.core, "frmEdit");
     for (const name of kButtons) f.On(name, () => void this.Run(name));
     f.List("lstChouten").onChoose = (row) => void this.Run("lstChouten", row);
+    KeepOnOneLine(f.Box("txtWire"));
     return f;
   }
 

@@ -144,7 +144,8 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedRow{"forty_fifth_pair_cut", Pairs(44, "L\r\n")},
         DamagedRow{"prolonged_sound_mark_as_a_sign", "A-B\r\nA\r\n\x81\x5b\x33, 0, 0\r\n"},
         // A file from elsewhere is held to the size LOAD reads.
-        DamagedRow{"more_than_the_readers_take", Pairs(1, std::string(kMaxTextFileBytes, ' '))}),
+        DamagedRow{"more_than_the_readers_take",
+                   "A-B\r\nA\r\n 1, 2, 0" + std::string(kMaxTextFileBytes, ' ') + "\r\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FigureFile, WritesTheWireThenALetterAndCoordinateLinePerVertex)

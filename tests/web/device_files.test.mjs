@@ -24,7 +24,8 @@ const kTriangleFile = "A-B-C-A\r\nA\r\n 1, 1, 0\r\nB\r\n 5, 1, 0\r\nC\r\n 1, 4, 
 
 // A 10 MB wire over the kite's vertices, and a file of more than the reader takes.
 const kLongWire = Buffer.concat([sjis("A" + "-B-C-A".repeat(10 * 1024 * 1024 / 6)), kKite.subarray(7)]);
-const kTooLarge = Buffer.concat([kKite, Buffer.alloc(17 * 1024 * 1024, 0x20)]);
+// Blanks after the last coordinate read as nothing: only the size makes it damaged.
+const kTooLarge = Buffer.concat([kKite.subarray(0, -2), Buffer.alloc(17 * 1024 * 1024, 0x20), sjis("\r\n")]);
 
 async function ContextMenuEntry(page, dialogButton, title, entry) {
   await page.getByRole("button", { name: dialogButton, exact: true }).click();

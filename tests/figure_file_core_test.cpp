@@ -142,7 +142,10 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedRow{"bad_bytes_in_the_wire", "A-\x81\r\nA\r\n 1, 2, 0\r\n"},
         DamagedRow{"bad_bytes_in_a_coordinate_line", "A-B\r\nA\r\n 1, 2, 0\x81\r\n"},
         DamagedRow{"forty_fifth_pair_cut", Pairs(44, "L\r\n")},
-        DamagedRow{"prolonged_sound_mark_as_a_sign", "A-B\r\nA\r\n\x81\x5b\x33, 0, 0\r\n"}),
+        DamagedRow{"prolonged_sound_mark_as_a_sign", "A-B\r\nA\r\n\x81\x5b\x33, 0, 0\r\n"},
+        // A file from elsewhere is held to the size LOAD reads.
+        DamagedRow{"more_than_the_readers_take",
+                   "A-B\r\nA\r\n 1, 2, 0" + std::string(kMaxTextFileBytes, ' ') + "\r\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FigureFile, WritesTheWireThenALetterAndCoordinateLinePerVertex)
@@ -194,6 +197,41 @@ TEST(FigureFile, ACountBeyondTheTableSavesTheWholeTable)
     ASSERT_TRUE(WriteFigureFile(u"f.usd"));
     EXPECT_EQ(SplitRawLines(store.files[u"f.usd"]).size(), 1u + 2 * MAXCHOUTEN);
     EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+// The bytes a download gets are the file SAVE writes; what SAVE refuses gives no bytes.
+TEST(FigureFile, TheBytesOfTheFileSaveWrites)
+{
+    CoreEnv env;
+    MemoryStore store;
+    ScriptedMessageBoxes boxes;
+    SetFigure({{1, -2.5f}, {0, 0, 3}}, "A-B");
+    gWire = u"三角-B";
+    std::string data;
+    ASSERT_TRUE(FigureFileBytes(data));
+    EXPECT_EQ(data, "\x8e\x4f\x8a\x70-B\r\nA\r\n 1,-2.5, 0\r\nB\r\n 0, 0, 3\r\n");
+    ASSERT_TRUE(WriteFigureFile(u"f.usd"));
+    EXPECT_EQ(store.files[u"f.usd"], data);
+
+    const struct {
+        const char* name;
+        std::u16string wire;
+        float z;
+        const char* message;
+    } refused[] = {
+        {"not_finite", u"A-B", std::numeric_limits<float>::infinity(),
+         "座標が大きすぎるか数値ではないため、保存できません。"},
+        {"outside_the_code_page", u"A-B\U0001F600", 0, " 62書き込みエラーです"},
+    };
+    for (const auto& r : refused) {
+        boxes.Clear();
+        gWire = r.wire;
+        gChouten[1].z = r.z;
+        data = "old";
+        EXPECT_FALSE(FigureFileBytes(data)) << r.name;
+        ASSERT_EQ(boxes.Texts().size(), 1u) << r.name;
+        EXPECT_EQ(ToUtf8(boxes.Texts()[0]), r.message) << r.name;
+    }
 }
 
 TEST(FigureFile, AFigureOutsideSinglePrecisionIsNotSaved)

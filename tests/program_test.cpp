@@ -11,12 +11,14 @@
 #include "program/history.h"
 #include "program/main_routines.h"
 #include "program/preferences.h"
+#include "program/program_snapshot.h"
 #include "program/run_control.h"
 #include "program/seed_text.h"
 #include "scene/formula_panel.h"
 #include "scene/lesson_options.h"
 #include "support/core_env.h"
 #include "support/fake_message_box.h"
+#include "support/memory_store.h"
 #include "support/recording_scene.h"
 #include "text/string_ops.h"
 
@@ -24,6 +26,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -254,6 +257,45 @@ TEST(SeedText, ARefusalNamesTheTextAndWhereItWasGiven)
 {
     EXPECT_EQ(BadSeedText(u"abc", u"--seed"),
               u"abc は使えません。--seed には 0 から 4294967295 までの整数を指定してください。");
+}
+
+// LOAD and a file from elsewhere read alike, show the figure in the mode that fits it and name it
+// by its file's title; a damaged one changes nothing.
+TEST_F(ProgramTest, AFigureFileOpenedIsShownAndNamedByItsTitle)
+{
+    MemoryStore store;
+    const std::string kite = "A-B-C-A\r\nA\r\n 1, 1, 0\r\nB\r\n 3, 1, 0\r\nC\r\n 2, 3, 0\r\n";
+    store.files[u"/user/凧.usd"] = kite;
+    const struct {
+        const char* name;
+        std::function<bool(const SelectDisplayMode&)> open;
+        bool ok;
+        const char16_t* caption;
+    } rows[] = {
+        {"load", [](const SelectDisplayMode& s) { return OpenFigureFile(u"/user/凧.usd", s); },
+         true, u"/user/凧.usd"},
+        {"device", [&](const SelectDisplayMode& s) { return OpenFigureBytes(u"凧.usd", kite, s); },
+         true, u"凧.usd"},
+        {"damaged", [](const SelectDisplayMode& s) { return OpenFigureBytes(u"x.usd", "", s); },
+         false, u"前"},
+        {"missing", [](const SelectDisplayMode& s) { return OpenFigureFile(u"/user/x.usd", s); },
+         false, u"前"},
+    };
+    for (const auto& r : rows) {
+        ScriptedMessageBoxes boxes;
+        SetFigure({{0, 0, 1}}, "A");
+        ShowNewFigure(u"前");
+        CurrentShownFigure() = {2, u"前"};
+        const Figure before = CurrentFigure();
+        int selected = 0;
+        EXPECT_EQ(r.open([&](int dim) { selected = dim; }), r.ok) << r.name;
+        EXPECT_EQ(CurrentShownFigure(), (ShownFigure{2, r.ok ? u"凧" : u"前"})) << r.name;
+        EXPECT_EQ(PanelLines().back(), r.caption) << r.name;
+        EXPECT_EQ(selected, r.ok ? 2 : 0) << r.name;
+        EXPECT_EQ(gChoutenCount, r.ok ? 3 : 1) << r.name;
+        if (!r.ok) { EXPECT_EQ(CurrentFigure(), before) << r.name; }
+        EXPECT_EQ(boxes.Boxes().size(), r.ok ? 0u : 1u) << r.name;
+    }
 }
 
 TEST(EntryNames, NameTheCommandAsTheMenuShowsIt)

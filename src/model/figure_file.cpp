@@ -96,6 +96,10 @@ bool ReadFigureFile(const std::u16string& path)
 
 bool ReadFigureBytes(const std::u16string& path, std::string_view data)
 {
+    if (data.size() > kMaxTextFileBytes) {
+        ShowDamagedFigureFile(path);
+        return false;
+    }
     std::u16string wire;
     std::array<Zahyo, MAXCHOUTEN> table = gChouten;
     int count = 0;
@@ -124,16 +128,32 @@ std::vector<std::u16string> FigureFileLines()
     return lines;
 }
 
-bool WriteFigureFile(const std::u16string& path)
+void ShowWriteError(const FileError& e)
+{
+    ShowMessage(NumberText(e.number) + u"書き込みエラーです");
+}
+
+bool FigureFileBytes(std::string& data)
 {
     if (!FigureIsFinite()) {
-        // Such a figure could not be read back; the old file stays as it was.
+        // Such a figure could not be read back: nothing is written, an old file stays as it was.
         ShowMessage(DamagedNumberMessage(u"保存"));
         return false;
     }
-    const FileError e = WriteTextLines(path, FigureFileLines());
+    if (!EncodeTextLines(FigureFileLines(), data)) {
+        ShowWriteError(MakeFileError(FileErrorKind::BadData));
+        return false;
+    }
+    return true;
+}
+
+bool WriteFigureFile(const std::u16string& path)
+{
+    std::string data;
+    if (!FigureFileBytes(data)) return false;
+    const FileError e = WriteFileBytes(path, data, true);
     if (!e.ok()) {
-        ShowMessage(NumberText(e.number) + u"書き込みエラーです");
+        ShowWriteError(e);
         return false;
     }
     return true;

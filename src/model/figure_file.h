@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/file_error.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,13 +12,19 @@
 // says so until the next read. The caller then shows the figure in the display mode that fits
 // it (FigureIsFlat) and tells of the vertices left out (ShowVerticesLeftOut), in that order.
 bool ReadFigureFile(const std::u16string& path);
-// The same reader over the bytes of the file at path (which the messages name).
+// The same reader over the bytes of the file at path (which the messages name); more bytes than
+// the readers take (kMaxTextFileBytes) make a damaged file, as ReadFigureFile finds it.
 bool ReadFigureBytes(const std::u16string& path, std::string_view data);
 
 // Writes the current figure: the wire, then a letter line and a coordinate line per vertex, in
 // CR LF lines. Atomic: on failure the old file is untouched, and the user has been told
 // (number + "書き込みエラーです").
 bool WriteFigureFile(const std::u16string& path);
+// The bytes WriteFigureFile writes, for a file written elsewhere (the page's download); false, the
+// user told as WriteFigureFile tells, when the figure cannot be written.
+bool FigureFileBytes(std::string& data);
+// Tells the user that writing a figure file failed: number + "書き込みエラーです".
+void ShowWriteError(const FileError& e);
 // The lines WriteFigureFile writes, before their encoding.
 std::vector<std::u16string> FigureFileLines();
 

@@ -20,6 +20,34 @@ std::u16string LoadPathFor(const std::u16string& folder, const std::u16string& n
     return AddPathSeparator(folder) + WithFigureExtension(name);
 }
 
+const std::vector<std::u16string>& FigureFilePatterns()
+{
+    static const std::vector<std::u16string> patterns{u"*.usd", u"*.dat"};
+    return patterns;
+}
+
+namespace {
+
+char16_t FoldedAscii(char16_t c) { return c >= u'A' && c <= u'Z' ? c - u'A' + u'a' : c; }
+
+bool SameCaseAside(std::u16string_view a, std::u16string_view b)
+{
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (FoldedAscii(a[i]) != FoldedAscii(b[i])) return false;
+    return true;
+}
+
+} // namespace
+
+bool MatchesFilePattern(std::u16string_view name, std::u16string_view pattern)
+{
+    if (!StartsWith(pattern, u"*")) return SameCaseAside(name, pattern);
+    const std::u16string_view ending = pattern.substr(1);
+    return name.size() >= ending.size() &&
+           SameCaseAside(name.substr(name.size() - ending.size()), ending);
+}
+
 int16_t SaveFigure(const std::u16string& folder, const std::u16string& name)
 {
     if (name.empty()) return 0;

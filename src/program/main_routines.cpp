@@ -12,6 +12,7 @@
 #include "model/figure_index.h"
 #include "number/number_text.h"
 #include "platform/message_box.h"
+#include "program/program_snapshot.h"
 #include "program/run_control.h"
 #include "scene/axes.h"
 #include "scene/correspondence.h"
@@ -21,6 +22,7 @@
 #include "scene/move_marker.h"
 #include "scene/scene_host.h"
 #include "view/display_state.h"
+#include "view/worksheet.h"
 
 #include <functional>
 
@@ -194,6 +196,22 @@ bool LoadFigureFile(const std::u16string& path, const SelectDisplayMode& select)
 {
     if (path.empty() || !ReadFigureFile(path)) return false;
     ShowReadFigure(path, select);
+    return true;
+}
+
+bool OpenFigureFile(const std::u16string& path, const SelectDisplayMode& select)
+{
+    if (!LoadFigureFile(path, select)) return false;
+    CurrentShownFigure().title = FigureFileTitle(path);
+    return true;
+}
+
+bool OpenFigureBytes(const std::u16string& name, std::string_view data,
+                     const SelectDisplayMode& select)
+{
+    if (!ReadFigureBytes(name, data)) return false;
+    ShowReadFigure(name, select);
+    CurrentShownFigure().title = FigureFileTitle(name);
     return true;
 }
 

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 // What the main window's buttons do, as plain routines over the program-wide state.
 
@@ -42,6 +43,14 @@ using SelectDisplayMode = std::function<void(int dim)>;
 // LOAD: reads path; on success selects the mode, tells of vertices left out, erases, draws,
 // prints the path and returns true.
 bool LoadFigureFile(const std::u16string& path, const SelectDisplayMode& select = {});
+// A figure file opened (LOAD, the command line): read and shown as LoadFigureFile does, then
+// named by its file's title as the figure read last; false (nothing changed) when it could not
+// be read.
+bool OpenFigureFile(const std::u16string& path, const SelectDisplayMode& select = {});
+// The same over the bytes of a file of that name from elsewhere (a file of the page's device),
+// read as LOAD reads a file's bytes.
+bool OpenFigureBytes(const std::u16string& name, std::string_view data,
+                     const SelectDisplayMode& select = {});
 // A figure chosen in the list: reads the list's entry row and shows it as LOAD does, with its
 // title; false (nothing changed) when it could not be read.
 bool ShowListedFigure(int row, const std::u16string& title, const SelectDisplayMode& select = {});

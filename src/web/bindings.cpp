@@ -109,11 +109,11 @@ val Options()
     return options;
 }
 
-bool AddStoredFile(const std::u16string& path, const val& bytes)
+bool AddStoredFile(const std::u16string& path, const val& bytes, double modified)
 {
     const std::vector<std::uint8_t> data =
         emscripten::convertJSArrayToNumberVector<std::uint8_t>(bytes);
-    return Page().store.AddStoredFile(path, std::string(data.begin(), data.end()));
+    return Page().store.AddStoredFile(path, std::string(data.begin(), data.end()), modified);
 }
 
 std::u16string UserFolder() { return std::u16string(WebFileStore::kUserFolder); }

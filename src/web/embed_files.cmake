@@ -1,5 +1,6 @@
 # Writes OUT, a C++ source holding the files FILES (a list with "," between) of DATA_DIR as
-# bytes: the program folder built into the browser's module (program_files.h).
+# bytes, with their times of change: the program folder built into the browser's module
+# (program_files.h).
 string(REPLACE "," ";" files "${FILES}")
 set(arrays "")
 set(rows "")
@@ -10,7 +11,8 @@ foreach(f IN LISTS files)
     math(EXPR size "${hex_length} / 2")
     string(REGEX REPLACE "([0-9a-f][0-9a-f])" "'\\\\x\\1'," bytes "${hex}")
     string(APPEND arrays "const char kFile${i}[] = {${bytes} 0};\n")
-    string(APPEND rows "    {\"${f}\", {kFile${i}, ${size}}},\n")
+    file(TIMESTAMP "${DATA_DIR}/${f}" modified "%s" UTC)
+    string(APPEND rows "    {\"${f}\", {kFile${i}, ${size}}, ${modified}},\n")
     math(EXPR i "${i} + 1")
 endforeach()
 file(WRITE "${OUT}.tmp" "// Generated from data/ by src/web/embed_files.cmake.

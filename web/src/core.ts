@@ -14,7 +14,7 @@ export interface PageHooks {
   measureText: (face: number, pixelSize: number, text: string) => number;
   onPicturesChanged: () => void;
   askMessage: (text: string, title: string, captions: string[], icon: number) => Promise<number>;
-  persistUserFile?: (path: string, bytes: Uint8Array) => Promise<void>;
+  persistUserFile?: (path: string, bytes: Uint8Array, modified: number) => Promise<void>;
 }
 
 // A command of the module: an entry point of bindings.cpp or of a feature's bind_*.cpp, named

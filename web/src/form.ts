@@ -342,6 +342,11 @@ export class Form {
         const label = document.createElement("div");
         label.className = c.kind.startsWith("Centred") ? "label centred" : "label";
         label.textContent = c.caption;
+        // A label the program writes (the editor's chosen vertex) is named by its own words.
+        if (c.spoken !== c.caption) {
+          label.setAttribute("role", "status");
+          label.setAttribute("aria-label", c.spoken);
+        }
         if (c.kind.endsWith("ClickLabel")) {
           label.classList.add("clickable");
           label.setAttribute("role", "button");

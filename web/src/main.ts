@@ -1,12 +1,19 @@
 // The page's start: the user's stored figures, the core's module with the page's answers to it,
 // and the main window, started as the desktop starts it.
 import { Core } from "./core";
+import { DeviceFiles } from "./dialogs/device_files";
+import { FrmEdit } from "./dialogs/frmEdit";
+import { FrmHelp } from "./dialogs/frmHelp";
 import { InstallFrmIdou } from "./dialogs/frmIdou";
+import { FrmLoad } from "./dialogs/frmLoad";
 import { InstallFrmRotate } from "./dialogs/frmRotate";
+import { FrmSave } from "./dialogs/frmSave";
 import { InstallFrmScale } from "./dialogs/frmScale";
 import { InstallFrmSettei } from "./dialogs/frmSettei";
 import { InstallFrmTaisho } from "./dialogs/frmTaisho";
 import { InstallMoveDialogs } from "./dialogs/move_dialog";
+import { Quit } from "./dialogs/quit";
+import { Reset } from "./dialogs/reset";
 import { FrmMain } from "./frmMain";
 import { InstallMainActions } from "./main_actions";
 import { AskMessage } from "./message_box";
@@ -22,15 +29,15 @@ async function Main(): Promise<void> {
     measureText: MeasureText,
     onPicturesChanged: () => frmMain?.PaintPictures(),
     askMessage: AskMessage,
-    persistUserFile: async (path: string, bytes: Uint8Array) => {
+    persistUserFile: async (path: string, bytes: Uint8Array, modified: number) => {
       const store = await opening;
       if (!store) throw new DOMException("no storage", "NotAllowedError");
-      await store.Store(path, bytes);
+      await store.Store(path, bytes, modified);
     },
   });
   const core = await loading;
   const files = await opening;
-  if (files) for (const [path, bytes] of await files.ReadAll()) core.module.addStoredFile(path, bytes);
+  if (files) for (const f of await files.ReadAll()) core.module.addStoredFile(f.path, f.bytes, f.modified);
   const root = document.getElementById("frmMain");
   if (!root) return;
   frmMain = new FrmMain(core, root);
@@ -40,6 +47,13 @@ async function Main(): Promise<void> {
   InstallFrmScale(frmMain);
   InstallFrmSettei(frmMain);
   InstallMoveDialogs(frmMain);
+  new FrmEdit(frmMain);
+  new FrmLoad(frmMain, files);
+  new FrmSave(frmMain, files);
+  new DeviceFiles(frmMain);
+  new FrmHelp(frmMain);
+  new Reset(frmMain);
+  new Quit(frmMain);
   const actions = InstallMainActions(frmMain);
   const { refusedZoom } = InstallOutput(core, () => frmMain?.PaintPictures());
   // The window is on the screen before its first figure is drawn (a hidden tab paints nothing).

@@ -42,14 +42,14 @@ export interface TessaroModule {
   setShowNames(on: boolean): void;
   setClearEach(on: boolean): void;
   setDiscs(on: boolean): void;
-  addStoredFile(path: string, bytes: Uint8Array): boolean;
+  addStoredFile(path: string, bytes: Uint8Array, modified: number): boolean;
   userFolder(): string;
 
   // What the module asks of the page, set before it starts.
   measureText?: (face: number, pixelSize: number, text: string) => number;
   onPicturesChanged?: () => void;
   askMessage?: (text: string, title: string, captions: string[], icon: number) => Promise<number>;
-  persistUserFile?: (path: string, bytes: Uint8Array) => Promise<void>;
+  persistUserFile?: (path: string, bytes: Uint8Array, modified: number) => Promise<void>;
   stopRequested?: boolean;
 }
 

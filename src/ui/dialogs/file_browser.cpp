@@ -7,6 +7,7 @@
 #include "number/number_text.h"
 #include "platform/file_error.h"
 #include "platform/program_folder.h"
+#include "program/figure_files.h"
 #include "ui/dialogs/dialog_keys.h"
 #include "ui/dialogs/file_dialog_logic.h"
 #include "ui/dialogs/qt_layout.h"
@@ -191,7 +192,7 @@ void FileBrowser::Open()
     const QString start = DialogStartFolder();
     SetDirectory(start);
     lstPattern->clear();
-    lstPattern->addItems({QStringLiteral("*.usd"), QStringLiteral("*.dat")});
+    lstPattern->addItems(QList16(FigureFilePatterns()));
     lstPattern->setCurrentRow(-1);
     lstPattern->clearSelection();
     // The drive list shows the drive of the current folder.

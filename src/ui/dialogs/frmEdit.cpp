@@ -1,10 +1,8 @@
 #include "ui/dialogs/frmEdit.h"
 
-#include "desktop_platform/qt_message.h"
 #include "desktop_platform/qt_text.h"
 #include "layout/form_layouts.h"
 #include "model/figure.h"
-#include "number/number_text.h"
 #include "program/vertex_edit.h"
 #include "ui/dialogs/dialog_keys.h"
 #include "widgets/choice_list.h"
@@ -12,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QSignalBlocker>
 
 DialogResult gEditResult = DialogResult::Cancel;
 
@@ -40,7 +39,6 @@ frmEdit::frmEdit(QWidget* parent) : ModalForm(frmEditLayout(), parent)
     // The table's list is a ChoiceList.
     lstChouten = static_cast<ChoiceList*>(Control<QListWidget>("lstChouten"));
     lblChouten = Control<QLabel>("lblChouten");
-    txtWire->setText(Q(gWire));
     KeepOnOneLine(txtWire);
 
     // A click, also on the entry already chosen, or a key shows the entry once (the list's
@@ -50,107 +48,90 @@ frmEdit::frmEdit(QWidget* parent) : ModalForm(frmEditLayout(), parent)
             lstChouten_Click();
     });
 
-    for (int i = 0; i < gChoutenCount; ++i) lstChouten->addItem(Q(VertexEntryText(i)));
+    Show(EditorStart());
+    // Showing the figure chose an entry: the focus goes back where the layout puts it.
+    ShowStartState(frmEditLayout());
 }
 
-void frmEdit::RefreshChoutenList()
+EditorBoxes frmEdit::Boxes() const
 {
-    for (int i = 0; i < gChoutenCount && i < lstChouten->count(); ++i)
-        lstChouten->item(i)->setText(Q(VertexEntryText(i)));
+    EditorBoxes b;
+    const QList<QListWidgetItem*> selected = lstChouten->selectedItems();
+    b.row = selected.isEmpty() ? -1 : lstChouten->row(selected.first());
+    b.letter = U(lblChouten->text());
+    b.x = U(TextX->text());
+    b.y = U(TextY->text());
+    b.z = U(TextZ->text());
+    b.wire = U(txtWire->text());
+    return b;
 }
 
-void frmEdit::SelectEntry(int i)
+void frmEdit::Show(const EditorBoxes& b)
 {
-    if (i < 0 || i >= lstChouten->count()) return;
-    lstChouten->setCurrentRow(i);
-    lstChouten_Click();
+    {
+        // The editor's own choice shows the entry here, not through the list's handler.
+        const QSignalBlocker block(lstChouten);
+        while (lstChouten->count() > gChoutenCount)
+            delete lstChouten->takeItem(lstChouten->count() - 1);
+        for (int i = 0; i < gChoutenCount; ++i) {
+            const QString entry = Q(VertexEntryText(i));
+            if (i >= lstChouten->count()) lstChouten->addItem(entry);
+            else if (lstChouten->item(i)->text() != entry) lstChouten->item(i)->setText(entry);
+        }
+        if (b.row >= 0 && b.row < lstChouten->count() && Boxes().row != b.row)
+            lstChouten->setCurrentRow(b.row);
+    }
+    // A box keeps its cursor and selection where the operation left its text alone.
+    const auto set = [](QLineEdit* box, const std::u16string& text) {
+        if (box->text() != Q(text)) box->setText(Q(text));
+    };
+    lblChouten->setText(Q(b.letter));
+    set(TextX, b.x);
+    set(TextY, b.y);
+    set(TextZ, b.z);
+    set(txtWire, b.wire);
 }
 
 void frmEdit::lstChouten_Click()
 {
     const int i = lstChouten->currentRow();
     if (i < 0 || i >= gChoutenCount) return;
-    lblChouten->setText(QString(VertexLetter(i)));
-    TextX->setText(Q(FormatNumber(gChouten[i].x)));
-    TextY->setText(Q(FormatNumber(gChouten[i].y)));
-    TextZ->setText(Q(FormatNumber(gChouten[i].z)));
+    Show(ChooseVertex(Boxes(), i));
     TextX->setFocus();
 }
 
 void frmEdit::cmdDainyu_Click()
 {
-    const QList<QListWidgetItem*> selected = lstChouten->selectedItems();
-    if (selected.isEmpty()) return;
-    const int i = lstChouten->row(selected.first());
-    if (i < 0 || i >= gChoutenCount) return;
-    gChouten[i] = {ReadSingle(V(TextX->text())), ReadSingle(V(TextY->text())),
-                   ReadSingle(V(TextZ->text()))};
-    lstChouten->item(i)->setText(Q(VertexEntryText(i)));
+    AssignVertex(Boxes());
+    Show(Boxes());
 }
 
 void frmEdit::cmdApend_Click()
 {
-    cmdDainyu_Click();
-    const int n = gChoutenCount;
-    if (!AppendVertex()) return;
-    lstChouten->addItem(Q(VertexEntryText(n)));
-    txtWire->setText(txtWire->text() + VertexLetter(n));
-    SelectEntry(n);
-    TextX->setFocus();
+    const int before = gChoutenCount;
+    Show(AppendInEditor(Boxes()));
+    if (gChoutenCount != before) TextX->setFocus();
 }
 
 void frmEdit::cmdInsert_Click()
 {
-    if (gChoutenCount >= MAXCHOUTEN - 1) return;
-    const QList<QListWidgetItem*> selected = lstChouten->selectedItems();
-    const int i = selected.isEmpty() ? 0 : lstChouten->row(selected.first());
-    cmdApend_Click();
-    OpenGapAt(i);
-    RefreshChoutenList();
-    SelectEntry(i);
+    const int before = gChoutenCount;
+    Show(InsertInEditor(Boxes()));
+    if (gChoutenCount != before) TextX->setFocus();
 }
 
 void frmEdit::cmdDelete_Click()
 {
-    cmdDainyu_Click();
-    if (lstChouten->count() == 0) return;
-    const QList<QListWidgetItem*> selected = lstChouten->selectedItems();
-    // Nothing is selected: there is no vertex to remove.
-    if (selected.isEmpty()) return;
-    const int i = lstChouten->row(selected.first());
-    if (!DeleteVertex(i)) return;
-    delete lstChouten->takeItem(i);
-    if (lstChouten->count() > 0) SelectEntry(i > 0 ? i - 1 : 0);
-    else {
-        lblChouten->clear();
-        TextX->clear();
-        TextY->clear();
-        TextZ->clear();
-    }
-    RefreshChoutenList();
-    TextX->setFocus();
+    const int before = gChoutenCount;
+    Show(DeleteInEditor(Boxes()));
+    if (gChoutenCount != before) TextX->setFocus();
 }
 
-void frmEdit::cmdClear_Click()
-{
-    if (ShowMessage(QStringLiteral("クリアしてもいいですか。"), QStringLiteral("確認"),
-                    MsgButtons::YesNo, MsgIcon::Question) != MsgAnswer::Yes)
-        return;
-    lstChouten->clear();
-    gChoutenCount = 0;
-    txtWire->setText(QStringLiteral("@"));
-    gChouten[0] = Zahyo{};
-    lblChouten->clear();
-    TextX->clear();
-    TextY->clear();
-    TextZ->clear();
-}
+void frmEdit::cmdClear_Click() { Show(ClearInEditor(Boxes())); }
 
 void frmEdit::Commit(DialogResult result)
 {
-    cmdDainyu_Click();
-    gWire = U(txtWire->text());
-    CommitFigure();
+    CommitEditor(Boxes());
     gEditResult = result;
     hide();
 }

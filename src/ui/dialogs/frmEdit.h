@@ -1,5 +1,6 @@
 #pragma once
 
+#include "program/vertex_edit.h"
 #include "ui/dialogs/dialog_result.h"
 #include "ui/dialogs/modal_form.h"
 
@@ -28,8 +29,9 @@ protected:
     void CloseAsCancel() override { cmdCancel_Click(); }
 
 private:
-    void RefreshChoutenList();
-    void SelectEntry(int i);
+    // The boxes as typed, and the boxes and the list as an operation of the core left them.
+    EditorBoxes Boxes() const;
+    void Show(const EditorBoxes& boxes);
     void Commit(DialogResult result);
 
     ChoiceList* lstChouten;

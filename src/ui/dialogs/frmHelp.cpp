@@ -2,8 +2,7 @@
 
 #include "desktop_platform/qt_text.h"
 #include "layout/form_layouts.h"
-#include "platform/program_folder.h"
-#include "platform/text_file.h"
+#include "program/help_text.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -40,26 +39,9 @@ private:
 
 } // namespace
 
-QString LoadHelpFileText(const QString& name)
-{
-    const std::u16string path = ProgramFilePath(U(name));
-    std::string data;
-    if (!ReadFileBytes(path, data).ok()) return Q(path) + QStringLiteral("がありません。");
-    return HelpTextOf(QByteArray::fromStdString(data));
-}
+QString LoadHelpFileText(const QString& name) { return Q(HelpFileText(U(name))); }
 
-QString HelpTextOf(const QByteArray& data)
-{
-    // A stray byte shows as a replacement character: the file is there and the rest is readable.
-    const std::vector<std::string_view> lines = SplitRawLines(V8(data));
-    QString text;
-    text.reserve(data.size() + 2 * qsizetype(lines.size()));
-    for (const std::string_view line : lines) {
-        text += Q(DecodeLineLenient(line));
-        text += QStringLiteral("\r\n");
-    }
-    return text;
-}
+QString HelpTextOf(const QByteArray& data) { return Q(HelpBytesText(V8(data))); }
 
 frmHelp::frmHelp(QWidget* parent) : ModalForm(frmHelpLayout(), parent)
 {
@@ -85,7 +67,7 @@ frmHelp::frmHelp(QWidget* parent) : ModalForm(frmHelpLayout(), parent)
     txtHelp->setTabChangesFocus(true);
     new HelpKeys(txtHelp, Control(FindKeys(frmHelpLayout(), "txtHelp")->escape.c_str()));
 
-    LoadHelpText(QStringLiteral("usage.txt"));
+    cmdUsage_Click();
 }
 
 void frmHelp::showEvent(QShowEvent* event)
@@ -102,3 +84,7 @@ void frmHelp::LoadHelpText(const QString& name)
     txtHelp->setPlainText(shown);
     txtHelp->moveCursor(QTextCursor::Start);
 }
+
+void frmHelp::cmdUsage_Click() { LoadHelpText(Q(HelpFileFor("cmdUsage"))); }
+void frmHelp::cmdLearn_Click() { LoadHelpText(Q(HelpFileFor("cmdLearn"))); }
+void frmHelp::cmdEditCW_Click() { LoadHelpText(Q(HelpFileFor("cmdEditCW"))); }

@@ -19,9 +19,9 @@ public:
     QString HelpText() const { return text_; }
     void LoadHelpText(const QString& name);
 
-    void cmdUsage_Click() { LoadHelpText(QStringLiteral("usage.txt")); }
-    void cmdLearn_Click() { LoadHelpText(QStringLiteral("learn.txt")); }
-    void cmdEditCW_Click() { LoadHelpText(QStringLiteral("edit.txt")); }
+    void cmdUsage_Click();
+    void cmdLearn_Click();
+    void cmdEditCW_Click();
     void cmdReturn_Click() { hide(); }
 
 protected:

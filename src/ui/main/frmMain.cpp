@@ -509,8 +509,7 @@ void frmMain::OpenFigureFile(const QString& path)
     if (Busy() || path.isEmpty()) return;
     auto entry =
         std::make_unique<FigureCommand>(FileReadText(path), FigureCommand::Kind::ReadsFigure);
-    if (!LoadFigureFile(U(path), [this](int dim) { SelectDisplayMode(dim); })) return;
-    CurrentShownFigure().title = FigureFileTitle(V(path));
+    if (!::OpenFigureFile(U(path), [this](int dim) { SelectDisplayMode(dim); })) return;
     Record(*history_, std::move(entry));
 }
 

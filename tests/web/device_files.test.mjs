@@ -2,18 +2,11 @@
 // dropped onto the main window is read as LOAD reads a file, with the desktop's messages for a
 // damaged one and the figure left as it was; SAVE's context menu saves the Shift-JIS bytes SAVE
 // writes, through the save picker where the browser has one and as a download otherwise.
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 import assert from "node:assert/strict";
-import { black, Choose, Done, OpenSite, PanelLines, PixelAt } from "./site.mjs";
+import { black, Choose, Done, PanelLines, PixelAt, UseSite } from "./site.mjs";
 
-let site;
-before(async () => {
-  site = await OpenSite();
-});
-after(async () => {
-  assert.deepEqual(site.errors, []);
-  await site.close();
-});
+const shared = UseSite();
 
 const sjis = (text) => Buffer.from(text, "latin1");
 // 凧: a flat kite, its label lines 頂点 in Shift-JIS, A (1, 1), B (5, 1), C (3, 4).
@@ -56,7 +49,7 @@ async function Message(page, text) {
 }
 
 test("a figure file of the device reads as LOAD reads it, or leaves the figure as it was", async () => {
-  const { page } = site;
+  const { page } = shared.site;
   const cood = page.getByRole("img", { name: "座標の表示" });
   const utf16 = Buffer.concat([Buffer.from([0xff, 0xfe]), Buffer.from("A-B\r\nA\r\n 1, 1, 0\r\n", "utf16le")]);
   const rows = [
@@ -89,7 +82,7 @@ test("a figure file of the device reads as LOAD reads it, or leaves the figure a
 });
 
 test("a figure file dropped onto the main window is read", async () => {
-  const { page } = site;
+  const { page } = shared.site;
   await Choose(page, "立方体");
   const drop = await page.evaluateHandle((bytes) => {
     const transfer = new DataTransfer();
@@ -115,7 +108,7 @@ async function JapaneseWire(page, wire) {
 const kSaved = sjis(kTriangleFile.replace("A-B-C-A", "A-B-C-A\x8e\x4f\x8a\x70"));
 
 test("without a save picker (WebKit) the figure is downloaded as the bytes SAVE writes", async () => {
-  const { page } = site;
+  const { page } = shared.site;
   await page.addInitScript(() => delete window.showSaveFilePicker);
   await page.reload();
   await page.getByRole("listbox", { name: "図形ファイル" }).getByRole("option").first().waitFor();
@@ -139,7 +132,7 @@ test("without a save picker (WebKit) the figure is downloaded as the bytes SAVE 
 });
 
 test("with a save picker the figure is written to the file chosen there", async () => {
-  const { page } = site;
+  const { page } = shared.site;
   // The picker as the browser would answer it, keeping what the page writes.
   await page.addInitScript(() => {
     window.showSaveFilePicker = async (options) => {
@@ -165,7 +158,7 @@ test("with a save picker the figure is written to the file chosen there", async 
 });
 
 test("the dialogs' context menu opens by the Menu key and closes with Esc", async () => {
-  const { page } = site;
+  const { page } = shared.site;
   await page.getByRole("button", { name: "LOAD", exact: true }).click();
   const dialog = page.getByRole("dialog", { name: "読み込み", exact: true });
   const name = dialog.getByRole("textbox");

@@ -1,18 +1,11 @@
 // 編集 in the page: the vertex list and the boxes as the desktop's editor shows them, x Enter y
 // Enter z Enter typing a vertex, 追加/挿入/削除/クリア over the figure, ＯＫ drawing it with its
 // names, 設定 keeping it without drawing, キャンセル putting it back.
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 import assert from "node:assert/strict";
-import { black, Choose, Done, OpenSite, PixelAt, white } from "./site.mjs";
+import { black, Choose, Done, PixelAt, UseSite, white } from "./site.mjs";
 
-let site;
-before(async () => {
-  site = await OpenSite();
-});
-after(async () => {
-  assert.deepEqual(site.errors, []);
-  await site.close();
-});
+const shared = UseSite();
 
 const kTriangle = ["A( 1, 1, 0)", "B( 5, 1, 0)", "C( 1, 4, 0)"];
 
@@ -37,7 +30,7 @@ async function Press(page, button) {
 }
 
 test("the editor opens on the figure with nothing chosen and the focus on OK", async () => {
-  const { page } = site;
+  const { page } = shared.site;
   await Choose(page, "三角形");
   const e = await OpenEditor(page);
   const client = await e.dialog.locator(".form-client").boundingBox();
@@ -52,7 +45,7 @@ test("the editor opens on the figure with nothing chosen and the focus on OK", a
 });
 
 test("x Enter y Enter z Enter types the chosen vertex; Esc moves to キャンセル", async () => {
-  const { page } = site;
+  const { page } = shared.site;
   await Choose(page, "三角形");
   const e = await OpenEditor(page);
   await e.list.getByRole("option", { name: "B( 5, 1, 0)" }).click();
@@ -80,7 +73,7 @@ test("x Enter y Enter z Enter types the chosen vertex; Esc moves to キャンセ
 });
 
 test("追加, 挿入 and 削除 change the list, the wire and the choice as the desktop's editor", async () => {
-  const { page } = site;
+  const { page } = shared.site;
   const rows = [
     ["追加 after C adds D and its letter", "C( 1, 4, 0)", "追加",
      [...kTriangle, "D( 0, 0, 0)"], "A-B-C-AD", "D"],
@@ -105,7 +98,7 @@ test("追加, 挿入 and 削除 change the list, the wire and the choice as the 
 });
 
 test("クリア asks and empties the figure only when answered はい", async () => {
-  const { page } = site;
+  const { page } = shared.site;
   await Choose(page, "三角形");
   const e = await OpenEditor(page);
   for (const [answer, entries, wire] of [["いいえ", kTriangle, "A-B-C-A"], ["はい", [], "@"]]) {
@@ -124,7 +117,7 @@ test("クリア asks and empties the figure only when answered はい", async ()
 });
 
 test("ＯＫ keeps the figure, turns the names on and draws it; 設定 keeps it without drawing", async () => {
-  const { page } = site;
+  const { page } = shared.site;
   const cood = page.getByRole("img", { name: "座標の表示" });
   const names = page.getByRole("radio", { name: "頂点の名前 付ける" });
   // C moved to (5, 4): the edge B-C runs up x = 5, through pixel (240, 120).
@@ -149,7 +142,7 @@ test("ＯＫ keeps the figure, turns the names on and draws it; 設定 keeps it 
 });
 
 test("the wire box holds one line: control characters pasted or typed do not enter it", async () => {
-  const { page } = site;
+  const { page } = shared.site;
   await Choose(page, "三角形");
   const e = await OpenEditor(page);
   const wire = e.box("結線コマンド");

@@ -2,18 +2,11 @@
 // pattern in the desktop's order with the core's date and size line, the ".usd" rule, the
 // overwrite question, a name naming a folder refused, a write the storage refuses losing nothing,
 // and two tabs seeing each other's figures.
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 import assert from "node:assert/strict";
-import { black, Choose, Done, OpenSite, PanelLines, PixelAt } from "./site.mjs";
+import { black, Choose, Done, OpenSite, PanelLines, PixelAt, UseSite } from "./site.mjs";
 
-let site;
-before(async () => {
-  site = await OpenSite();
-});
-after(async () => {
-  assert.deepEqual(site.errors, []);
-  await site.close();
-});
+const shared = UseSite();
 
 function Dialog(page, title) {
   const dialog = page.getByRole("dialog", { name: title, exact: true });
@@ -62,7 +55,7 @@ async function Save(page, name) {
 }
 
 test("SAVE writes the figure, and LOAD lists it with its date and size and reads it", async () => {
-  const { page } = site;
+  const { page } = shared.site;
   await Choose(page, "三角形");
   const saved = await Save(page, "三角");
   assert.equal(await saved.dialog.count(), 0);
@@ -91,7 +84,7 @@ test("SAVE writes the figure, and LOAD lists it with its date and size and reads
 });
 
 test("the file list shows what the pattern lists, in the desktop's order", async () => {
-  const { page } = site;
+  const { page } = shared.site;
   await Choose(page, "家");
   for (const name of ["fig10", "Fig2", "fig1", "b.USD", "a"]) await Save(page, name);
   const d = await OpenLoad(page);
@@ -113,7 +106,7 @@ test("the file list shows what the pattern lists, in the desktop's order", async
 });
 
 test("SAVE asks before overwriting, refuses a folder in the name, and the library stays read-only", async () => {
-  const { page } = site;
+  const { page } = shared.site;
   await Choose(page, "三角形");
   const rows = [
     // [name typed, the message, its answer, the dialog stays open]
@@ -139,7 +132,7 @@ test("SAVE asks before overwriting, refuses a folder in the name, and the librar
 });
 
 test("LOAD adds .usd, names a missing file and refuses a folder in the name", async () => {
-  const { page } = site;
+  const { page } = shared.site;
   await Choose(page, "家");
   const before = await PanelLines(page);
   for (const [name, message, staysOpen] of [["sub/fig", "ファイル名に「/」は使えません。", true],
@@ -163,14 +156,14 @@ test("LOAD adds .usd, names a missing file and refuses a folder in the name", as
 
 test("a write the storage refuses loses nothing already stored and says so on SAVE", async () => {
   // A tab of its own whose storage has room for a small figure only, from its first opening on.
-  const context = await site.page.context().browser().newContext({ viewport: { width: 800, height: 480 } });
+  const context = await shared.site.page.context().browser().newContext({ viewport: { width: 800, height: 480 } });
   const page = await context.newPage();
   const errors = [];
   page.on("pageerror", (e) => errors.push(e));
-  const origin = new URL(site.page.url()).origin;
+  const origin = new URL(shared.site.page.url()).origin;
   await (await context.newCDPSession(page)).send("Storage.overrideQuotaForOrigin", { origin, quotaSize: 200000 });
   try {
-    await page.goto(site.page.url());
+    await page.goto(shared.site.page.url());
     await page.getByRole("listbox", { name: "図形ファイル" }).getByRole("option").first().waitFor();
     await Choose(page, "三角形");
     await Save(page, "kept");
@@ -206,7 +199,7 @@ test("a write the storage refuses loses nothing already stored and says so on SA
 });
 
 test("two tabs of the page each list what the other saved", async () => {
-  const { page } = site;
+  const { page } = shared.site;
   const other = await page.context().newPage();
   await other.goto(page.url());
   await other.getByRole("listbox", { name: "図形ファイル" }).getByRole("option").first().waitFor();
@@ -254,7 +247,7 @@ test("without the browser's storage (private mode) SAVE says the figure cannot b
 });
 
 test("Enter and Esc in the name box and LOAD's file list move as on the desktop", async () => {
-  const { page } = site;
+  const { page } = shared.site;
   const focused = (locator) => locator.and(page.locator(":focus")).waitFor();
   for (const [open, list] of [[OpenLoad, true], [OpenSave, false]]) {
     const d = await open(page);

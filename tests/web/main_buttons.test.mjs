@@ -1,18 +1,11 @@
 // 使い方, ﾘｾｯﾄ and 終 了 in the page: the help texts of the program folder as the desktop shows
 // them, the reset with its question, and the question before quitting, after which a window the
 // page may close closes and any other shows that the program has ended, the saved figures kept.
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 import assert from "node:assert/strict";
-import { black, Choose, Done, OpenSite, PixelAt, white } from "./site.mjs";
+import { black, Choose, Done, PixelAt, UseSite, white } from "./site.mjs";
 
-let site;
-before(async () => {
-  site = await OpenSite();
-});
-after(async () => {
-  assert.deepEqual(site.errors, []);
-  await site.close();
-});
+const shared = UseSite();
 
 async function Answer(page, text, button, { closes = false } = {}) {
   const box = page.getByRole("dialog").filter({ hasText: text });
@@ -22,7 +15,7 @@ async function Answer(page, text, button, { closes = false } = {}) {
 }
 
 test("使い方 shows the help texts, keeps the one shown last and opens with the focus on 戻る", async () => {
-  const { page } = site;
+  const { page } = shared.site;
   const dialog = page.getByRole("dialog", { name: "使　い　方" });
   const text = dialog.getByRole("textbox", { name: "使い方の説明" });
   const back = dialog.getByRole("button", { name: "戻る" });
@@ -53,7 +46,7 @@ test("使い方 shows the help texts, keeps the one shown last and opens with th
 });
 
 test("ﾘｾｯﾄ puts the figure back as read and erases first only when answered はい", async () => {
-  const { page } = site;
+  const { page } = shared.site;
   const cood = page.getByRole("img", { name: "座標の表示" });
   // The triangle moved 4 along x, kept beside where it was (残す): the edge A-B of the moved one
   // runs through (280, 144), the one as read through (200, 144) only.
@@ -80,7 +73,7 @@ async function Quit(page, answer, closes = false) {
 }
 
 test("終 了 asks, and in a window the page opened closes it", async () => {
-  const { page } = site;
+  const { page } = shared.site;
   await Quit(page, "いいえ");
   await Done(page);
   assert.equal(await page.getByRole("main").isVisible(), true);
@@ -91,7 +84,7 @@ test("終 了 asks, and in a window the page opened closes it", async () => {
 });
 
 test("終 了 in a window the page may not close shows that the program ended, the figures kept", async () => {
-  const { page } = site;
+  const { page } = shared.site;
   // Saved before quitting.
   await Choose(page, "家");
   await page.getByRole("button", { name: "SAVE", exact: true }).click();

@@ -26,6 +26,7 @@ const kVisits = 9;
 const budgets = { transferKB: 400, firstPaintMs: 150, firstFigureMs: 300 };
 
 const kTypes = { ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".css": "text/css",
+                 ".wasm": "application/wasm",
                  ".svg": "image/svg+xml", ".png": "image/png", ".webmanifest": "application/manifest+json" };
 
 function Build() {
@@ -41,6 +42,7 @@ async function BuildBenchPage() {
   await cp(join(buildWeb, "src/web/tessaro.mjs"), join(stage, "tessaro.mjs"));
   await mkdir(benchPage, { recursive: true });
   await cp(join(top, "bench/web/composite.html"), join(benchPage, "composite.html"));
+  await cp(join(buildWeb, "src/web/tessaro.wasm"), join(benchPage, "tessaro.wasm"));
   execFileSync(join(top, "node_modules/.bin/esbuild"),
                [join(stage, "composite.ts"), "--bundle", "--format=iife", "--target=es2020",
                 "--log-level=error", `--outfile=${join(benchPage, "composite.js")}`]);
@@ -79,7 +81,8 @@ async function FindChromium() {
 async function SiteFiles() {
   const files = new Map();
   for (const entry of await readdir(site, { recursive: true, withFileTypes: true })) {
-    if (!entry.isFile()) continue;
+    // The wasm's inline copy is fetched only by a page opened from a file, and never cached.
+    if (!entry.isFile() || entry.name === "tessaro-wasm.js") continue;
     const path = join(entry.parentPath ?? entry.path, entry.name);
     const body = await readFile(path);
     files.set(path.slice(site.length + 1), { raw: body.length, gzip: gzipSync(body, { level: 9 }).length });

@@ -22,13 +22,43 @@ export interface PageHooks {
 export type Command = `tessaro_${string}`;
 export type CommandArg = number | string;
 
+declare global {
+  interface Window {
+    tessaroWasm?: string;
+  }
+}
+
+// The module's wasm from tessaro-wasm.js (its bytes in base64), for a page opened from a file.
+function InlineWasm(): Promise<Uint8Array> {
+  return new Promise((resolve, reject) => {
+    const script = document.createElement("script");
+    script.src = "tessaro-wasm.js";
+    script.onload = () => {
+      const text = atob(window.tessaroWasm ?? "");
+      const bytes = new Uint8Array(text.length);
+      for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
+      delete window.tessaroWasm;
+      resolve(bytes);
+    };
+    script.onerror = () => reject(new Error("tessaro-wasm.js is missing beside the page"));
+    document.head.append(script);
+  });
+}
+
 export class Core {
   private running = false;
 
   private constructor(readonly module: TessaroModule) {}
 
   static async Load(hooks: PageHooks): Promise<Core> {
-    return new Core(await createTessaro({ ...hooks }));
+    // Served, the browser fetches and compiles tessaro.wasm as it arrives; opened from a file,
+    // where it fetches no wasm, the same bytes come from a classic script beside the page.
+    const wasm = location.protocol === "file:" ? { wasmBinary: await InlineWasm() } : {};
+    return new Core(await createTessaro({
+      ...hooks,
+      ...wasm,
+      locateFile: (file: string) => new URL(file, document.baseURI).href,
+    }));
   }
 
   // True while a command runs (the page says so as aria-busy): the window ignores input

@@ -2,7 +2,6 @@
 // title, its place and client size in twips, every control at its rectangle with the desktop's
 // accessible name, its boxes' Enter and Esc keys, and its Tab order. The dialog's own module
 // gives the controls their handlers and calls one command of the core for each.
-import type { Core } from "./core";
 import { Twips } from "./twips";
 
 export type ControlKind =
@@ -52,13 +51,18 @@ export interface WindowLayout {
   firstFocus: string; // "" for the first in Tab order
 }
 
-interface LayoutBindings {
-  windowLayout(form: string): WindowLayout;
-}
+// Every window's layout as the core's tables give them, written into the page as it is built
+// (scripts/web), so that the main window can stand before the module has loaded.
+declare const TESSARO_LAYOUTS: WindowLayout[];
 
-// The layout of the window named form, as the core's tables give it.
-export function LayoutOf(core: Core, form: string): WindowLayout {
-  return core.Bindings<LayoutBindings>().windowLayout(form);
+const kNoWindow: WindowLayout = {
+  name: "", title: "", twips: { left: 0, top: 0, width: 0, height: 0 }, background: -1,
+  controls: [], keys: [], tabOrder: [], firstFocus: "",
+};
+
+// The layout of the window named form; one of no controls for a name no window has.
+export function LayoutOf(form: string): WindowLayout {
+  return TESSARO_LAYOUTS.find((w) => w.name === form) ?? kNoWindow;
 }
 
 export function CssColour(colour: number): string {
@@ -171,8 +175,8 @@ export class Form {
   private readonly clicks = new Map<string, () => void>();
   private done: (() => void) | null = null;
 
-  constructor(core: Core, form: string) {
-    this.layout = LayoutOf(core, form);
+  constructor(form: string) {
+    this.layout = LayoutOf(form);
     const l = this.layout;
     this.dialog = document.createElement("dialog");
     this.dialog.className = "form";

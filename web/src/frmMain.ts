@@ -37,8 +37,13 @@ export class FrmMain {
   // What the window's features show of the state (the history window), shown after every painting.
   private readonly stateViews: Array<() => void> = [];
 
-  constructor(readonly core: Core, readonly root: HTMLElement) {
-    const l = LayoutOf(core, "frmMain");
+  private core_: Core | null = null;
+  private readonly canvases: Array<{ canvas: HTMLCanvasElement; area: typeof Area.Shiki | typeof Area.Cood }> = [];
+
+  // The window as its layout lays it out, on the screen before the module has loaded; it takes
+  // input once Attach has given it the core.
+  constructor(readonly root: HTMLElement) {
+    const l = LayoutOf("frmMain");
     document.title = l.title;
     root.setAttribute("aria-label", l.title);
     root.style.width = `${Twips(l.twips.width)}px`;
@@ -106,8 +111,11 @@ export class FrmMain {
           canvas.setAttribute("aria-label", c.spoken);
           canvas.style.left = `${Twips(c.twips.left)}px`;
           canvas.style.top = `${Twips(c.twips.top)}px`;
+          // Its size before the module draws it: the area's, less the border.
+          canvas.style.width = `${Twips(c.twips.width) - 2}px`;
+          canvas.style.height = `${Twips(c.twips.height) - 2}px`;
           root.append(canvas);
-          this.pictures.push(new Picture(core, c.name === "pctShiki" ? Area.Shiki : Area.Cood, canvas));
+          this.canvases.push({ canvas, area: c.name === "pctShiki" ? Area.Shiki : Area.Cood });
           break;
         }
         case "Image": {
@@ -129,15 +137,31 @@ export class FrmMain {
     this.lstZukei = new ChoiceList(list);
     // A click reads the figure again even when its entry is already chosen.
     this.lstZukei.onChoose = () => this.Handle("lstZukei_Click");
-    this.lstZukei.enabled = () => !this.core.Busy;
+    this.lstZukei.enabled = () => !this.Busy;
     this.hsbTangen = width;
     list.setAttribute("aria-labelledby", heading);
 
     // The list widens over the frames to its right.
     root.append(list, this.hsbTangen);
     document.addEventListener("keydown", (e) => {
-      if (e.key === "Escape") core.RequestStop();
+      if (e.key === "Escape") this.core_?.RequestStop();
     });
+  }
+
+  // The core the window's controls call, once it has loaded.
+  Attach(core: Core): void {
+    this.core_ = core;
+    for (const { canvas, area } of this.canvases) this.pictures.push(new Picture(core, area, canvas));
+  }
+
+  get core(): Core {
+    if (!this.core_) throw new Error("the main window has no core yet");
+    return this.core_;
+  }
+
+  // True while the window takes no input: before the core has loaded, and while a command runs.
+  get Busy(): boolean {
+    return !this.core_ || this.core_.Busy;
   }
 
   // The desktop's start: the program's state, the library listed, its first figure shown.
@@ -183,7 +207,7 @@ export class FrmMain {
     input.setAttribute("aria-label", o.spoken);
     // Chosen during a command, an option would not take effect as the desktop's does not.
     input.addEventListener("click", (e) => {
-      if (this.core.Busy) e.preventDefault();
+      if (this.Busy) e.preventDefault();
     });
     input.addEventListener("change", () => this.Handle(handler));
     label.append(input, document.createTextNode(o.caption));
@@ -198,7 +222,7 @@ export class FrmMain {
   }
 
   private Handle(handler: MainHandler | null): void {
-    if (!handler || this.core.Busy) return;
+    if (!handler || this.Busy) return;
     const run = this.handlers[handler as keyof typeof this.handlers] ?? this.installed.get(handler);
     run?.();
   }

@@ -33,7 +33,7 @@ export class HistoryWindow {
   constructor(private readonly frmMain: FrmMain) {
     const texts = this.Module().historyWindowTexts();
     this.startRow = texts.startRow;
-    this.form = new Form(frmMain.core, "HistoryWindow");
+    this.form = new Form("HistoryWindow");
     for (const t of texts.tips) this.form.Control(t.control).title = t.tip;
     this.form.On("cmdReplay", () => this.cmdReplay_Click());
     this.form.On("cmdCopy", () => this.cmdCopy_Click());

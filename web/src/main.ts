@@ -22,12 +22,14 @@ import { MeasureText } from "./picture";
 import { UserFiles } from "./storage";
 
 async function Main(): Promise<void> {
-  // The stored figures are opened while the module loads.
+  const root = document.getElementById("frmMain");
+  if (!root) return;
+  // The window stands on the screen while the module loads and the stored figures are opened.
+  const frmMain = new FrmMain(root);
   const opening = UserFiles.Open();
-  let frmMain: FrmMain | null = null;
   const loading = Core.Load({
     measureText: MeasureText,
-    onPicturesChanged: () => frmMain?.PaintPictures(),
+    onPicturesChanged: () => frmMain.PaintPictures(),
     askMessage: AskMessage,
     persistUserFile: async (path: string, bytes: Uint8Array, modified: number) => {
       const store = await opening;
@@ -38,9 +40,7 @@ async function Main(): Promise<void> {
   const core = await loading;
   const files = await opening;
   if (files) for (const f of await files.ReadAll()) core.module.addStoredFile(f.path, f.bytes, f.modified);
-  const root = document.getElementById("frmMain");
-  if (!root) return;
-  frmMain = new FrmMain(core, root);
+  frmMain.Attach(core);
   InstallFrmIdou(frmMain);
   InstallFrmRotate(frmMain);
   InstallFrmTaisho(frmMain);
@@ -55,7 +55,7 @@ async function Main(): Promise<void> {
   new Reset(frmMain);
   new Quit(frmMain);
   const actions = InstallMainActions(frmMain);
-  const { refusedZoom } = InstallOutput(core, () => frmMain?.PaintPictures());
+  const { refusedZoom } = InstallOutput(core, () => frmMain.PaintPictures());
   // The window is on the screen before its first figure is drawn (a hidden tab paints nothing).
   await new Promise<void>((shown) => {
     requestAnimationFrame(() => setTimeout(shown, 0));

@@ -43,7 +43,7 @@ export class Zoom {
 
   // The largest step whose main window fits the viewport (in full screen, the screen).
   Largest(): number {
-    const window_ = LayoutOf(this.core, "frmMain").twips;
+    const window_ = LayoutOf("frmMain").twips;
     return this.b.largestZoomFitting(window_.width, window_.height, window.innerWidth,
                                      window.innerHeight);
   }

@@ -66,7 +66,7 @@ export class FrmEdit {
   }
 
   private Make(): Form {
-    const f = new Form(this.frmMain.core, "frmEdit");
+    const f = new Form("frmEdit");
     for (const name of kButtons) f.On(name, () => void this.Run(name));
     f.List("lstChouten").onChoose = (row) => void this.Run("lstChouten", row);
     KeepOnOneLine(f.Box("txtWire"));

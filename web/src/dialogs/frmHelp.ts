@@ -18,7 +18,7 @@ export class FrmHelp {
   }
 
   private Make(): Form {
-    const f = new Form(this.frmMain.core, "frmHelp");
+    const f = new Form("frmHelp");
     for (const topic of kTopics) f.On(topic, () => this.Show(f, topic));
     f.On("cmdReturn", () => f.Close());
     this.Show(f, kTopics[0] ?? "");

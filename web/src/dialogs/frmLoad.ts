@@ -15,7 +15,7 @@ export class FrmLoad {
   private async cmdLoad_Click(): Promise<void> {
     const core = this.frmMain.core;
     if (!(await ReadStoredFilesBack(core, this.files))) return;
-    const form = new Form(core, "frmLoad");
+    const form = new Form("frmLoad");
     const browser = new FileBrowser(core, form, false);
     AddDeviceMenu(this.frmMain, form, "open");
     let name = "";

@@ -19,7 +19,7 @@ export class FrmSave {
   private async cmdSave_Click(): Promise<void> {
     const core = this.frmMain.core;
     if (!(await ReadStoredFilesBack(core, this.files))) return;
-    const form = new Form(core, "frmSave");
+    const form = new Form("frmSave");
     const browser = new FileBrowser(core, form, true);
     AddDeviceMenu(this.frmMain, form, "save");
     browser.onOK = () => void (async () => {

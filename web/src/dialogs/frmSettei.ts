@@ -33,7 +33,7 @@ class FrmSettei {
   }
 
   private Make(): Form {
-    const f = new Form(this.frmMain.core, "frmSettei");
+    const f = new Form("frmSettei");
     for (const label of kLetters) {
       f.On(label, () => (f.Box("txtCMD").value += this.core.compositeFormLetter(label)));
     }

@@ -68,7 +68,7 @@ class MoveDialog {
 
   constructor(private readonly frmMain: FrmMain, private readonly core: MoveBindings,
               private readonly row: MoveAction) {
-    this.form = new Form(frmMain.core, row.form);
+    this.form = new Form(row.form);
     this.boxes = core.lessonMoveForm(row.move).map((b) => b.name);
     this.form.On("cmdOK", () => void this.cmdOK_Click());
     this.form.On("cmdCancel", () => this.form.Close());

@@ -42,7 +42,7 @@ export class StepDialog {
 
   private Make(): Form {
     const s = this.shape;
-    const f = new Form(this.frmMain.core, s.form);
+    const f = new Form(s.form);
     f.On(s.okButton ?? "cmdOK", () => void this.Store(s.accept ?? s.store, true));
     f.On("cmdSettei", () => void this.Store(s.store, false));
     f.On("cmdCancel", () => f.Close());

@@ -11,12 +11,14 @@
 #include "ui/dialogs/frmLoad.h"
 #include "ui/dialogs/frmSave.h"
 #include "ui/main/frmMain.h"
+#include "ui/main/print_preview_loader.h"
 #include "widgets/modal.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QTest>
@@ -402,6 +404,30 @@ TEST(FileBrowser, TheDirectoryListShowsThePathAndOpensFolders)
     EXPECT_EQ(Child<QListWidget>(d, "File1")->count(), 1);
     emit dirs->itemActivated(dirs->item(0));
     EXPECT_EQ(Child<QLabel>(d, "lblPath")->text(), QStringLiteral("/"));
+}
+
+} // namespace
+
+namespace {
+
+// The folder of the program's print module is not the user's: a dialog opened where it lies does
+// not list it, while a folder of that name elsewhere is listed as any other.
+TEST_F(FileDialogTest, TheFolderOfThePrintModuleIsNotListed)
+{
+    const QString moduleFolder = QFileInfo(PrintModulePath()).absolutePath();
+    ASSERT_TRUE(QFileInfo(moduleFolder).isDir());
+    const auto listed = [](frmLoad& d) {
+        QStringList names;
+        auto* dirs = Child<QListWidget>(d, "Dir1");
+        for (int i = 0; i < dirs->count(); ++i) names << dirs->item(i)->text().trimmed();
+        return names;
+    };
+    frmLoad d;
+    d.Browser()->SetDirectory(QFileInfo(moduleFolder).absolutePath());
+    EXPECT_FALSE(listed(d).contains(QStringLiteral("modules")));
+    QDir(env.Folder()).mkpath("modules");
+    d.Browser()->SetDirectory(env.Folder());
+    EXPECT_TRUE(listed(d).contains(QStringLiteral("modules")));
 }
 
 } // namespace

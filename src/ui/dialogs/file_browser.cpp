@@ -12,6 +12,7 @@
 #include "ui/dialogs/file_dialog_logic.h"
 #include "ui/dialogs/qt_layout.h"
 #include "ui/dialogs/start_folder.h"
+#include "ui/main/print_preview_loader.h"
 #include "widgets/choice_list.h"
 #include "widgets/clickable_image.h"
 #include "widgets/place.h"
@@ -282,9 +283,11 @@ void FileBrowser::RefreshDirList()
         if (path == chain.last()) Dir1->setCurrentItem(item);
     }
     const QDir current(dirPath_);
+    // The folder of the program's own print module is no folder of the user's: it is not listed.
+    const QFileInfo modules(QFileInfo(PrintModulePath()).absolutePath());
     for (const QString& sub :
          SortedAsFileManager(current.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted)))
-        add(sub, current.filePath(sub), depth);
+        if (QFileInfo(current.filePath(sub)) != modules) add(sub, current.filePath(sub), depth);
 }
 
 void FileBrowser::RefreshFileList()

@@ -34,13 +34,25 @@ focus_on() {
   done
   echo "window '$1' never had the keys (they are with '$(xdotool getwindowfocus getwindowname 2>/dev/null || true)')"; exit 1
 }
+# Presses a key until the window of that title is shown: the program ignores keys while it draws
+# (its first figure, a redraw after a window closed), as it should, so a key that came then is
+# pressed again; a window that never shows fails the test.
+press_until_shown() {
+  for attempt in $(seq 1 20); do
+    xdotool key "$1"
+    for i in $(seq 1 20); do
+      xdotool search --onlyvisible --name "$2" >/dev/null 2>&1 && return 0
+      sleep 0.05
+    done
+  done
+  echo "window '$2' not shown"; exit 1
+}
 main="Tessaro  Version*"
 # F1 opens the help from the main window; Escape moves to 戻る, Enter presses it, and the keys
 # are the main window's again.
 help_round() {
   focus_on "$main"
-  xdotool key F1
-  wait_for "使　い　方"
+  press_until_shown F1 "使　い　方"
   focus_on "使　い　方"
   xdotool key Escape; sleep 0.2; xdotool key Return
   wait_for "使　い　方" gone
@@ -48,8 +60,7 @@ help_round() {
 }
 # Opens a window by a key, closes it by another, and checks the main window has the keys after.
 open_and_close() {
-  xdotool key "$1"
-  wait_for "$2"
+  press_until_shown "$1" "$2"
   focus_on "$2"
   xdotool key "$3"
   wait_for "$2" gone
@@ -67,8 +78,7 @@ open_and_close ctrl+e "図を保存" Escape
 open_and_close ctrl+p "印刷" Escape
 # SAVE twice under one name: the second asks before it overwrites, Yes writes and closes both.
 for round in 1 2; do
-  xdotool key ctrl+s
-  wait_for "保　存"
+  press_until_shown ctrl+s "保　存"
   focus_on "保　存"
   xdotool type keyboard_x_test; xdotool key Return; sleep 0.2; xdotool key Return
   if [ $round = 2 ]; then wait_for "確認"; focus_on "確認"; xdotool key alt+y; fi
@@ -77,8 +87,7 @@ for round in 1 2; do
 done
 [ -s "$saved" ] || { echo "nothing saved"; exit 1; }
 focus_on "$main"
-xdotool key F1
-wait_for "使　い　方"
+press_until_shown F1 "使　い　方"
 # Started from a folder without a library, the program first says so; Enter closes the message
 # and the keys are the main window's.
 kill $app; wait $app 2>/dev/null || true
@@ -88,6 +97,5 @@ wait_for "^Tessaro$"
 focus_on "Tessaro"
 xdotool key Return
 focus_on "$main"
-xdotool key F1
-wait_for "使　い　方"
+press_until_shown F1 "使　い　方"
 echo "keys reached the main window at start and after each window closed"

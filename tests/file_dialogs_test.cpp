@@ -40,7 +40,7 @@ TEST(FileNames, TheExtensionRuleAndTheJoin)
     EXPECT_EQ(LoadPathFor("/home/u", "sub/fig"), QStringLiteral("/home/u/sub/fig.usd"));
     EXPECT_EQ(LoadPathFor("/", "fig"), QStringLiteral("/fig.usd"));
     EXPECT_EQ(LoadPathFor("/x/", ""), QString());
-    EXPECT_EQ(FileSpecText(QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7)), 1234),
+    EXPECT_EQ(FileDetailsText(QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7)), 1234),
               QStringLiteral("26/03/04 05:06:07  1234ﾊﾞｲﾄ"));
 }
 

@@ -77,7 +77,7 @@ std::u16string TwoDigits(int v)
 
 } // namespace
 
-std::u16string FileSpecText(const FileTime& t, long long size)
+std::u16string FileDetailsText(const FileTime& t, long long size)
 {
     return TwoDigits(t.year) + u"/" + TwoDigits(t.month) + u"/" + TwoDigits(t.day) + u" " +
            TwoDigits(t.hour) + u":" + TwoDigits(t.minute) + u":" + TwoDigits(t.second) + u"  " +

@@ -34,4 +34,4 @@ struct FileTime {
     int second = 0;
 };
 // "yy/mm/dd hh:mm:ss  <size>ﾊﾞｲﾄ".
-std::u16string FileSpecText(const FileTime& modified, long long size);
+std::u16string FileDetailsText(const FileTime& modified, long long size);

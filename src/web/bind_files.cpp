@@ -72,11 +72,11 @@ FileTime LocalTime(double milliseconds)
 }
 
 // A file's date, time and size as the dialogs show them; "" when it is gone.
-std::u16string FileSpec(const std::u16string& name)
+std::u16string FileDetails(const std::u16string& name)
 {
     WebFileStore::FileInfo info;
     if (!PageFileStore().Info(PathOf(name), info)) return {};
-    return FileSpecText(LocalTime(info.modified), static_cast<long long>(info.size));
+    return FileDetailsText(LocalTime(info.modified), static_cast<long long>(info.size));
 }
 
 // The page's storage keeps the user's figures in one folder: a name naming a folder is refused.
@@ -139,7 +139,7 @@ EMSCRIPTEN_BINDINGS(files)
 {
     emscripten::function("fileDialogPlaces", &DialogPlaces);
     emscripten::function("filesMatching", &FilesMatching);
-    emscripten::function("fileSpec", &FileSpec);
+    emscripten::function("fileDetails", &FileDetails);
     emscripten::function(
         "forgetStoredFiles", +[] { PageFileStore().ForgetUserFiles(); });
     emscripten::function("stageDeviceFile", &StageDeviceFile);

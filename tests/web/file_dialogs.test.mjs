@@ -15,7 +15,7 @@ function Dialog(page, title) {
     files: dialog.getByRole("listbox", { name: "ファイルの一覧" }),
     patterns: dialog.getByRole("listbox", { name: "ファイルのパターン" }),
     name: dialog.getByRole("textbox"),
-    spec: dialog.getByRole("status", { name: "ファイルの日付、時間、サイズ" }),
+    details: dialog.getByRole("status", { name: "ファイルの日付、時間、サイズ" }),
     ok: dialog.getByRole("button", { name: title === "読み込み" ? "ＯＫ" : "Ｏ　Ｋ", exact: true }),
     cancel: dialog.getByRole("button", { name: "キャンセル", exact: true }),
   };
@@ -74,7 +74,7 @@ test("SAVE writes the figure, and LOAD lists it with its date and size and reads
     return `${two(now.getFullYear())}/${two(now.getMonth() + 1)}/${two(now.getDate())}`;
   });
   // The library's file and the one SAVE wrote of it are the same 48 bytes.
-  assert.match(await d.spec.textContent(), new RegExp(`^${today} \\d\\d:\\d\\d:\\d\\d  48ﾊﾞｲﾄ$`));
+  assert.match(await d.details.textContent(), new RegExp(`^${today} \\d\\d:\\d\\d:\\d\\d  48ﾊﾞｲﾄ$`));
   await d.ok.click();
   await Done(page);
   assert.equal(await d.dialog.count(), 0);

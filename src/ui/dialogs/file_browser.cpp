@@ -303,7 +303,7 @@ void FileBrowser::File1_Click(const QString& name)
     txtFileName->setText(name);
     txtFileName->setSelection(0, name.size());
     const QFileInfo info(path);
-    if (info.exists()) lblFileSpec->setText(FileSpecText(info.lastModified(), info.size()));
+    if (info.exists()) lblFileSpec->setText(FileDetailsText(info.lastModified(), info.size()));
     else ShowFileMissing(U(path));
     txtFileName->setFocus();
 }

@@ -20,12 +20,12 @@ int16_t SaveFigure(const QString& folder, const QString& name)
     return ::SaveFigure(U(folder), U(name));
 }
 
-QString FileSpecText(const QDateTime& modified, qint64 size)
+QString FileDetailsText(const QDateTime& modified, qint64 size)
 {
     const QDate d = modified.date();
     const QTime t = modified.time();
     return Q(
-        ::FileSpecText({d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second()}, size));
+        ::FileDetailsText({d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second()}, size));
 }
 
 QStringList SortedAsFileManager(QStringList names)

@@ -20,7 +20,7 @@ QString LoadPathFor(const QString& folder, const QString& name);
 int16_t SaveFigure(const QString& folder, const QString& name);
 
 // "yy/mm/dd hh:mm:ss  <size>ﾊﾞｲﾄ".
-QString FileSpecText(const QDateTime& modified, qint64 size);
+QString FileDetailsText(const QDateTime& modified, qint64 size);
 
 // Names in the order a file manager shows them: case aside, digits by their number ("fig2"
 // before "fig10"); names that compare equal so keep a fixed order.

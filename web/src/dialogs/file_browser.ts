@@ -10,7 +10,7 @@ import type { UserFiles } from "../storage";
 interface FileBindings {
   fileDialogPlaces(): { drive: string; folder: string; patterns: string[] };
   filesMatching(pattern: string): string[];
-  fileSpec(name: string): string;
+  fileDetails(name: string): string;
   forgetStoredFiles(): void;
 }
 
@@ -108,8 +108,8 @@ export class FileBrowser {
     box.value = name;
     box.focus();
     box.select();
-    const spec = this.bindings.fileSpec(name);
-    if (spec) this.form.Control("lblFileSpec").textContent = spec;
+    const details = this.bindings.fileDetails(name);
+    if (details) this.form.Control("lblFileSpec").textContent = details;
     else await this.core.Run("tessaro_show_file_missing", name);
     box.focus();
   }

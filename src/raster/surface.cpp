@@ -31,7 +31,14 @@ void Surface::Cls()
 {
     state_.curX = 0;
     state_.curY = 0;
+    if (watch_) watch_->Erased();
     Erase();
+}
+
+void Surface::Hand(const DrawPrimitive& prim)
+{
+    if (watch_) watch_->Drawn(prim);
+    Draw(prim);
 }
 
 void Surface::SetPosition(double x, double y)
@@ -54,7 +61,7 @@ void Surface::Line(double x1, double y1, double x2, double y2, Rgb colour)
     prim.lineStyle = KnownStyle(state_.lineStyle);
     prim.a = {ToPixel(s.x1), ToPixel(s.y1)};
     prim.b = {ToPixel(s.x2), ToPixel(s.y2)};
-    Draw(prim);
+    Hand(prim);
 }
 
 void Surface::LineTo(double x, double y, Rgb colour)
@@ -74,7 +81,7 @@ void Surface::PSet(double x, double y, Rgb colour)
     prim.kind = DrawPrimitive::Kind::Point;
     prim.colour = colour;
     prim.a = {px, py};
-    Draw(prim);
+    Hand(prim);
 }
 
 void Surface::Circle(double x, double y, double radius, Rgb colour)
@@ -94,7 +101,7 @@ void Surface::Circle(double x, double y, double radius, Rgb colour)
     if (prim.filled) prim.fill = state_.fill;
     prim.a = {cx, cy};
     prim.b = {r, 0};
-    Draw(prim);
+    Hand(prim);
 }
 
 void Surface::Print(std::u16string_view text)
@@ -116,7 +123,7 @@ void Surface::Print(std::u16string_view text)
             prim.a = {ToPixel(state_.curX), ToPixel(state_.curY)};
             prim.text = std::u16string(part);
             prim.font = font_;
-            Draw(prim);
+            Hand(prim);
         }
         if (end == std::u16string_view::npos) break;
         start = end + 2;
@@ -128,4 +135,9 @@ void Surface::Print(std::u16string_view text)
 double Surface::TextWidthOf(std::u16string_view text) const
 {
     return measure_ ? measure_(text) : 0.0;
+}
+
+PixelBox Surface::TextBoxAt(double x, double y, std::u16string_view text) const
+{
+    return {ToPixel(x), ToPixel(y), static_cast<int>(std::ceil(TextWidthOf(text))), LineHeight()};
 }

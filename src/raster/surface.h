@@ -23,6 +23,31 @@ struct PictureState {
 // The width of a text in a surface's font, in pixels at 100 %, as the front end measures it.
 using TextWidth = std::function<double(std::u16string_view)>;
 
+// A rectangle of a picture's pixels: x, y its top-left pixel, w and h its size.
+struct PixelBox {
+    int x = 0;
+    int y = 0;
+    int w = 0;
+    int h = 0;
+
+    // True when the two share a pixel; an empty box shares none.
+    bool Overlaps(const PixelBox& o) const
+    {
+        return w > 0 && h > 0 && o.w > 0 && o.h > 0 && x < o.x + o.w && o.x < x + w &&
+               y < o.y + o.h && o.y < y + h;
+    }
+    bool operator==(const PixelBox&) const = default;
+};
+
+// Told of what a surface hands its front end, before the front end is: the scene keeps notes on
+// a picture this way (what was drawn after a point, to draw it again; that it was erased).
+class SurfaceWatch {
+public:
+    virtual ~SurfaceWatch() = default;
+    virtual void Drawn(const DrawPrimitive& prim) = 0;
+    virtual void Erased() = 0;
+};
+
 // A picture's drawing calls, as every front end's picture areas take them. Coordinates are pixels
 // of the inner picture, fractional positions go to the nearest pixel, lines are 1 pixel, and
 // whatever falls outside the picture (huge, infinite or NaN coordinates included) is clipped.
@@ -86,6 +111,16 @@ public:
     // measure.
     double TextWidthOf(std::u16string_view text) const;
     void SetTextWidth(TextWidth measure) { measure_ = std::move(measure); }
+    // Where Print would write one line of text at (x, y): its top-left pixel, its measured width
+    // rounded up and the line height.
+    PixelBox TextBoxAt(double x, double y, std::u16string_view text) const;
+
+    // Hands a primitive made before (by this surface, so already rounded and clipped) to the
+    // front end again, as it was; the drawing state is left alone.
+    void Redraw(const DrawPrimitive& prim) { Hand(prim); }
+    // The watch told of every primitive and erase from now on; null for none. Not owned.
+    void SetWatch(SurfaceWatch* watch) { watch_ = watch; }
+    SurfaceWatch* Watch() const { return watch_; }
 
 protected:
     // The front end's sink: the picture was erased to BackColor().
@@ -94,10 +129,14 @@ protected:
     virtual void Draw(const DrawPrimitive& prim) = 0;
 
 private:
+    // The one way to the front end's Draw, past the watch.
+    void Hand(const DrawPrimitive& prim);
+
     int width_;
     int height_;
     Rgb back_;
     TextFont font_;
     PictureState state_;
     TextWidth measure_;
+    SurfaceWatch* watch_ = nullptr;
 };

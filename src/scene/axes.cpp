@@ -17,6 +17,37 @@ int32_t ToInt32(float v)
     return static_cast<int32_t>(std::nearbyint(v));
 }
 
+// A label of the axes: the plane point of its top-left corner and its text.
+struct AxisLabel {
+    float x;
+    float y;
+    std::u16string_view text;
+};
+
+std::vector<AxisLabel> Labels2D()
+{
+    return {{-0.7f, 0, u"O"},      {-6, 0, u"-5"},   {4.7f, 0, u"5"},   {-0.7f, 5.5f, u"5"},
+            {-1.2f, -4.5f, u"-5"}, {9, 0.5f, u"ｘ"}, {-0.7f, 10, u"ｙ"}};
+}
+
+std::vector<AxisLabel> Labels3D()
+{
+    return {{-0.7f, 0, u"O"},
+            {4.7f, 0, u"5"},
+            {-0.7f, 5.5f, u"5"},
+            {-7 / gProjDivX, -4 / gProjDivY, u"5"},
+            {9, 0.5f, u"ｘ"},
+            {-0.7f, 10, u"ｙ"},
+            {-18 / gProjDivX, -18 / gProjDivY, u"z"}};
+}
+
+std::vector<AxisLabel> Labels()
+{
+    if (gDim == 2) return Labels2D();
+    if (gDim == 3) return Labels3D();
+    return {};
+}
+
 bool PrepareArea()
 {
     Surface* a = CoodSurface();
@@ -44,13 +75,7 @@ void DrawAxes2D()
     // Across the whole area, 321 pixels square, through the origin.
     a->Line(kOriginPixel, 0, kOriginPixel, 2 * kOriginPixel, PaletteColor(12));
     a->Line(0, kOriginPixel, 2 * kOriginPixel, kOriginPixel, PaletteColor(12));
-    DrawAxisLabel(-0.7f, 0, u"O", 0);
-    DrawAxisLabel(-6, 0, u"-5", 0);
-    DrawAxisLabel(4.7f, 0, u"5", 0);
-    DrawAxisLabel(-0.7f, 5.5f, u"5", 0);
-    DrawAxisLabel(-1.2f, -4.5f, u"-5", 0);
-    DrawAxisLabel(9, 0.5f, u"ｘ", 0);
-    DrawAxisLabel(-0.7f, 10, u"ｙ", 0);
+    for (const AxisLabel& l : Labels2D()) DrawAxisLabel(l.x, l.y, l.text, 0);
 }
 
 void DrawAxes3D()
@@ -60,13 +85,7 @@ void DrawAxes3D()
     DrawAxisSegment(0, 0, -20 / gProjDivX, -20 / gProjDivY, 12, 0);
     DrawAxisSegment(0, 0, 10, 0, 12, 0);
     DrawAxisSegment(0, 0, 0, 10, 12, 0);
-    DrawAxisLabel(-0.7f, 0, u"O", 0);
-    DrawAxisLabel(4.7f, 0, u"5", 0);
-    DrawAxisLabel(-0.7f, 5.5f, u"5", 0);
-    DrawAxisLabel(-7 / gProjDivX, -4 / gProjDivY, u"5", 0);
-    DrawAxisLabel(9, 0.5f, u"ｘ", 0);
-    DrawAxisLabel(-0.7f, 10, u"ｙ", 0);
-    DrawAxisLabel(-18 / gProjDivX, -18 / gProjDivY, u"z", 0);
+    for (const AxisLabel& l : Labels3D()) DrawAxisLabel(l.x, l.y, l.text, 0);
     // Ticks at 5 on each axis, 5 pixels long across it.
     const float five = 5 * kPixelsPerUnit;
     a->Line(kOriginPixel + five, kOriginPixel - 2, kOriginPixel + five, kOriginPixel + 2,
@@ -96,4 +115,14 @@ void DrawAxisLabel(float x, float y, std::u16string_view text, int16_t colour)
     a->SetPosition(PlaneToPixelX(x), PlaneToPixelY(y));
     a->SetForeColor(PaletteColor(colour));
     a->Print(text);
+}
+
+std::vector<PixelBox> AxisLabelBoxes()
+{
+    std::vector<PixelBox> boxes;
+    const Surface* a = CoodSurface();
+    if (!a) return boxes;
+    for (const AxisLabel& l : Labels())
+        boxes.push_back(a->TextBoxAt(PlaneToPixelX(l.x), PlaneToPixelY(l.y), l.text));
+    return boxes;
 }

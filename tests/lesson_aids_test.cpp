@@ -11,19 +11,24 @@
 #include "scene/figure_render.h"
 #include "scene/lesson_options.h"
 #include "scene/move_marker.h"
+#include "support/fake_message_box.h"
 #include "support/pixels.h"
 #include "support/test_env.h"
 #include "support/widgets.h"
+#include "ui/dialogs/frmEdit.h"
 #include "ui/main/frmMain.h"
 #include "ui/main/main_actions.h"
 #include "view/display_state.h"
+#include "view/palette.h"
 #include "widgets/clickable_image.h"
+#include "widgets/modal.h"
 #include "widgets/picture_area.h"
 #include "widgets/primitive_qt.h"
 
 #include <QAction>
 #include <QFontMetricsF>
 #include <QMenu>
+#include <QRadioButton>
 #include <QSettings>
 #include <gtest/gtest.h>
 
@@ -405,20 +410,26 @@ TEST_F(LessonAids, APrimeMarksEveryPositionAfterTheOneRead)
     lessonAids.primeNames = true;
     RepeatTranslation();
     ResetFigure();
-    EXPECT_EQ(Texts(), (QStringList{"A", "B", "A", "B", "A′", "B′", "A", "B"}));
+    // The image drawn with the aid off counts: the one after it is the second.
+    EXPECT_EQ(Texts(), (QStringList{"A", "B", "A", "B", "A″", "B″", "A", "B"}));
 }
 
 TEST_F(LessonAids, APrimeStaysOnARunThatCameBackAndNotOnARedrawOfTheFigureRead)
 {
-    // The names of the figure's two vertices in the picture, without the axes' labels.
+    // The names of the figure's two vertices in the picture, without the axes' labels; a count's
+    // small digits joined to their letter as the subscript they stand for.
     const auto names = [this] {
         QStringList n;
-        for (const QString& s : Texts())
+        for (const QString& s : Texts()) {
             if (s.startsWith(QLatin1Char('A')) || s.startsWith(QLatin1Char('B'))) n << s;
+            else if (!n.isEmpty() && s.front().isDigit())
+                for (const QChar d : s) n.back() += QChar(u'₀' + (d.unicode() - u'0'));
+        }
         return n;
     };
     const QStringList read = {"A", "B"};
     const QStringList moved = {"A′", "B′"};
+    const QStringList second = {"A″", "B″"};
     struct Case {
         const char* name;
         void (*run)();
@@ -434,7 +445,7 @@ TEST_F(LessonAids, APrimeStaysOnARunThatCameBackAndNotOnARedrawOfTheFigureRead)
              gRotateCount = 4;
              RepeatRotation();
          },
-         read + moved + moved + moved + moved},
+         read + moved + second + QStringList{"A₃", "B₃", "A₄", "B₄"}},
         {"two reflections in y = x, exactly back",
          [] {
              for (int i = 0; i < 2; ++i) {
@@ -442,7 +453,7 @@ TEST_F(LessonAids, APrimeStaysOnARunThatCameBackAndNotOnARedrawOfTheFigureRead)
                  DrawFigure();
              }
          },
-         read + moved + moved},
+         read + moved + second},
         {"a move, then a redraw",
          [] {
              gIdouX = 1;
@@ -535,6 +546,125 @@ TEST_F(LessonAids, APeriodLineFollowsARunThatCameBack)
             EXPECT_EQ(FormulaPanelLines(), expected) << "on " << on;
         }
     }
+}
+
+// A name that would print over another name or a label of the axes is written elsewhere: the
+// pixels of the one it would cover stay as they were, in the area's own font.
+TEST_F(LessonAids, ANameKeepsClearOfTheNameOrLabelItWouldCover)
+{
+    const QRgb blue = PaletteColor(9);
+    const struct {
+        const char* name;
+        QRect covered; // B's name at (5, 2) below the edge, or the origin's O from (-0.7, 0)
+        void (*move)();
+    } rows[] = {
+        {"A′ on B after a reflection in x = 3", QRect(240, 130, 12, 16),
+         [] {
+             ReflectInLine(3, 0, 3, 1);
+             DrawFigure();
+         }},
+        {"C′ on the origin's O", QRect(149, 160, 11, 18),
+         [] {
+             gIdouX = -5.7f;
+             gIdouY = gIdouZ = 0;
+             gIdouCount = 1;
+             RepeatTranslation();
+         }},
+    };
+    for (const bool on : {false, true}) {
+        for (const auto& r : rows) {
+            SCOPED_TRACE(r.name);
+            gShowNames = kTrue;
+            gClearEach = kFalse;
+            lessonAids.primeNames = on;
+            SetFigure({{1, 2}, {5, 2}, {5, 0}}, "A-B");
+            CommitFigure();
+            ShowNewFigure(u"t");
+            const QImage before = Img().copy(r.covered);
+            ASSERT_GT(CountColour(before, blue) + CountColour(before, kBlack), 8);
+            r.move();
+            EXPECT_EQ(Img().copy(r.covered) == before, on) << "on " << on;
+        }
+    }
+    lessonAids = LessonOptions{};
+}
+
+TEST(PrimeNamesInTheWindow, CountTheImagesShowTheNewestAndStartAgainAtTheEditorsOK)
+{
+    TestEnv env(true);
+    frmMain w;
+    w.Start();
+    w.Actions().Find("actPrimeNames")->trigger();
+    ASSERT_TRUE(lessonAids.primeNames);
+    const auto edit = [&w](bool make) {
+        SetModalDriver([make](QDialog& d) {
+            auto& e = static_cast<frmEdit&>(d);
+            if (make) {
+                ScriptedMessageBoxes yes;
+                yes.Then(MsgAnswer::Yes);
+                Click(d, "cmdClear");
+                // Each vertex appended, then typed in; ＯＫ stores the last.
+                for (const auto& v : {std::pair{"1", "1"}, {"4", "1"}, {"1", "3"}}) {
+                    e.cmdApend_Click();
+                    SetText(d, "TextX", v.first);
+                    SetText(d, "TextY", v.second);
+                }
+                SetText(d, "txtWire", "A-B-C-A");
+            }
+            Click(d, "cmdOK");
+        });
+        w.cmdChouten_Click();
+    };
+    const auto img = [] { return CoodArea()->image(); };
+    // The names of A in the picture, a count's small digits joined to their letter.
+    const auto namesOfA = [] {
+        QStringList n;
+        CoodArea()->List().ForEach([&n](const DrawPrimitive& p) {
+            if (p.kind != DrawPrimitive::Kind::Text || p.colour != PaletteColor(9)) return;
+            const QString t = QString::fromStdU16String(p.text);
+            if (t.startsWith(QLatin1Char('A'))) n << t;
+            else if (p.font.pixelSize < 18 && !n.isEmpty() && n.back().size() == 1) n.back() += t;
+        });
+        return n;
+    };
+    // The newest colour along the left of the position from x = from (its A-C edge).
+    const auto newestAt = [&img](float from) {
+        return CountColour(img(), kNewestColour, QRect(int(160 + 16 * from), 112, 25, 34));
+    };
+    edit(true);
+    EXPECT_EQ(namesOfA(), QStringList{"A"});
+    EXPECT_EQ(CountColour(img(), kNewestColour), 0);
+    gIdouX = 2;
+    gIdouY = gIdouZ = 0;
+    auto* again = Child<ClickableImage>(w, "imgIdou");
+    again->Click();
+    again->Click();
+    EXPECT_EQ(namesOfA(), (QStringList{"A", "A′", "A″"}));
+    EXPECT_GT(newestAt(5), 40);
+    EXPECT_EQ(newestAt(3), 0);
+    // The first image is black again: the middle of its edge B-C.
+    EXPECT_TRUE(IsColour(img(), 232, 128, kBlack));
+    again->Click();
+    EXPECT_EQ(namesOfA(), (QStringList{"A", "A′", "A″", "A3"}));
+    // The count is written in small digits, lowered beside its letter.
+    DrawPrimitive digits;
+    CoodArea()->List().ForEach([&digits](const DrawPrimitive& p) {
+        if (p.kind == DrawPrimitive::Kind::Text && p.text == u"3") digits = p;
+    });
+    EXPECT_EQ(digits.font.pixelSize, 12);
+    EXPECT_GT(CountColour(img(), PaletteColor(9), QRect(digits.a.x, digits.a.y, 10, 14)), 4);
+    w.Undo();
+    EXPECT_EQ(namesOfA(), (QStringList{"A", "A′", "A″"}));
+    EXPECT_GT(newestAt(5), 40);
+    again->Click();
+    EXPECT_EQ(namesOfA(), (QStringList{"A", "A′", "A″", "A3"}));
+    EXPECT_EQ(newestAt(5), 0);
+    // ＯＫ in the editor starts the names again, the figure drawn as read.
+    edit(false);
+    EXPECT_EQ(namesOfA(), QStringList{"A"});
+    EXPECT_EQ(CountColour(img(), kNewestColour), 0);
+    w.Actions().Find("actPrimeNames")->trigger();
+    lessonAids = LessonOptions{};
 }
 
 // The lines are part of the picture: in its list, which copies, exports and prints replay, and

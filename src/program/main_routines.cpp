@@ -99,6 +99,13 @@ void RedrawAll()
     DrawFigure();
 }
 
+void ShowEditedFigure()
+{
+    ForgetDrawnPositions();
+    gShowNames = kTrue;
+    RedrawAll();
+}
+
 void ResetFigure()
 {
     RevertVertices();

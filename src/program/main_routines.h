@@ -15,6 +15,9 @@ void ClearScreen(bool noAsk);
 void ShowNewFigure(const std::u16string& caption);
 // 表示: erase and draw.
 void RedrawAll();
+// The editor's ＯＫ: the figure confirmed there counts as read (its names start again from A) and
+// is drawn with its names, after erasing.
+void ShowEditedFigure();
 // ﾘｾｯﾄ: back to the saved vertices, ask whether to erase, draw either way.
 void ResetFigure();
 // 終 了: true when the user agrees to quit.

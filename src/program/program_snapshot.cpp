@@ -15,7 +15,8 @@ bool ProgramSnapshot::operator==(const ProgramSnapshot& o) const
 {
     return figure == o.figure && saved == o.saved && flags == o.flags &&
            SamePicture(cood, o.cood) && SamePicture(shiki, o.shiki) && panelLines == o.panelLines &&
-           shown == o.shown && exercise == o.exercise && positions == o.positions;
+           shown == o.shown && exercise == o.exercise && positions == o.positions &&
+           coodNotes == o.coodNotes;
 }
 
 ProgramSnapshot TakeSnapshot()
@@ -31,6 +32,7 @@ ProgramSnapshot TakeSnapshot()
     s.shown = CurrentShownFigure();
     s.exercise = CurrentExercise();
     s.positions = FigureDrawnPositions();
+    s.coodNotes = CoodPictureNotes();
     return s;
 }
 
@@ -47,4 +49,5 @@ void RestoreSnapshot(const ProgramSnapshot& s)
     CurrentShownFigure() = s.shown;
     CurrentExercise() = s.exercise;
     FigureDrawnPositions() = s.positions;
+    CoodPictureNotes() = s.coodNotes;
 }

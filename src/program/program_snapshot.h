@@ -35,8 +35,8 @@ ShownFigure& CurrentShownFigure();
 void StartShownFigure();
 
 // Everything a command of the main window can change: the figure and its saved copy, the display
-// flags, both pictures (as the front end keeps them) with the panel's lines, the figure read
-// last, and the exercise in progress.
+// flags, both pictures (as the front end keeps them) with the panel's lines and the scene's notes
+// on the coordinate area, the figure read last, and the exercise in progress.
 struct ProgramSnapshot {
     FigureState figure;
     FigureState saved;
@@ -47,6 +47,7 @@ struct ProgramSnapshot {
     ShownFigure shown;
     Exercise exercise;
     DrawnPositions positions;
+    PictureNotes coodNotes;
 
     // The pictures compare by what they show.
     bool operator==(const ProgramSnapshot& other) const;

@@ -16,6 +16,7 @@ void StartProgramState()
     StartDisplayState();
     StartLessonOptions();
     ForgetDrawnPositions();
+    ForgetPictureNotes();
     StartTransformParameters();
     StartCompositeParameters();
     StartCurriculumParameters();

@@ -102,10 +102,7 @@ EMSCRIPTEN_KEEPALIVE int tessaro_edit(const char* control)
     else if (name == "cmdClear") boxes = ClearInEditor(boxes);
     else if (name == "cmdOK" || name == "cmdSettei") {
         CommitEditor(boxes);
-        if (name == "cmdOK") {
-            gShowNames = kTrue;
-            RedrawAll();
-        }
+        if (name == "cmdOK") ShowEditedFigure();
         CloseEditor();
         return 1;
     } else if (name == "cmdCancel") {

@@ -3,7 +3,8 @@
 // the address repeating the exercises as --seed N does.
 import { test } from "node:test";
 import assert from "node:assert/strict";
-import { Done, PanelLines, UseSite } from "./site.mjs";
+import { readFile } from "node:fs/promises";
+import { black, Choose, Done, PanelLines, PixelAt, UseSite } from "./site.mjs";
 
 const shared = UseSite();
 
@@ -188,4 +189,63 @@ test("the figure moved onto the target by the pupil's steps is announced once, w
   await Done(page);
   assert.equal((await PanelLines(page)).at(-1), success);
   assert.equal(await box.count(), 0);
+});
+
+// The coordinate area as its SVG download holds it.
+async function AreaSvg(page) {
+  await page.keyboard.press("Control+e");
+  const download = page.waitForEvent("download");
+  await page.getByRole("dialog", { name: "図を保存" }).getByRole("button", { name: "SVG 画像" }).click();
+  return (await readFile(await (await download).path())).toString();
+}
+
+// The names of A in the SVG, in the names' blue; a count's small digits joined to their letter.
+function NamesOfA(svg) {
+  const names = [];
+  for (const [, size, text] of svg.matchAll(/<text [^>]*font-size="(\d+)" fill="#0000ff"[^>]*>([^<]*)<\/text>/g)) {
+    if (text.startsWith("A")) names.push(text);
+    else if (Number(size) < 18 && names.length > 0 && names.at(-1).length === 1) names[names.length - 1] += text;
+  }
+  return names;
+}
+
+const newest = "rgb(0, 120, 215)";
+const NewestPixels = (page) => page.getByRole("img", { name: "座標の表示" }).evaluate((c) => {
+  const d = c.getContext("2d").getImageData(0, 0, c.width, c.height).data;
+  let n = 0;
+  for (let i = 0; i < d.length; i += 4) if (d[i] === 0 && d[i + 1] === 120 && d[i + 2] === 215) ++n;
+  return n;
+});
+
+test("頂点の名前に ′ names the images A′, A″, A₃ and draws the newest alone in its own colour", async () => {
+  const { page } = shared.site;
+  const cood = page.getByRole("img", { name: "座標の表示" });
+  await Choose(page, "三角形");
+  await page.getByRole("radio", { name: "頂点の名前 付ける" }).check();
+  await (await OpenMenu(page)).getByRole("menuitemcheckbox", { name: "頂点の名前に ′" }).click();
+  await page.getByRole("button", { name: "平行移動", exact: true }).click();
+  const dialog = page.getByRole("dialog", { name: "平行移動" });
+  await dialog.getByRole("textbox", { name: "移動量" }).fill("1");
+  await dialog.getByRole("radio", { name: "ｙ軸方向" }).check();
+  await dialog.getByRole("textbox", { name: "回数" }).fill("3");
+  await dialog.getByRole("button", { name: "ＯＫ" }).click();
+  await Done(page);
+  const svg = await AreaSvg(page);
+  assert.deepEqual(NamesOfA(svg), ["A", "A′", "A″", "A3"]);
+  assert.ok(svg.includes('stroke="#0078d7"'), "the newest edges in the copy");
+  // The edge A-B of the third image in the newest colour, of the second black again.
+  assert.equal(await PixelAt(cood, 200, 96), newest);
+  assert.equal(await PixelAt(cood, 200, 112), black);
+  const shown = await NewestPixels(page);
+  assert.ok(shown > 50, `${shown} pixels in the newest colour`);
+  await page.keyboard.press("Control+Z");
+  await Done(page);
+  assert.deepEqual(NamesOfA(await AreaSvg(page)), ["A"]);
+  assert.equal(await NewestPixels(page), 0);
+  await page.keyboard.press("Control+Y");
+  await Done(page);
+  assert.equal(await NewestPixels(page), shown);
+  // Off again for the other tests, the names as before.
+  await (await OpenMenu(page)).getByRole("menuitemcheckbox", { name: "頂点の名前に ′" }).click();
+  await page.getByRole("radio", { name: "頂点の名前 なし" }).check();
 });

@@ -488,8 +488,7 @@ void frmMain::cmdChouten_Click()
     }
     if (gEditResult == DialogResult::OK) {
         optNameOn->setChecked(true);
-        optNameOn_Click();
-        RedrawAll();
+        ShowEditedFigure();
     }
     Record(*history_, std::move(entry));
 }

@@ -222,6 +222,8 @@ TEST_F(VertexNames, UndoPutsBackTheNewestSoThatTheNextStepTurnsItBack)
                 EXPECT_LE(x, 160 + 4 * 16);
             }
             if (x > 160 + 4 * 16 && now.At(x, y) == PaletteColor(0)) ++blackAtFirst;
+            // The second image, undone, is not drawn again.
+            if (x > 160 + 7 * 16 + 1) EXPECT_NE(now.At(x, y), PaletteColor(0)) << x << "," << y;
         }
     EXPECT_GT(newest, 50);
     EXPECT_GT(blackAtFirst, 50);

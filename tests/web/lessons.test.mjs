@@ -223,6 +223,8 @@ test("頂点の名前に ′ names the images A′, A″, A₃ and draws the new
   await Choose(page, "三角形");
   await page.getByRole("radio", { name: "頂点の名前 付ける" }).check();
   await (await OpenMenu(page)).getByRole("menuitemcheckbox", { name: "頂点の名前に ′" }).click();
+  await page.getByRole("button", { name: "表示", exact: true }).click();
+  await Done(page);
   await page.getByRole("button", { name: "平行移動", exact: true }).click();
   const dialog = page.getByRole("dialog", { name: "平行移動" });
   await dialog.getByRole("textbox", { name: "移動量" }).fill("1");

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace {
 
@@ -11,9 +12,8 @@ namespace {
 std::u16string CountDigits(int images)
 {
     if (images < 3) return {};
-    std::u16string digits;
-    for (int n = images; n > 0; n /= 10) digits.insert(digits.begin(), char16_t(u'0' + n % 10));
-    return digits;
+    const std::string digits = std::to_string(images);
+    return std::u16string(digits.begin(), digits.end());
 }
 
 // The letter with its prime marks, written in the surface's font.

@@ -1,5 +1,16 @@
 #include "geometry/one_move.h"
 
+#include "geometry/composite.h"
+#include "geometry/transform.h"
+#include "program/main_routines.h"
+#include "program/program_snapshot.h"
+#include "scene/formula_panel.h"
+#include "scene/lesson_options.h"
+#include "support/core_env.h"
+#include "support/fake_message_box.h"
+#include "support/recording_scene.h"
+#include "view/display_state.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -152,5 +163,79 @@ INSTANTIATE_TEST_SUITE_P(
                    {PointReflection{1, 1, 1}, PointReflection{1, 1, 1}},
                    {std::vector<Move>{}}}),
     [](const testing::TestParamInfo<OneMoveRow>& info) { return std::string(info.param.name); });
+
+// The panel's line after each command, through the program's own routines.
+struct OneMovePanelTest : ::testing::Test {
+    CoreEnv env;
+    RecordingScene scene;
+
+    OneMovePanelTest()
+    {
+        SetFigure({{0, 0}, {1, 0}, {0, 1}}, "ABCA");
+        gDim = 2;
+        lessonAids.oneMove = true;
+    }
+    static std::u16string LastLine() { return PanelLines().back(); }
+};
+
+TEST_F(OneMovePanelTest, EachCommandAddsTheMoveFromTheFigureAsRead)
+{
+    RepeatLessonMove(1, LineReflection{0, 0, 0, 1});
+    EXPECT_EQ(LastLine(), u"= 対称移動 直線( 0, 0)-( 0, 1)");
+    RepeatLessonMove(1, LineReflection{3, 0, 3, 1});
+    EXPECT_EQ(LastLine(), u"= 平行移動( 6, 0, 0)");
+    // The buttons' steps count as well: a translation back by (-6, 0) returns to the start.
+    StoreStep(Translation{-6, 0, 0}, 1);
+    RepeatTranslation();
+    EXPECT_EQ(LastLine(), u"= もとの位置");
+}
+
+TEST_F(OneMovePanelTest, TheCompositeAndTheButtonsReflectionAreReadAsTheyMove)
+{
+    StoreStep(AxisReflection{1, 0, 0});
+    gCmd = u"I";
+    gNrepeat = 2;
+    RunCompositeSequence();
+    EXPECT_EQ(LastLine(), u"= もとの位置");
+    HalfTurnY(); // the reflection dialog's own sign change, then its report
+    ReportReflection();
+    EXPECT_EQ(LastLine(), u"= 対称移動 直線( 0, 0)-( 0, 1)");
+}
+
+TEST_F(OneMovePanelTest, ResetAndReadingStartAgainAndUndoPutsTheChainBack)
+{
+    RepeatLessonMove(1, VectorTranslation{3, -2, 0});
+    const ProgramSnapshot moved = TakeSnapshot();
+    RepeatLessonMove(1, VectorTranslation{1, 0, 0});
+    EXPECT_EQ(LastLine(), u"= 平行移動( 4,-2, 0)");
+    RestoreSnapshot(moved);
+    RepeatLessonMove(1, VectorTranslation{0, 1, 0});
+    EXPECT_EQ(LastLine(), u"= 平行移動( 3,-1, 0)");
+
+    ScriptedMessageBoxes boxes;
+    boxes.Then(MsgAnswer::Yes);
+    ResetFigure();
+    RepeatLessonMove(1, VectorTranslation{0, 1, 0});
+    EXPECT_EQ(LastLine(), u"= 平行移動( 0, 1, 0)");
+    ShowNewFigure(u"三角形");
+    RepeatLessonMove(1, VectorTranslation{2, 0, 0});
+    EXPECT_EQ(LastLine(), u"= 平行移動( 2, 0, 0)");
+}
+
+TEST_F(OneMovePanelTest, OffTheCommandsPrintOnlyTheirOwnLines)
+{
+    lessonAids.oneMove = false;
+    RepeatLessonMove(1, VectorTranslation{3, -2, 0});
+    EXPECT_EQ(PanelLines().back(), Report(VectorTranslation{3, -2, 0}));
+}
+
+TEST_F(OneMovePanelTest, ARefusedMoveChangesNothing)
+{
+    RepeatLessonMove(1, VectorTranslation{1, 0, 0});
+    ScriptedMessageBoxes boxes;
+    RepeatLessonMove(1, Dilation{0, 0, 0, 1}); // refused: a factor of 1
+    RepeatLessonMove(1, VectorTranslation{1, 0, 0});
+    EXPECT_EQ(LastLine(), u"= 平行移動( 2, 0, 0)");
+}
 
 } // namespace

@@ -212,3 +212,14 @@ std::optional<std::vector<Move>> AsOneMove(const Affine& map, int dim)
 {
     return dim == 2 ? InThePlane(map) : InSpace(map);
 }
+
+std::u16string OneMoveLine(const Affine& map, int dim)
+{
+    const std::optional<std::vector<Move>> moves = AsOneMove(map, dim);
+    if (!moves) return u"= 1 回の移動では表せません";
+    if (moves->empty()) return u"= もとの位置";
+    std::u16string line = u"=";
+    for (std::size_t i = 0; i < moves->size(); ++i)
+        line += (i == 0 ? u" " : u" と ") + Report((*moves)[i]);
+    return line;
+}

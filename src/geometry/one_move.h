@@ -3,6 +3,7 @@
 #include "geometry/move.h"
 
 #include <optional>
+#include <string>
 #include <vector>
 
 // The single move that a chain of moves amounts to, read from their composed map (never from a
@@ -17,3 +18,7 @@
 // scaling from the origin. Nullopt when the map is none of these (a screw, a shear, a turn out of
 // the plane in 2D).
 std::optional<std::vector<Move>> AsOneMove(const Affine& map, int dim);
+
+// The panel's line for it: "= " and the moves' report lines joined by " と ", "= もとの位置" for
+// the identity, "= 1 回の移動では表せません" for no single move.
+std::u16string OneMoveLine(const Affine& map, int dim);

@@ -3,6 +3,7 @@
 #include "geometry/composite.h"
 #include "geometry/curriculum.h"
 #include "geometry/exercise.h"
+#include "geometry/one_move.h"
 #include "geometry/period.h"
 #include "geometry/report_line.h"
 #include "geometry/run.h"
@@ -61,6 +62,7 @@ int Repeat(int times, const std::function<bool()>& step,
         ForgetMotion();
     }
     PrintReturn(watch);
+    if (done > 0) PrintOneMove();
     CurrentSceneHost().FlushPictures();
     return done;
 }
@@ -73,6 +75,11 @@ Motion RotationPath()
 }
 
 } // namespace
+
+void PrintOneMove()
+{
+    if (lessonAids.oneMove) PrintWrapped(OneMoveLine(MovesSinceRead(), gDim));
+}
 
 void ClearScreen(bool noAsk)
 {
@@ -87,6 +94,7 @@ void ShowNewFigure(const std::u16string& caption)
     // Another figure ends the exercise: its target belonged to the figure before.
     StartExerciseState();
     ForgetDrawnPositions();
+    ForgetMovesSinceRead();
     ClearScreen(true);
     DrawFigure();
     ClearFormulaPanel();
@@ -103,6 +111,7 @@ void ResetFigure()
 {
     RevertVertices();
     ForgetDrawnPositions();
+    ForgetMovesSinceRead();
     ClearScreen(false);
     DrawFigure();
 }
@@ -139,6 +148,7 @@ void ReportReflection()
 {
     DrawFigure();
     PrintLine(ReflectionReport());
+    PrintOneMove();
 }
 
 std::u16string ReportReflectionFrom(const Figure& before)
@@ -174,6 +184,7 @@ int RunCompositeSequence()
     if (passes > 0)
         for (const std::u16string& line : CompositeSummaryLines(gCmd)) PrintLine(line);
     PrintReturn(watch);
+    if (passes > 0) PrintOneMove();
     CurrentSceneHost().FlushPictures();
     return passes;
 }

@@ -1,5 +1,6 @@
 #include "program/program_snapshot.h"
 
+#include "geometry/transform.h"
 #include "scene/formula_panel.h"
 #include "view/display_state.h"
 
@@ -15,7 +16,8 @@ bool ProgramSnapshot::operator==(const ProgramSnapshot& o) const
 {
     return figure == o.figure && saved == o.saved && flags == o.flags &&
            SamePicture(cood, o.cood) && SamePicture(shiki, o.shiki) && panelLines == o.panelLines &&
-           shown == o.shown && exercise == o.exercise && positions == o.positions;
+           shown == o.shown && exercise == o.exercise && positions == o.positions &&
+           movesSinceRead == o.movesSinceRead;
 }
 
 ProgramSnapshot TakeSnapshot()
@@ -31,6 +33,7 @@ ProgramSnapshot TakeSnapshot()
     s.shown = CurrentShownFigure();
     s.exercise = CurrentExercise();
     s.positions = FigureDrawnPositions();
+    s.movesSinceRead = MovesSinceRead();
     return s;
 }
 
@@ -47,4 +50,5 @@ void RestoreSnapshot(const ProgramSnapshot& s)
     CurrentShownFigure() = s.shown;
     CurrentExercise() = s.exercise;
     FigureDrawnPositions() = s.positions;
+    MovesSinceRead() = s.movesSinceRead;
 }

@@ -47,6 +47,7 @@ struct ProgramSnapshot {
     ShownFigure shown;
     Exercise exercise;
     DrawnPositions positions;
+    Affine movesSinceRead;
 
     // The pictures compare by what they show.
     bool operator==(const ProgramSnapshot& other) const;

@@ -181,8 +181,10 @@ int RunCompositeSequence()
         ForgetMotion();
     }
     // No pass ran (a count of 0 or less): nothing was done, so nothing is summed up.
-    if (passes > 0)
+    if (passes > 0) {
         for (const std::u16string& line : CompositeSummaryLines(gCmd)) PrintLine(line);
+        for (const std::u16string& line : CompositeLessonLines(gCmd)) PrintWrapped(line);
+    }
     PrintReturn(watch);
     if (passes > 0) PrintOneMove();
     CurrentSceneHost().FlushPictures();

@@ -1,5 +1,7 @@
 #include "geometry/composite.h"
 
+#include "geometry/lesson_moves.h"
+#include "geometry/move.h"
 #include "geometry/transform.h"
 #include "model/figure.h"
 #include "support/core_env.h"
@@ -107,6 +109,33 @@ TEST_F(CompositeTest, TheSummaryNamesEachStepsOwnValues)
     EXPECT_EQ(CompositeSummaryLines(u"TRSI"),
               (std::vector<std::u16string>{u"平行移動( 1, 2, 3)", u"回転移動( 0, 1, 2)  45°",
                                            u"拡大縮小( 2, 3, 4)", u"対称移動( 1, 2, 3)"}));
+}
+
+// Each move of its own values, so that a letter running another's move would show.
+TEST_F(CompositeTest, TheMenusMovesRunByTheirLettersWithTheirStoredValues)
+{
+    StoreLessonMove({VectorTranslation{1, 2, 0}, 3});
+    StoreLessonMove({CentreRotation{1, 1, 0, 90, 0, 0, 1}, 2});
+    StoreLessonMove({LineReflection{0, 0, 1, 1}, 1});
+    StoreLessonMove({PointReflection{0, 0, 0}, 1});
+    StoreLessonMove({Dilation{0, 0, 0, 2}, 4});
+    gCmd = u"VCLPD";
+    gNrepeat = 1;
+    RunComposite(drawPass);
+    ASSERT_EQ(drawn.size(), 1u);
+    // (1, 0) → (2, 2) → (0, 2) → (2, 0) → (-2, 0) → (-4, 0); each once, whatever its count.
+    ExpectNear(drawn[0], -4, 0);
+    const std::vector<std::u16string> lines = {
+        Report(VectorTranslation{1, 2, 0}), Report(CentreRotation{1, 1, 0, 90, 0, 0, 1}),
+        Report(LineReflection{0, 0, 1, 1}), Report(PointReflection{0, 0, 0}),
+        Report(Dilation{0, 0, 0, 2})};
+    EXPECT_EQ(CompositeLessonLines(u"DPLCV"), lines);
+    EXPECT_TRUE(CompositeSummaryLines(gCmd).empty());
+
+    gCmd = u"vcl pd";
+    RunComposite(drawPass);
+    ExpectNear(gChouten[0], 6, 0); // (-4, 0) → (-3, 2) → (0, -3) → (-3, 0) → (3, 0) → (6, 0)
+    EXPECT_TRUE(CompositeLessonLines(gCmd).empty());
 }
 
 TEST_F(CompositeTest, StartClearsTheCommandAndRunsOnePass)

@@ -667,6 +667,26 @@ TEST(PrimeNamesInTheWindow, CountTheImagesShowTheNewestAndStartAgainAtTheEditors
     lessonAids = LessonOptions{};
 }
 
+// The icon's translation, twice, named as one; undo takes the line back with the step.
+TEST(LessonAidEntries, TheOneMoveLineFollowsEachCommandAndItsUndo)
+{
+    TestEnv env(true);
+    frmMain w;
+    w.Start();
+    w.Actions().Find("actOneMove")->trigger();
+    gIdouX = 3;
+    gIdouY = -2;
+    Child<ClickableImage>(w, "imgIdou")->Click();
+    Child<ClickableImage>(w, "imgIdou")->Click();
+    EXPECT_EQ(FormulaPanelLines().constLast(), QStringLiteral("= 平行移動( 6,-4, 0)"));
+    w.Undo();
+    EXPECT_EQ(FormulaPanelLines().constLast(), QStringLiteral("= 平行移動( 3,-2, 0)"));
+    Child<ClickableImage>(w, "imgIdou")->Click();
+    EXPECT_EQ(FormulaPanelLines().constLast(), QStringLiteral("= 平行移動( 6,-4, 0)"));
+    w.Actions().Find("actOneMove")->trigger();
+    EXPECT_FALSE(lessonAids.oneMove);
+}
+
 // The lines are part of the picture: in its list, which copies, exports and prints replay, and
 // in what undo and redo put back.
 TEST(LessonAidEntries, TheLinesArePartOfThePictureAndItsHistory)
@@ -701,7 +721,7 @@ TEST(LessonAidEntries, AreCheckableOffAtFirstAndRemembered)
     {
         frmMain w;
         w.Start();
-        for (const char* name : {"actJoinPoints", "actPrimeNames", "actShowPeriod"}) {
+        for (const char* name : {"actJoinPoints", "actPrimeNames", "actShowPeriod", "actOneMove"}) {
             SCOPED_TRACE(name);
             QAction* a = w.Actions().Find(name);
             ASSERT_NE(a, nullptr);
@@ -713,6 +733,8 @@ TEST(LessonAidEntries, AreCheckableOffAtFirstAndRemembered)
                   QKeySequence(QStringLiteral("Ctrl+Shift+L")));
         EXPECT_EQ(w.Actions().Find("actShowPeriod")->shortcut(),
                   QKeySequence(QStringLiteral("Ctrl+Shift+N")));
+        EXPECT_EQ(w.Actions().Find("actOneMove")->shortcut(),
+                  QKeySequence(QStringLiteral("Ctrl+Shift+O")));
         EXPECT_EQ(lessonAids, LessonOptions{});
         w.Actions().Find("actJoinPoints")->trigger();
         w.Actions().Find("actShowPeriod")->trigger();

@@ -195,7 +195,8 @@ TEST_F(ProgramTest, ThePaceAndTheAidsAreKeptAsTheDesktopsPreferencesWriteThem)
     EXPECT_EQ(PreferenceTexts(), (std::vector<PreferenceText>{{"pace", "2"},
                                                               {"joinPoints", "true"},
                                                               {"primeNames", "false"},
-                                                              {"showPeriod", "false"}}));
+                                                              {"showPeriod", "false"},
+                                                              {"oneMove", "false"}}));
     struct Row {
         const char* key;
         const char* value;

@@ -1,5 +1,6 @@
 #include "geometry/composite.h"
 
+#include "geometry/lesson_moves.h"
 #include "geometry/report_line.h"
 #include "geometry/transform.h"
 #include "text/string_ops.h"
@@ -8,6 +9,23 @@
 
 std::u16string gCmd;
 int16_t gNrepeat = 1;
+
+namespace {
+
+// The letters of the 点や直線を決めて移動 moves, each running its stored move.
+struct LessonLetter {
+    char16_t letter;
+    LessonMove kind;
+};
+constexpr LessonLetter kLessonLetters[] = {
+    {u'V', LessonMove::Vector},         {u'C', LessonMove::CentreRotation},
+    {u'L', LessonMove::LineReflection}, {u'P', LessonMove::PointReflection},
+    {u'D', LessonMove::Dilation},
+};
+
+char16_t Upper(char16_t c) { return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - 32) : c; }
+
+} // namespace
 
 void StartCompositeParameters()
 {
@@ -31,7 +49,10 @@ int RunComposite(const std::function<void()>& drawPass, const std::function<bool
             case u's': ok = ScaleFigure(); break;
             case u'I':
             case u'i': ok = ReflectFigure(); break;
-            default: break;
+            default:
+                for (const LessonLetter& l : kLessonLetters)
+                    if (Upper(c) == l.letter) ok = ApplyMove(StoredLessonMove(l.kind).move);
+                break;
             }
         }
         if (ok && drawPass) drawPass();
@@ -47,5 +68,13 @@ std::vector<std::u16string> CompositeSummaryLines(const std::u16string& cmd)
     if (Contains(cmd, u'R')) lines.push_back(RotationReport());
     if (Contains(cmd, u'S')) lines.push_back(ScalingReport());
     if (Contains(cmd, u'I')) lines.push_back(ReflectionReport());
+    return lines;
+}
+
+std::vector<std::u16string> CompositeLessonLines(const std::u16string& cmd)
+{
+    std::vector<std::u16string> lines;
+    for (const LessonLetter& l : kLessonLetters)
+        if (Contains(cmd, l.letter)) lines.push_back(Report(StoredLessonMove(l.kind).move));
     return lines;
 }

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
-// The composite sequence: one letter per step (T, R, S, I in either case), gNrepeat passes.
+// The composite sequence: one letter per step, gNrepeat passes. T, R, S and I run the buttons'
+// stored steps; V, C, L, P and D the stored moves of the 点や直線を決めて移動 menu (the vector, the
+// turn about a centre, the line, the point and the dilation); either case.
 extern std::u16string gCmd;
 extern int16_t gNrepeat;
 
@@ -21,3 +23,6 @@ int RunComposite(const std::function<void()>& drawPass,
 // The summary printed after a run: one line per kind whose upper-case letter occurs in cmd, in
 // the order T, R, S, I.
 std::vector<std::u16string> CompositeSummaryLines(const std::u16string& cmd);
+// The lines that follow it, the report lines of the menu's moves, one per upper-case letter
+// in cmd, in the order V, C, L, P, D.
+std::vector<std::u16string> CompositeLessonLines(const std::u16string& cmd);

@@ -125,7 +125,8 @@ bool Exercise::operator==(const Exercise& o) const
     return running == o.running && kind == o.kind && moves == o.moves &&
            std::memcmp(start.data(), o.start.data(), bytes) == 0 &&
            std::memcmp(target.data(), o.target.data(), bytes) == 0 && count == o.count &&
-           wire == o.wire && steps == o.steps && solved == o.solved && answerShown == o.answerShown;
+           wire == o.wire && steps == o.steps && solved == o.solved &&
+           answerShown == o.answerShown && startMoves == o.startMoves;
 }
 
 Exercise& CurrentExercise() { return State(); }
@@ -182,6 +183,7 @@ bool ChooseExercise(ExerciseKind kind, const std::function<bool(const Zahyo&)>& 
         e.target = target;
         e.count = gChoutenCount;
         e.wire = gWire;
+        e.startMoves = MovesSinceRead();
         State() = e;
         return true;
     }

@@ -40,6 +40,7 @@ struct Exercise {
     int steps = 0; // commands applied since the start
     bool solved = false; // the figure has reached the target
     bool answerShown = false; // 答えを見る was used: no success is announced
+    Affine startMoves; // the moves since the figure was read, at the start
 
     // The vertices bit for bit, as the snapshots compare the figure.
     bool operator==(const Exercise& other) const;

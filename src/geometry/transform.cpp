@@ -33,6 +33,7 @@ void StartTransformParameters()
     gRotateCount = 0;
     gScaleCount = 0;
     gDegToRad = static_cast<float>(std::atan(1.0)) / 45.0f;
+    ForgetMovesSinceRead();
 }
 
 void StoreStep(const Translation& m, float count)
@@ -85,10 +86,25 @@ bool AcceptRotation(float angle, float ax, float ay, float az)
     return AcceptMove(AxisRotation{angle, ax, ay, az});
 }
 
+Affine& MovesSinceRead()
+{
+    static Affine moves;
+    return moves;
+}
+
+void ForgetMovesSinceRead() { MovesSinceRead() = Affine{}; }
+
+namespace {
+
+void Record(const Move& m) { MovesSinceRead() = Then(MovesSinceRead(), AffineOf(m)); }
+
+} // namespace
+
 bool ApplyMove(const Move& m)
 {
     if (!AcceptMove(m)) return false;
     Apply(m, gChouten, gChoutenCount);
+    Record(m);
     return true;
 }
 
@@ -109,6 +125,7 @@ bool RotateAboutAxis(float angle, float ax, float ay, float az)
 {
     if (!BuildRotM(angle, ax, ay, az)) return false;
     for (int i = 0; i < VerticesInUse(); ++i) ApplyRotM(gChouten[i]);
+    Record(AxisRotation{angle, ax, ay, az});
     return true;
 }
 
@@ -120,6 +137,7 @@ void HalfTurnX()
         gChouten[i].y = -gChouten[i].y;
         gChouten[i].z = -gChouten[i].z;
     }
+    Record(AxisReflection{1, 0, 0});
 }
 
 void HalfTurnY()
@@ -128,6 +146,7 @@ void HalfTurnY()
         gChouten[i].x = -gChouten[i].x;
         gChouten[i].z = -gChouten[i].z;
     }
+    Record(AxisReflection{0, 1, 0});
 }
 
 void HalfTurnZ()
@@ -136,6 +155,7 @@ void HalfTurnZ()
         gChouten[i].x = -gChouten[i].x;
         gChouten[i].y = -gChouten[i].y;
     }
+    Record(AxisReflection{0, 0, 1});
 }
 
 void PointReflect()
@@ -145,4 +165,5 @@ void PointReflect()
         gChouten[i].y = -gChouten[i].y;
         gChouten[i].z = -gChouten[i].z;
     }
+    Record(PointReflection{});
 }

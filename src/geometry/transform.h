@@ -26,7 +26,7 @@ void StoreStep(const Translation& m, float count);
 void StoreStep(const AxisRotation& m, float count);
 void StoreStep(const Scaling& m, int16_t count);
 void StoreStep(const AxisReflection& m);
-// Start values of the parameters (counts 0) and gDegToRad.
+// Start values of the parameters (counts 0) and gDegToRad; no moves since the figure was read.
 void StartTransformParameters();
 
 // The refusals of the steps, checked before anything changes: true when the values can be
@@ -54,6 +54,11 @@ bool TranslateFigure();
 bool ScaleFigure();
 bool RotateAboutAxis(float angle, float ax, float ay, float az);
 bool ReflectFigure();
+
+// The composed map of every move applied to the current figure since it was read (the steps
+// below record it); ForgetMovesSinceRead starts it again as the identity.
+Affine& MovesSinceRead();
+void ForgetMovesSinceRead();
 
 // Exact sign changes.
 void HalfTurnX();

@@ -56,7 +56,7 @@ std::vector<MenuEntry> BuildEntries()
         // The pace entries follow the history entries, before the picture's.
         if (Is(row.name, "actPaceSlow")) hold(paces);
         // The exercises follow the lesson aids.
-        if (Is(row.name, "actShowPeriod")) hold(exercises);
+        if (Is(row.name, "actOneMove")) hold(exercises);
     }
     zoom.entries.push_back(Separator());
     for (int percent : ZoomSteps())

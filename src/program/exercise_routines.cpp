@@ -1,5 +1,6 @@
 #include "program/exercise_routines.h"
 
+#include "geometry/transform.h"
 #include "platform/message_box.h"
 #include "program/main_routines.h"
 #include "program/run_control.h"
@@ -45,6 +46,7 @@ std::u16string ShowExerciseAnswer()
     gChouten = e.start;
     gChoutenCount = e.count;
     gWire = e.wire;
+    MovesSinceRead() = e.startMoves;
     std::vector<std::u16string> lines;
     for (const ExerciseMove& m : e.moves) {
         // Between two moves the window waits by the pace, as a run does, the lines so far in the
@@ -66,6 +68,7 @@ std::u16string ShowExerciseAnswer()
         if (!joined.empty()) joined += u"、";
         joined += line;
     }
+    PrintOneMove();
     CurrentSceneHost().FlushPictures();
     return joined;
 }

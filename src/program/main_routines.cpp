@@ -3,6 +3,7 @@
 #include "geometry/composite.h"
 #include "geometry/curriculum.h"
 #include "geometry/exercise.h"
+#include "geometry/one_move.h"
 #include "geometry/period.h"
 #include "geometry/report_line.h"
 #include "geometry/run.h"
@@ -61,6 +62,7 @@ int Repeat(int times, const std::function<bool()>& step,
         ForgetMotion();
     }
     PrintReturn(watch);
+    if (done > 0) PrintOneMove();
     CurrentSceneHost().FlushPictures();
     return done;
 }
@@ -73,6 +75,11 @@ Motion RotationPath()
 }
 
 } // namespace
+
+void PrintOneMove()
+{
+    if (lessonAids.oneMove) PrintWrapped(OneMoveLine(MovesSinceRead(), gDim));
+}
 
 void ClearScreen(bool noAsk)
 {
@@ -87,6 +94,7 @@ void ShowNewFigure(const std::u16string& caption)
     // Another figure ends the exercise: its target belonged to the figure before.
     StartExerciseState();
     ForgetDrawnPositions();
+    ForgetMovesSinceRead();
     ClearScreen(true);
     DrawFigure();
     ClearFormulaPanel();
@@ -102,6 +110,7 @@ void RedrawAll()
 void ShowEditedFigure()
 {
     ForgetDrawnPositions();
+    ForgetMovesSinceRead();
     gShowNames = kTrue;
     RedrawAll();
 }
@@ -110,6 +119,7 @@ void ResetFigure()
 {
     RevertVertices();
     ForgetDrawnPositions();
+    ForgetMovesSinceRead();
     ClearScreen(false);
     DrawFigure();
 }
@@ -146,6 +156,7 @@ void ReportReflection()
 {
     DrawFigure();
     PrintLine(ReflectionReport());
+    PrintOneMove();
 }
 
 std::u16string ReportReflectionFrom(const Figure& before)
@@ -178,9 +189,12 @@ int RunCompositeSequence()
         ForgetMotion();
     }
     // No pass ran (a count of 0 or less): nothing was done, so nothing is summed up.
-    if (passes > 0)
+    if (passes > 0) {
         for (const std::u16string& line : CompositeSummaryLines(gCmd)) PrintLine(line);
+        for (const std::u16string& line : CompositeLessonLines(gCmd)) PrintWrapped(line);
+    }
     PrintReturn(watch);
+    if (passes > 0) PrintOneMove();
     CurrentSceneHost().FlushPictures();
     return passes;
 }

@@ -9,6 +9,9 @@
 
 // What the main window's buttons do, as plain routines over the program-wide state.
 
+// With 1 回の移動でいうと on, the panel's line naming the single move from the figure as read to
+// where it is now; nothing with it off.
+void PrintOneMove();
 // noAsk true: erase and draw the empty frame. false: ask "画面を消してもいいですか。" first.
 void ClearScreen(bool noAsk);
 // After a figure was read: erase, draw, and print title (or path) on the panel's second row.

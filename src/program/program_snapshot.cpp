@@ -1,5 +1,6 @@
 #include "program/program_snapshot.h"
 
+#include "geometry/transform.h"
 #include "scene/formula_panel.h"
 #include "view/display_state.h"
 
@@ -16,7 +17,8 @@ bool ProgramSnapshot::operator==(const ProgramSnapshot& o) const
     return figure == o.figure && saved == o.saved && flags == o.flags &&
            SamePicture(cood, o.cood) && SamePicture(shiki, o.shiki) && panelLines == o.panelLines &&
            shown == o.shown && exercise == o.exercise && positions == o.positions &&
-           coodNotes == o.coodNotes;
+           coodNotes == o.coodNotes &&
+           movesSinceRead == o.movesSinceRead;
 }
 
 ProgramSnapshot TakeSnapshot()
@@ -33,6 +35,7 @@ ProgramSnapshot TakeSnapshot()
     s.exercise = CurrentExercise();
     s.positions = FigureDrawnPositions();
     s.coodNotes = CoodPictureNotes();
+    s.movesSinceRead = MovesSinceRead();
     return s;
 }
 
@@ -50,4 +53,5 @@ void RestoreSnapshot(const ProgramSnapshot& s)
     CurrentExercise() = s.exercise;
     FigureDrawnPositions() = s.positions;
     CoodPictureNotes() = s.coodNotes;
+    MovesSinceRead() = s.movesSinceRead;
 }

@@ -48,6 +48,7 @@ struct ProgramSnapshot {
     Exercise exercise;
     DrawnPositions positions;
     PictureNotes coodNotes;
+    Affine movesSinceRead;
 
     // The pictures compare by what they show.
     bool operator==(const ProgramSnapshot& other) const;

@@ -9,6 +9,9 @@ struct LessonOptions {
     bool primeNames = false;
     // After a run, tell after how many steps the figure came back (もとに戻る回数).
     bool showPeriod = false;
+    // After each move, name the single move from the figure as read to where it is now
+    // (1 回の移動でいうと).
+    bool oneMove = false;
 
     bool operator==(const LessonOptions&) const = default;
 };

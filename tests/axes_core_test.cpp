@@ -181,7 +181,7 @@ struct LabelCase {
 };
 
 // Each label of the wide view stands where the same label of the standard view stands beside its
-// unit, and no two of them share a pixel row and column within a label's height.
+// unit, and none crowds another.
 TEST_F(AxesView, TheWideViewLabelsEveryFiveUnitsAtEightPixelsAUnit)
 {
     SetWideView(true);
@@ -206,10 +206,16 @@ TEST_F(AxesView, TheWideViewLabelsEveryFiveUnitsAtEightPixelsAUnit)
         EXPECT_NEAR(found.Y, r.Y, 1e-3) << r.name;
     }
     EXPECT_EQ(labels.size(), 1u + 12u + 2u);
-    // The labels of one axis keep at least two label widths apart (a digit about 9 pixels).
-    for (std::size_t i = 0; i < labels.size(); ++i)
-        for (std::size_t j = i + 1; j < labels.size(); ++j) {
-            const AxisLabel &a = labels[i], &b = labels[j];
+    // The labels keep clear of each other: on one row three digits apart (a digit about 9
+    // pixels), in one column a label's height, in either mode.
+    gDim = 3;
+    std::vector<AxisLabel> both = AxisLabels();
+    both.insert(both.begin(), labels.begin(), labels.end());
+    const std::size_t plane = labels.size();
+    for (std::size_t i = 0; i < both.size(); ++i)
+        for (std::size_t j = i + 1; j < both.size(); ++j) {
+            if ((i < plane) != (j < plane)) continue;
+            const AxisLabel &a = both[i], &b = both[j];
             if (a.Y == b.Y) { EXPECT_GE(std::abs(a.X - b.X), 27) << i << " " << j; }
             if (std::abs(a.X - b.X) < 10) { EXPECT_GE(std::abs(a.Y - b.Y), 18) << i << " " << j; }
         }
@@ -232,7 +238,7 @@ TEST_F(AxesView, TheWideViewTicksTheHalfAxesAtTheirUnitsEveryFortyPixels)
     EXPECT_EQ(img.At(160, 0), kRed) << "y to 20";
     EXPECT_EQ(img.At(32, 211), kRed) << "z to 40";
     const std::vector<AxisLabel> labels = AxisLabels();
-    EXPECT_EQ(labels.size(), 1u + 3u + 3u + 3u + 3u);
+    EXPECT_EQ(labels.size(), 1u + 3u + 3u + 2u + 3u);
     EXPECT_EQ(labels[7].text, u"10");
 }
 

@@ -37,7 +37,7 @@ std::vector<int> LabelledUnits()
 }
 std::vector<int> LabelledUnitsOfZ()
 {
-    return WideView() ? std::vector<int>{10, 20, 30} : std::vector<int>{5};
+    return WideView() ? std::vector<int>{10, 20} : std::vector<int>{5};
 }
 std::vector<int> TickedUnitsOfZ()
 {

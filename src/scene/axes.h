@@ -24,7 +24,8 @@ struct AxisLabel {
 };
 // The labels DrawAxes prints for gDim (none for another mode) at the scale in force, in the order
 // printed: the one place their positions are worked out, from the projection. In the wide view
-// the axes are labelled every 5 units (z every 10) where the standard view labels 5 alone.
+// the axes are labelled every 5 units (z at 10 and 20, clear of its name) where the standard
+// view labels 5 alone.
 std::vector<AxisLabel> AxisLabels();
 
 // A tick of the axes, from (X1, Y1) to (X2, Y2) in pixels.

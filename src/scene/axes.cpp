@@ -133,7 +133,7 @@ std::vector<AxisTick> AxisTicks()
 {
     if (gDim != 3) return {};
     std::vector<AxisTick> ticks;
-    // 5 pixels long across the x and y axes, 7 along the z axis's unit.
+    // 5 pixels long across the x and y axes; on the z axis a level dash of 7 pixels.
     for (const int k : LabelledUnits()) {
         const float X = PlaneToPixelX(static_cast<float>(k));
         ticks.push_back({X, kOriginPixel - 2, X, kOriginPixel + 2});

@@ -256,10 +256,10 @@ TEST_F(LessonAids, AScalingFromACentreIsJoinedAlongItsRay)
         lessonMoves.dilationCount = 1;
         RepeatLessonMove(lessonMoves.dilationCount, StoredDilation());
         // Dashes from 4 pixels after the ray's start to 4 before its end; the vertices' pixels and
-        // the orange cross of the centre (172 to 180) over them.
+        // the orange cross of the centre (168 to 184) over them.
         for (int x = c.from; x <= c.to; ++x) {
             SCOPED_TRACE(x);
-            if (x == 208 || (x >= 172 && x <= 180) || x == (c.k > 0 ? 240 : 144)) continue;
+            if (x == 208 || (x >= 168 && x <= 184) || x == (c.k > 0 ? 240 : 144)) continue;
             const bool dash =
                 x >= c.from + 4 && x <= c.to - 4 && (std::abs(x - c.start) - 4) % 6 < 4;
             EXPECT_EQ(IsColour(Img(), x, 144, kGreen), dash);

@@ -197,6 +197,7 @@ TEST(MainActions, TheMenusAreBuiltOnlyWhenFirstAskedForAndHoldEveryEntryInOrder)
         "対応する点を結ぶ", "頂点の名前に ′", "もとに戻る回数",
         "練習問題", "練習問題/平行移動", "練習問題/回転移動", "練習問題/対称移動", "練習問題/いろいろ",
         "練習問題/|", "練習問題/答えを見る", "練習問題/練習をやめる",
+        "方眼", "広く表示",
         "図をコピー", "図を保存…",
         "表示倍率", "表示倍率/拡大", "表示倍率/縮小", "表示倍率/100 % に戻す", "表示倍率/|",
         "表示倍率/100 %", "表示倍率/125 %", "表示倍率/150 %", "表示倍率/200 %", "表示倍率/250 %",
@@ -263,7 +264,7 @@ TEST_P(OpeningTheContextMenu, BuildsItTheFirstTimeAndShowsIt)
     auto* menu = w.findChild<QMenu*>(QStringLiteral("ContextMenu"));
     ASSERT_NE(menu, nullptr);
     EXPECT_TRUE(menu->isVisible());
-    EXPECT_EQ(menu->actions().size(), 15);
+    EXPECT_EQ(menu->actions().size(), 17);
     menu->close();
 }
 

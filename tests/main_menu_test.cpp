@@ -93,6 +93,7 @@ TEST(ContextMenu, HoldsTheMovesFirstThenEveryEntryOfTheTableInTheDesktopsOrder)
         "練習問題", "練習問題/actExerciseTranslation", "練習問題/actExerciseRotation",
         "練習問題/actExerciseReflection", "練習問題/actExerciseMixed", "練習問題/|",
         "練習問題/actShowAnswer", "練習問題/actStopExercise",
+        "actGrid", "actWideView",
         "actCopy", "actExport",
         "表示倍率", "表示倍率/actZoomIn", "表示倍率/actZoomOut", "表示倍率/actZoomReset", "表示倍率/|",
         "表示倍率/actZoom100", "表示倍率/actZoom125", "表示倍率/actZoom150", "表示倍率/actZoom200",
@@ -182,16 +183,22 @@ TEST(MainMenu, EveryPaceAidAndExerciseEntryHasItsRule)
     for (const LessonAidAction& a : LessonAidActions()) ruled.insert(a.action);
     for (const ExerciseAction& e : ExerciseActions()) ruled.insert(e.action);
     for (const char* a : ExerciseRunningActions()) ruled.insert(a);
+    for (const ViewAction& v : ViewActions()) ruled.insert(v.action);
     std::multiset<std::string> placed;
     for (const MainActionRow& row : MainActionTable())
         if (row.place == ActionPlace::PaceMenu || row.place == ActionPlace::CheckMenu ||
-            row.place == ActionPlace::ExerciseMenu)
+            row.place == ActionPlace::ViewCheck || row.place == ActionPlace::ExerciseMenu)
             placed.insert(row.name);
     EXPECT_EQ(ruled, placed);
     for (const PaceAction& p : PaceActions())
         EXPECT_EQ(FindMainAction(p.action)->place, ActionPlace::PaceMenu) << p.action;
     for (const LessonAidAction& a : LessonAidActions())
         EXPECT_EQ(FindMainAction(a.action)->place, ActionPlace::CheckMenu) << a.action;
+    for (const ViewAction& v : ViewActions()) {
+        EXPECT_EQ(FindMainAction(v.action)->place, ActionPlace::ViewCheck) << v.action;
+        EXPECT_EQ(FindViewAction(v.action), &v);
+    }
+    EXPECT_EQ(FindViewAction("actJoinPoints"), nullptr);
 }
 
 } // namespace

@@ -216,13 +216,14 @@ TEST_F(MoveDialogTest, RotationAboutTwoOneIsOneEntryWithItsReportAndMarker)
     EXPECT_EQ(FormulaPanelText(), QStringLiteral("回転移動 中心( 2, 1, 0)  90°"));
     EXPECT_EQ(w.History().count(), 1);
     EXPECT_EQ(w.History().undoText(), QStringLiteral("回転移動 中心( 2, 1, 0)  90° ×4"));
-    // The centre (2, 1) is the pixel (192, 144): a cross of 9 pixels with a disc, in orange.
+    // The centre (2, 1) is the pixel (192, 144): a cross of 17 pixels with arms 3 wide and a
+    // disc, in orange.
     const QImage& img = Picture();
-    for (auto [x, y] : {std::pair{192, 144}, std::pair{188, 144}, std::pair{196, 144},
-                        std::pair{192, 140}, std::pair{192, 148}, std::pair{191, 144}})
+    for (auto [x, y] : {std::pair{192, 144}, std::pair{184, 144}, std::pair{200, 144},
+                        std::pair{192, 136}, std::pair{192, 152}, std::pair{193, 137}})
         EXPECT_TRUE(IsColour(img, x, y, kMarkerColour)) << x << "," << y;
-    for (auto [x, y] : {std::pair{187, 144}, std::pair{197, 144}, std::pair{192, 139},
-                        std::pair{192, 149}, std::pair{194, 146}})
+    for (auto [x, y] : {std::pair{183, 144}, std::pair{201, 144}, std::pair{192, 135},
+                        std::pair{192, 153}, std::pair{195, 147}})
         EXPECT_FALSE(IsColour(img, x, y, kMarkerColour)) << x << "," << y;
     w.Undo();
     EXPECT_EQ(gChouten[0].x, 3);

@@ -9,19 +9,20 @@
 
 namespace {
 
-TEST(MoveMarker, TheCentreIsACrossOfNinePixelsWithADisc)
+TEST(MoveMarker, TheCentreIsACrossOfSeventeenPixelsWithArmsThreeWide)
 {
     TestEnv env;
     env.CreateAreas();
     gDim = 2;
     DrawCentreMarker(-1, 2, 0); // the pixel (144, 128)
     const QImage& img = env.cood->image();
-    EXPECT_EQ(CountColour(img, kMarkerColour, QRect(140, 128, 9, 1)), 9);
-    EXPECT_EQ(CountColour(img, kMarkerColour, QRect(144, 124, 1, 9)), 9);
-    EXPECT_EQ(CountColour(img, kMarkerColour, QRect(143, 127, 3, 3)),
-              5 + 4 * IsColour(img, 143, 127, kMarkerColour));
+    EXPECT_EQ(CountColour(img, kMarkerColour, QRect(136, 127, 17, 3)), 17 * 3);
+    EXPECT_EQ(CountColour(img, kMarkerColour, QRect(143, 120, 3, 17)), 17 * 3);
+    // The disc of radius 3 rounds the middle beyond the arms.
+    EXPECT_TRUE(IsColour(img, 146, 130, kMarkerColour));
+    EXPECT_FALSE(IsColour(img, 147, 131, kMarkerColour));
     EXPECT_EQ(CountColour(img, kMarkerColour),
-              CountColour(img, kMarkerColour, QRect(140, 124, 9, 9)));
+              CountColour(img, kMarkerColour, QRect(136, 120, 17, 17)));
 }
 
 TEST(MoveMarker, TheCentreIsProjectedIn3D)

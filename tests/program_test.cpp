@@ -21,6 +21,8 @@
 #include "support/memory_store.h"
 #include "support/recording_scene.h"
 #include "text/string_ops.h"
+#include "view/display_state.h"
+#include "view/projection.h"
 
 #include <gtest/gtest.h>
 
@@ -196,7 +198,9 @@ TEST_F(ProgramTest, ThePaceAndTheAidsAreKeptAsTheDesktopsPreferencesWriteThem)
                                                               {"joinPoints", "true"},
                                                               {"primeNames", "false"},
                                                               {"showPeriod", "false"},
-                                                              {"oneMove", "false"}}));
+                                                              {"oneMove", "false"},
+                                                              {"grid", "false"},
+                                                              {"wideView", "false"}}));
     struct Row {
         const char* key;
         const char* value;
@@ -219,6 +223,23 @@ TEST_F(ProgramTest, ThePaceAndTheAidsAreKeptAsTheDesktopsPreferencesWriteThem)
         EXPECT_FALSE(lessonAids.joinPoints) << r.key << "=" << r.value;
     }
     lessonAids = LessonOptions{};
+}
+
+TEST_F(ProgramTest, TheGridAndTheWideViewAreKeptAsTheAidsAre)
+{
+    SetGridShown(true);
+    const std::vector<PreferenceText> texts = PreferenceTexts();
+    EXPECT_EQ(texts[texts.size() - 2], (PreferenceText{"grid", "true"}));
+    EXPECT_EQ(texts.back(), (PreferenceText{"wideView", "false"}));
+    RestorePreference("grid", "false");
+    RestorePreference("wideView", "true");
+    EXPECT_FALSE(GridShown());
+    EXPECT_TRUE(WideView());
+    EXPECT_EQ(PixelsPerUnit(), 8);
+    RestorePreference("wideView", "yes");
+    EXPECT_FALSE(WideView());
+    EXPECT_EQ(PixelsPerUnit(), 16);
+    StartDisplayState();
 }
 
 struct SeedRow {

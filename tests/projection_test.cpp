@@ -97,6 +97,46 @@ TEST(Projection, APixelPicksTheNearestHalfOfThePlaneIn2DOnly)
     EXPECT_EQ(y, 7);
 }
 
+// In the wide view a pixel is half as far in units: a click at B′ of a dilation that left the
+// standard view picks (12, 3), and a vertex, a segment and a far line's end go to half the pixels.
+TEST(Projection, TheWideViewHalvesTheScaleForDrawingAndPicking)
+{
+    DisplayScope scope;
+    gDim = 2;
+    SetWideView(true);
+    EXPECT_EQ(PixelsPerUnit(), 8);
+    const PickRow rows[] = {
+        {"b_prime", 256, 136, 12, 3},        {"origin", 160, 160, 0, 0},
+        {"left_edge", 0, 297, -20, -17},     {"halves", 164, 156, 0.5f, 0.5f},
+        {"below_a_quarter", 161, 159, 0, 0},
+    };
+    for (const PickRow& r : rows) {
+        float x = 7, y = 7;
+        ASSERT_TRUE(PlanePointAtPixel(r.X, r.Y, x, y)) << r.name;
+        EXPECT_EQ(x, r.x) << r.name;
+        EXPECT_EQ(y, r.y) << r.name;
+    }
+    float X = 0, Y = 0;
+    ProjectToScreen({12, 3, 0}, X, Y);
+    EXPECT_EQ(X, 256);
+    EXPECT_EQ(Y, 136);
+    gDim = 3;
+    ProjectToScreen({1, 2, 12.5f}, X, Y); // 5 units left and 2 down, as in the standard view
+    EXPECT_EQ(X, 128);
+    EXPECT_EQ(Y, 160);
+    ScreenLine r{1, 2, -3, -4};
+    SegmentToScreen(r);
+    EXPECT_EQ(r.x1, 168);
+    EXPECT_EQ(r.y2, 192);
+    double lx = 0, ly = 0;
+    ProjectToScreenForLine({3e38f, 0, -3e38f}, lx, ly);
+    EXPECT_DOUBLE_EQ(lx, 8 * (double(3e38f) + double(3e38f) / 2.5) + 160);
+    SetWideView(false);
+    EXPECT_EQ(PixelsPerUnit(), 16);
+    ProjectToScreen({12, 3, 0}, X, Y);
+    EXPECT_EQ(X, 352);
+}
+
 TEST(Projection, ASegmentGoesToPixelsEndByEnd)
 {
     ScreenLine r{1, 2, -3, -4};

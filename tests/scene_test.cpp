@@ -205,10 +205,15 @@ TEST_F(Scene, TheCentreMarkerIsAnOrangeCrossWithADiscAndKeepsTheState)
     scene.cood.SetLineStyle(2);
     scene.cood.SetFillSolid(false);
     DrawMarker(Marker{Marker::Kind::Centre, {2, 1, 0}});
+    // Three lines side by side for each arm, 8 pixels each side of the centre.
     EXPECT_EQ(Drawn(scene.cood), (std::vector<DrawPrimitive>{
-                                     LineOf({188, 144}, {196, 144}, kMarkerColour),
-                                     LineOf({192, 140}, {192, 148}, kMarkerColour),
-                                     DiscAt({192, 144}, 1, kMarkerColour),
+                                     LineOf({184, 143}, {200, 143}, kMarkerColour),
+                                     LineOf({191, 136}, {191, 152}, kMarkerColour),
+                                     LineOf({184, 144}, {200, 144}, kMarkerColour),
+                                     LineOf({192, 136}, {192, 152}, kMarkerColour),
+                                     LineOf({184, 145}, {200, 145}, kMarkerColour),
+                                     LineOf({193, 136}, {193, 152}, kMarkerColour),
+                                     DiscAt({192, 144}, 3, kMarkerColour),
                                  }));
     EXPECT_EQ(scene.cood.LineStyle(), 2);
     EXPECT_FALSE(scene.cood.FillSolid());

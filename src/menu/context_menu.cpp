@@ -42,7 +42,8 @@ std::vector<MenuEntry> BuildEntries()
             if (Is(row.name, "actFullScreen")) hold(zoom);
             top.push_back(Action(row.name));
             break;
-        case ActionPlace::CheckMenu: top.push_back(Action(row.name)); break;
+        case ActionPlace::CheckMenu:
+        case ActionPlace::ViewCheck: top.push_back(Action(row.name)); break;
         case ActionPlace::ZoomMenu: zoom.entries.push_back(Action(row.name)); break;
         case ActionPlace::MoveMenu: moves.entries.push_back(Action(row.name)); break;
         case ActionPlace::PaceMenu: paces.entries.push_back(Action(row.name)); break;

@@ -23,6 +23,8 @@ const std::vector<MainActionRow>& MainActionTable()
         {"actExerciseMixed", "いろいろ", {{"Ctrl+Shift+E"}}, "二つの移動を続けて重ねる問題を出します", ActionPlace::ExerciseMenu},
         {"actShowAnswer", "答えを見る", {{"Ctrl+Shift+A"}}, "問題の図形をつくった移動を行って見せます", ActionPlace::ExerciseMenu},
         {"actStopExercise", "練習をやめる", {}, "灰色の図形を消して練習を終わります", ActionPlace::ExerciseMenu},
+        {"actGrid", "方眼", {{"Ctrl+Shift+G"}}, "座標に1目もりごとの方眼を薄い灰色で描きます", ActionPlace::ViewCheck},
+        {"actWideView", "広く表示", {{"Ctrl+Shift+H"}}, "座標を半分の縮尺で描き、x を -20 から 20 まで表示します", ActionPlace::ViewCheck},
         {"actCopy", "図をコピー", {{nullptr, StandardKey::Copy}}, "座標の図をクリップボードにコピーします", ActionPlace::Menu},
         {"actExport", "図を保存…", {{"Ctrl+E"}}, "座標の図を PNG・SVG・PDF のファイルに保存します", ActionPlace::Menu},
         {"actZoomIn", "拡大", {{nullptr, StandardKey::ZoomIn}, {"Ctrl++"}, {"Ctrl+="}}, "画面を一段大きく表示します", ActionPlace::ZoomMenu},

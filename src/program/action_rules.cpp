@@ -1,5 +1,9 @@
 #include "program/action_rules.h"
 
+#include "view/display_state.h"
+
+#include <cstring>
+
 const std::vector<PaceAction>& PaceActions()
 {
     static const std::vector<PaceAction> paces = {
@@ -16,6 +20,22 @@ const std::vector<LessonAidAction>& LessonAidActions()
         {"actOneMove", "oneMove", &LessonOptions::oneMove},
     };
     return aids;
+}
+
+const std::vector<ViewAction>& ViewActions()
+{
+    static const std::vector<ViewAction> views = {
+        {"actGrid", "grid", &GridShown, &SetGridShown},
+        {"actWideView", "wideView", &WideView, &SetWideView},
+    };
+    return views;
+}
+
+const ViewAction* FindViewAction(const char* name)
+{
+    for (const ViewAction& v : ViewActions())
+        if (std::strcmp(v.action, name) == 0) return &v;
+    return nullptr;
 }
 
 const std::vector<ExerciseAction>& ExerciseActions()

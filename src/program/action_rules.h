@@ -26,6 +26,19 @@ struct LessonAidAction {
 };
 const std::vector<LessonAidAction>& LessonAidActions();
 
+// The view's checks (方眼, 広く表示), in the menu's order, each with the preference it is kept
+// under: read and set through the display state. Choosing one draws the area again (RedrawAll),
+// as 表示 does, recorded as 表示.
+struct ViewAction {
+    const char* action;
+    const char* preference;
+    bool (*shown)();
+    void (*show)(bool);
+};
+const std::vector<ViewAction>& ViewActions();
+// The view action named, null for none.
+const ViewAction* FindViewAction(const char* name);
+
 // The 練習問題 entries that start an exercise, one a kind.
 struct ExerciseAction {
     const char* action;

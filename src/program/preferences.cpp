@@ -11,6 +11,8 @@ std::vector<PreferenceText> PreferenceTexts()
         {kPacePreference, std::to_string(static_cast<int>(CurrentPace()))}};
     for (const LessonAidAction& a : LessonAidActions())
         texts.push_back({a.preference, lessonAids.*a.flag ? "true" : "false"});
+    for (const ViewAction& v : ViewActions())
+        texts.push_back({v.preference, v.shown() ? "true" : "false"});
     return texts;
 }
 
@@ -25,4 +27,6 @@ void RestorePreference(const std::string& key, const std::string& value)
     }
     for (const LessonAidAction& a : LessonAidActions())
         if (key == a.preference) lessonAids.*a.flag = value == "true";
+    for (const ViewAction& v : ViewActions())
+        if (key == v.preference) v.show(value == "true");
 }

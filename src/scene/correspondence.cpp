@@ -120,7 +120,7 @@ std::vector<Point> ArcPoints(const Zahyo& from, const Motion& m)
     // A turn of a whole revolution or more shows as the full circle.
     const double sweep =
         std::fabs(m.angle) >= 360 ? std::copysign(2 * kPi, m.angle) : m.angle * kPi / 180;
-    const double pixels = std::fabs(sweep) * r * kPixelsPerUnit;
+    const double pixels = std::fabs(sweep) * r * PixelsPerUnit();
     const int chords =
         static_cast<int>(std::clamp(std::ceil(pixels / kChord), 1.0, double(kMaxChords)));
     std::vector<Point> points;

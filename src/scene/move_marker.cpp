@@ -9,8 +9,11 @@
 
 namespace {
 
-constexpr int kCrossHalf = 4; // 4 pixels each side of the centre: 9 in all
-constexpr double kDiscRadius = 1; // 3 pixels across
+// Large enough to see on a projector and on the red axes: 8 pixels each side of the centre, 17 in
+// all, each arm 3 pixels wide; it grows with the picture's zoom as every line does.
+constexpr int kCrossHalf = 8;
+constexpr int kArmHalfWidth = 1;
+constexpr double kDiscRadius = 3; // 7 pixels across
 constexpr int kDashed = 1;
 
 } // namespace
@@ -23,8 +26,13 @@ void DrawCentreMarker(float x, float y, float z)
     float X = 0, Y = 0;
     ProjectToScreen(Zahyo{x, y, z}, X, Y);
     a->SetLineStyle(0);
-    a->Line(X - kCrossHalf, Y, X + kCrossHalf, Y, kMarkerColour);
-    a->Line(X, Y - kCrossHalf, X, Y + kCrossHalf, kMarkerColour);
+    // Whole pixels, so that the arms' lines lie side by side.
+    X = std::nearbyint(X);
+    Y = std::nearbyint(Y);
+    for (int d = -kArmHalfWidth; d <= kArmHalfWidth; ++d) {
+        a->Line(X - kCrossHalf, Y + d, X + kCrossHalf, Y + d, kMarkerColour);
+        a->Line(X + d, Y - kCrossHalf, X + d, Y + kCrossHalf, kMarkerColour);
+    }
     a->SetFillSolid(true);
     a->SetFillColor(kMarkerColour);
     a->Circle(X, Y, kDiscRadius, kMarkerColour);

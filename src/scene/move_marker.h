@@ -11,7 +11,8 @@ inline constexpr Rgb kMarkerColour = MakeRgb(255, 128, 0);
 
 // What m turned about (move.h): its centre or its line; nothing for a marker of no kind.
 void DrawMarker(const Marker& m);
-// The centre (x, y, z), projected as a vertex is: a cross of 9 pixels with a disc of 3 pixels.
+// The centre (x, y, z), projected as a vertex is: a cross of 17 pixels with arms 3 pixels wide
+// and a disc of 7 pixels.
 void DrawCentreMarker(float x, float y, float z);
 // The line through (x1, y1) and (x2, y2) of the xy-plane, dashed across the whole area; nothing
 // when the points are equal or the line misses the area.

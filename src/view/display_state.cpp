@@ -8,6 +8,8 @@ int16_t gShowNames = kFalse;
 
 namespace {
 bool discsSelected = true;
+bool gridShown = false;
+bool wideView = false;
 } // namespace
 
 void StartDisplayState()
@@ -17,7 +19,17 @@ void StartDisplayState()
     gDim = 3;
     gProjDivX = 2.5f;
     gProjDivY = gProjDivX * 2.5f;
+    gridShown = false;
+    wideView = false;
 }
+
+void SetGridShown(bool shown) { gridShown = shown; }
+
+bool GridShown() { return gridShown; }
+
+void SetWideView(bool wide) { wideView = wide; }
+
+bool WideView() { return wideView; }
 
 void SetDiscsSelected(bool selected) { discsSelected = selected; }
 

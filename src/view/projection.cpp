@@ -4,10 +4,12 @@
 
 #include <cmath>
 
-float PlaneToPixelX(float x) { return kPixelsPerUnit * x + kOriginPixel; }
-float PlaneToPixelY(float y) { return kOriginPixel - kPixelsPerUnit * y; }
-double PixelToPlaneX(double X) { return (X - kOriginPixel) / kPixelsPerUnit; }
-double PixelToPlaneY(double Y) { return (kOriginPixel - Y) / kPixelsPerUnit; }
+float PixelsPerUnit() { return WideView() ? kWidePixelsPerUnit : kPixelsPerUnit; }
+
+float PlaneToPixelX(float x) { return PixelsPerUnit() * x + kOriginPixel; }
+float PlaneToPixelY(float y) { return kOriginPixel - PixelsPerUnit() * y; }
+double PixelToPlaneX(double X) { return (X - kOriginPixel) / PixelsPerUnit(); }
+double PixelToPlaneY(double Y) { return (kOriginPixel - Y) / PixelsPerUnit(); }
 
 namespace {
 
@@ -47,8 +49,8 @@ void ProjectToScreenForLine(const Zahyo& v, double& X, double& Y)
         px = static_cast<double>(v.x) - static_cast<double>(v.z) / gProjDivX;
         py = static_cast<double>(v.y) - static_cast<double>(v.z) / gProjDivY;
     }
-    X = double(kPixelsPerUnit) * px + kOriginPixel;
-    Y = kOriginPixel - double(kPixelsPerUnit) * py;
+    X = double(PixelsPerUnit()) * px + kOriginPixel;
+    Y = kOriginPixel - double(PixelsPerUnit()) * py;
 }
 
 void SegmentToScreen(ScreenLine& r)

@@ -8,9 +8,14 @@ struct ScreenLine {
 };
 
 // The coordinate area's scale: 16 pixels a unit, the origin at pixel (160, 160), y upwards; the
-// area is 321 pixels square, so x runs from -10 to 10.
+// area is 321 pixels square, so x runs from -10 to 10. The wide view (WideView) halves the scale,
+// the origin kept, so x runs from -20 to 20.
 constexpr float kPixelsPerUnit = 16;
+constexpr float kWidePixelsPerUnit = 8;
 constexpr float kOriginPixel = 160;
+// The scale in force: kPixelsPerUnit, or kWidePixelsPerUnit in the wide view. Every routine below
+// uses it; drawing, picking, markers, the grid and the exercise's target all go through them.
+float PixelsPerUnit();
 // Plane units to pixels.
 float PlaneToPixelX(float x);
 float PlaneToPixelY(float y);

@@ -31,6 +31,7 @@ const char* PlaceName(ActionPlace place)
     case ActionPlace::ZoomMenu: return "zoomMenu";
     case ActionPlace::PaceMenu: return "paceMenu";
     case ActionPlace::CheckMenu: return "checkMenu";
+    case ActionPlace::ViewCheck: return "viewCheck";
     case ActionPlace::MoveMenu: return "moveMenu";
     case ActionPlace::ExerciseMenu: return "exerciseMenu";
     case ActionPlace::KeysOnly: return "keysOnly";
@@ -127,6 +128,7 @@ val ActionStates()
         SetState(states, p.action, true, p.pace == CurrentPace());
     for (const LessonAidAction& a : LessonAidActions())
         SetState(states, a.action, true, lessonAids.*a.flag);
+    for (const ViewAction& v : ViewActions()) SetState(states, v.action, true, v.shown());
     for (const char* name : ExerciseRunningActions())
         SetState(states, name, CurrentExercise().running, false);
     return states;

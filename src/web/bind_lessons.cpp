@@ -7,6 +7,7 @@
 #include "program/action_rules.h"
 #include "program/entry_names.h"
 #include "program/exercise_routines.h"
+#include "program/main_routines.h"
 #include "program/preferences.h"
 #include "program/program_snapshot.h"
 #include "program/run_control.h"
@@ -120,6 +121,29 @@ EMSCRIPTEN_KEEPALIVE int tessaro_show_answer()
 EMSCRIPTEN_KEEPALIVE int tessaro_stop_exercise()
 {
     return RecordCommand(StopExerciseEntryText(), EntryKind::Exercise, StopExercise) ? 1 : 0;
+}
+
+// 方眼 or 広く表示 chosen, by its action's name: on becomes off and off on, and the area is drawn
+// again as 表示 draws it.
+EMSCRIPTEN_KEEPALIVE int tessaro_toggle_view(const char* action)
+{
+    const ViewAction* view = FindViewAction(action);
+    if (!view) return 0;
+    view->show(!view->shown());
+    RedrawFigure();
+    return 1;
+}
+
+// Once the remembered choices are restored at start: the first figure drawn again in the view
+// they chose, where the history begins; nothing in the standard view without the grid.
+EMSCRIPTEN_KEEPALIVE int tessaro_start_view()
+{
+    bool chosen = false;
+    for (const ViewAction& v : ViewActions()) chosen = chosen || v.shown();
+    if (!chosen) return 0;
+    RedrawAll();
+    PageHistory().Clear();
+    return 1;
 }
 
 } // extern "C"

@@ -51,6 +51,7 @@ test("the menu holds the desktop's entries in its order, each with its key, and 
     "menuitem 印刷… [Ctrl+P]", "menuitem 速さ [▸]",
     "menuitemcheckbox 対応する点を結ぶ [Ctrl+Shift+L]", "menuitemcheckbox 頂点の名前に ′",
     "menuitemcheckbox もとに戻る回数 [Ctrl+Alt+Shift+N]", "menuitem 練習問題 [▸]",
+    "menuitemcheckbox 方眼 [Ctrl+Shift+G]", "menuitemcheckbox 広く表示 [Ctrl+Shift+H]",
     "menuitem 図をコピー [Ctrl+C]", "menuitem 図を保存… [Ctrl+E]", "menuitem 表示倍率 [▸]",
     "menuitem 全画面表示 [F11]",
   ]);

@@ -95,13 +95,13 @@ test("点を中心に回転 about (２, 1) four times draws the desktop's marker
   assert.equal(await dialog.count(), 0);
   assert.deepEqual(await PanelLines(page), ["回転移動 中心( 2, 1, 0)  90°"]);
   assert.equal(await UndoEntry(page), "元に戻す: 回転移動 中心( 2, 1, 0)  90° ×4");
-  // The desktop's rows: the centre (2, 1) is the pixel (192, 144), a cross of 9 pixels with a
-  // disc in orange.
+  // The desktop's rows: the centre (2, 1) is the pixel (192, 144), a cross of 17 pixels with arms
+  // 3 wide and a disc in orange.
   const cood = page.getByRole("img", { name: "座標の表示" });
-  for (const [x, y] of [[192, 144], [188, 144], [196, 144], [192, 140], [192, 148], [191, 144]]) {
+  for (const [x, y] of [[192, 144], [184, 144], [200, 144], [192, 136], [192, 152], [193, 137]]) {
     assert.equal(await PixelAt(cood, x, y), orange, `${x},${y}`);
   }
-  for (const [x, y] of [[187, 144], [197, 144], [192, 139], [192, 149], [194, 146]]) {
+  for (const [x, y] of [[183, 144], [201, 144], [192, 135], [192, 153], [195, 147]]) {
     assert.notEqual(await PixelAt(cood, x, y), orange, `${x},${y}`);
   }
 });

@@ -1,5 +1,5 @@
 // The lesson entries of the action table: 速さ, the lesson aids 対応する点を結ぶ, 頂点の名前に ′ and
-// もとに戻る回数 (both remembered between visits), and 練習問題. ?seed=N in the page's address
+// もとに戻る回数, the view's 方眼 and 広く表示 (all remembered between visits), and 練習問題. ?seed=N in the page's address
 // makes the exercises' choices repeatable as --seed N does on the desktop.
 import type { FrmMain } from "./frmMain";
 import { StoredPreference, StorePreference } from "./preferences";
@@ -31,6 +31,7 @@ export class LessonActions {
     const byPlace: Record<string, (name: string) => () => unknown> = {
       paceMenu: (name) => () => this.Remember(module.choosePace(name)),
       checkMenu: (name) => () => this.Remember(module.toggleLessonAid(name)),
+      viewCheck: (name) => async () => this.Remember((await this.frmMain.RunCommand("tessaro_toggle_view", name)) === 1),
       exerciseMenu: (name) => special[name] ?? (() => this.frmMain.RunCommand("tessaro_start_exercise", name)),
     };
     for (const row of rows) {
@@ -46,6 +47,7 @@ export class LessonActions {
       const stored = StoredPreference(key);
       if (stored !== null) module.restorePreference(key, stored);
     }
+    await this.frmMain.RunCommand("tessaro_start_view");
     const seed = new URLSearchParams(window.location.search).get("seed");
     if (seed !== null) await this.frmMain.RunCommand("tessaro_seed", seed);
   }

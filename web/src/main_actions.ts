@@ -55,6 +55,7 @@ const kButtons: Record<string, string> = {
 const kRoles: Record<string, ItemRole> = {
   paceMenu: "menuitemradio",
   checkMenu: "menuitemcheckbox",
+  viewCheck: "menuitemcheckbox",
 };
 
 // The picture areas that open the menu.

@@ -30,6 +30,7 @@
 #include "ui/main/picture_output.h"
 #include "ui/main/print_preview_loader.h"
 #include "ui/main/print_worksheet.h"
+#include "ui/main/view_settings.h"
 #include "ui/main/worksheet.h"
 #include "ui/main/zoom.h"
 #include "view/display_state.h"
@@ -124,6 +125,8 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent)
                           .save = [this] { cmdSave_Click(); },
                           .quit = [this] { cmdEnd_Click(); },
                           .openMenu = [this] { OpenContextMenu(); },
+                          .grid = [this] { ToggleViewOption("actGrid"); },
+                          .wideView = [this] { ToggleViewOption("actWideView"); },
                           .zoomTo = [this](int percent) { ShowZoom(percent); }};
     // clang-format on
     lessons_->AddHandlers(handlers);
@@ -340,6 +343,8 @@ void frmMain::keyPressEvent(QKeyEvent* event)
 void frmMain::Start()
 {
     StartProgramState();
+    // The remembered view before the first figure is drawn in it.
+    LoadViewOptions();
     move(0, 0);
     show();
     // Keys reach the window from the start, also where no window manager activates it; a
@@ -611,6 +616,15 @@ void frmMain::ChoosePace(Pace pace)
 {
     SetPace(pace);
     actions_->ShowCurrentPace();
+}
+
+void frmMain::ToggleViewOption(const char* action)
+{
+    const ViewAction* view = FindViewAction(action);
+    if (Busy() || !view) return;
+    SetViewOption(*view, !view->shown());
+    actions_->ShowLessonOptions();
+    RecordRun(QStringLiteral("表示"), RedrawAll);
 }
 
 void frmMain::Undo()

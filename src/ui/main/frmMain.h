@@ -91,6 +91,8 @@ public:
     void PreviewPrint();
     // Sets the pace of the runs, remembers it and checks its 速さ entry.
     void ChoosePace(Pace pace);
+    // 方眼 or 広く表示 chosen: on becomes off and off on, remembered, and the area drawn again.
+    void ToggleViewOption(const char* action);
     HistoryWindow* OpenedHistoryWindow() const { return historyWindow_.get(); }
 
 protected:

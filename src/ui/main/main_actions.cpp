@@ -33,7 +33,8 @@ const struct {
     {"actExerciseRotation", &MainHandlers::exerciseRotation},
     {"actExerciseReflection", &MainHandlers::exerciseReflection},
     {"actExerciseMixed", &MainHandlers::exerciseMixed}, {"actShowAnswer", &MainHandlers::showAnswer},
-    {"actStopExercise", &MainHandlers::stopExercise}, {"actCopy", &MainHandlers::copy},
+    {"actStopExercise", &MainHandlers::stopExercise}, {"actGrid", &MainHandlers::grid},
+    {"actWideView", &MainHandlers::wideView}, {"actCopy", &MainHandlers::copy},
     {"actExport", &MainHandlers::exportPicture}, {"actZoomIn", &MainHandlers::zoomIn},
     {"actZoomOut", &MainHandlers::zoomOut}, {"actZoomReset", &MainHandlers::resetZoom},
     {"actFullScreen", &MainHandlers::fullScreen}, {"actLeaveFullScreen", &MainHandlers::leaveFullScreen},
@@ -103,7 +104,8 @@ MainActions::MainActions(QWidget& window, const MainHandlers& handlers)
             if (!MainActionsBlocked()) run();
         });
         window.addAction(a);
-        if (row.place == ActionPlace::CheckMenu) a->setCheckable(true);
+        if (row.place == ActionPlace::CheckMenu || row.place == ActionPlace::ViewCheck)
+            a->setCheckable(true);
         else if (row.place == ActionPlace::PaceMenu) {
             a->setCheckable(true);
             paces->addAction(a);
@@ -233,6 +235,8 @@ void MainActions::ShowLessonOptions()
 {
     for (const LessonAidAction& aid : LessonAidActions())
         if (QAction* a = Find(aid.action)) a->setChecked(lessonAids.*aid.flag);
+    for (const ViewAction& view : ViewActions())
+        if (QAction* a = Find(view.action)) a->setChecked(view.shown());
 }
 
 void MainActions::ShowExerciseState()

@@ -20,7 +20,7 @@ class QWidget;
 struct MainHandlers {
     std::function<void()> undo, redo, showHistory, print, paceFast, paceNormal, paceSlow, copy,
         exportPicture, zoomIn, zoomOut, resetZoom, fullScreen, leaveFullScreen, help, load, save,
-        quit, openMenu;
+        quit, openMenu, grid, wideView;
     // A step of the 表示倍率 submenu, in percent.
     std::function<void(int)> zoomTo;
     // The lesson rows', which Lessons::AddHandlers fills in.
@@ -52,7 +52,7 @@ public:
 
     // Checks the 速さ entry of the pace in force.
     void ShowCurrentPace();
-    // Checks the lesson aids that are on.
+    // Checks the lesson aids and the view's choices that are on.
     void ShowLessonOptions();
     // Enables 答えを見る and 練習をやめる while an exercise runs.
     void ShowExerciseState();

@@ -127,12 +127,18 @@ int RepeatRotation()
 
 int RepeatScaling() { return Repeat(gScaleCount, ScaleFigure, ScalingReport); }
 
-int RepeatLessonMove(int count, const Move& move)
+int RepeatLessonMove(const LessonMoveRun& run)
 {
+    const Move& move = run.move;
     const Marker marker = MarkerOf(move);
     return Repeat(
-        count, [&move] { return ApplyMove(move); }, [&move] { return Report(move); },
+        run.count, [&move] { return ApplyMove(move); }, [&run] { return LessonMoveReport(run); },
         MotionOf(move, gDim), [&marker] { DrawMarker(marker); }, PrintWrapped);
+}
+
+int RepeatLessonMove(int count, const Move& move)
+{
+    return RepeatLessonMove(LessonMoveRun{move, static_cast<int16_t>(count)});
 }
 
 void ReportReflection()

@@ -218,7 +218,13 @@ INSTANTIATE_TEST_SUITE_P(
         ExactRow{"scaling_from_a_grid_centre", Dilation{-2, -1, 0, 2}, {1, 0.5f, 0}, {4, 2, 0}},
         ExactRow{"halving", Dilation{1, 1, 1, 0.5f}, {2, 4, -3}, {1.5f, 2.5f, -1}},
         ExactRow{"negative_factor", Dilation{1, 0, 0, -3}, {2, 1, 0}, {-2, -3, 0}},
-        ExactRow{"point_reflection", PointReflection{1, 0, 2}, {3.5f, 2, -1}, {-1.5f, -2, 5}}),
+        ExactRow{"point_reflection", PointReflection{1, 0, 2}, {3.5f, 2, -1}, {-1.5f, -2, 5}},
+        // Rounded once, not at each step: 0.1 + 3 (2.9 - 0.1) is 8.5, not 8.500001.
+        ExactRow{"scaling_rounded_once", Dilation{0.1f, 0, 0, 3}, {2.9f, 0, 0}, {8.5f, 0, 0}},
+        ExactRow{"point_reflection_rounded_once",
+                 PointReflection{0.1f, 0, 0},
+                 {0.7f, 0, 0},
+                 {-0.5f, 0, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The buttons' 回転移動 keeps its single-precision sine and cosine and their traces.

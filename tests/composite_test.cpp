@@ -125,17 +125,36 @@ TEST_F(CompositeTest, TheMenusMovesRunByTheirLettersWithTheirStoredValues)
     ASSERT_EQ(drawn.size(), 1u);
     // (1, 0) → (2, 2) → (0, 2) → (2, 0) → (-2, 0) → (-4, 0); each once, whatever its count.
     ExpectNear(drawn[0], -4, 0);
-    const std::vector<std::u16string> lines = {
-        Report(VectorTranslation{1, 2, 0}), Report(CentreRotation{1, 1, 0, 90, 0, 0, 1}),
-        Report(LineReflection{0, 0, 1, 1}), Report(PointReflection{0, 0, 0}),
-        Report(Dilation{0, 0, 0, 2})};
-    EXPECT_EQ(CompositeLessonLines(u"DPLCV"), lines);
+    const std::vector<std::u16string> lines = {u"平行移動( 1, 2, 0)", u"回転移動 中心( 1, 1, 0)  90°",
+                                               u"対称移動 直線( 0, 0)-( 1, 1)",
+                                               u"点対称移動 中心( 0, 0, 0)",
+                                               u"拡大縮小 中心( 0, 0, 0) 倍率 2"};
+    EXPECT_EQ(CompositeLessonLines(u"DPLCV", 3), lines);
     EXPECT_TRUE(CompositeSummaryLines(gCmd).empty());
 
     gCmd = u"vcl pd";
     RunComposite(drawPass);
     ExpectNear(gChouten[0], 6, 0); // (-4, 0) → (-3, 2) → (0, -3) → (-3, 0) → (3, 0) → (6, 0)
-    EXPECT_TRUE(CompositeLessonLines(gCmd).empty());
+    EXPECT_TRUE(CompositeLessonLines(gCmd, 3).empty());
+}
+
+// In the plane the letters run the moves as the 2D dialogs do: z and the axis left out of what
+// 3D stored, a turn in its stored direction, the lines in the plane's form.
+TEST_F(CompositeTest, InThePlaneTheLettersRunTheMovesAsThe2DDialogsDo)
+{
+    StoreLessonMove(LessonMoveOf(LessonMove::CentreRotation, {0, 0, 0, 90, 0, 0, 1, 1},
+                                 ReportForm{.plane = true, .clockwise = true}));
+    StoreLessonMove({CentreRotation{0, 0, 5, 90, 1, 0, 0}, 1}); // in 3D, the direction kept
+    StoreLessonMove({LineReflection{3, 0, 3, 1}, 1});
+    gCmd = u"CL";
+    gNrepeat = 1;
+    RunComposite(drawPass, {}, 2);
+    // (1, 0) turned clockwise about the origin: (0, -1); mirrored in x = 3: (6, -1).
+    ASSERT_EQ(drawn.size(), 1u);
+    ExpectNear(drawn[0], 6, -1);
+    EXPECT_EQ(CompositeLessonLines(gCmd, 2),
+              (std::vector<std::u16string>{u"回転移動 中心(0, 0) 時計回り 90°",
+                                           u"対称移動 直線(3, 0)-(3, 1)"}));
 }
 
 TEST_F(CompositeTest, StartClearsTheCommandAndRunsOnePass)

@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
                       lessonMoves.turnCentreZ = -1.5f;
                   },
                   [] { return Report(StoredTurn()); },
-                  "回転移動 中心( 0, 0,-1.5) 軸( 0, .5, 1)  90°"},
+                  "回転移動 中心( 0, 0,-1.5) 軸( 0, 0.5, 1)  90°"},
         ReportRow{"line_start_values", [] {}, [] { return Report(StoredLine()); },
                   "対称移動 直線( 0, 0)-( 1, 1)"},
         ReportRow{"line_x_equals_3",
@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
                       lessonMoves.lineX2 = 3;
                       lessonMoves.lineY2 = .25f;
                   },
-                  [] { return Report(StoredLine()); }, "対称移動 直線( 3,-2)-( 3, .25)"},
+                  [] { return Report(StoredLine()); }, "対称移動 直線( 3,-2)-( 3, 0.25)"},
         ReportRow{"point_start_values", [] {}, [] { return Report(StoredPoint()); },
                   "点対称移動 中心( 0, 0, 0)"},
         ReportRow{"point_2_1_0",
@@ -87,14 +87,14 @@ INSTANTIATE_TEST_SUITE_P(
                       lessonMoves.dilationCentreY = 1;
                       lessonMoves.dilationFactor = -.5f;
                   },
-                  [] { return Report(StoredDilation()); }, "拡大縮小 中心( 2, 1, 0) 倍率-.5"},
+                  [] { return Report(StoredDilation()); }, "拡大縮小 中心( 2, 1, 0) 倍率-0.5"},
         ReportRow{"dilation_by_a_third",
                   [] {
                       lessonMoves.dilationFactor = 1.0f / 3;
                       lessonMoves.dilationCentreY = 1.5e8f;
                   },
                   [] { return Report(StoredDilation()); },
-                  "拡大縮小 中心( 0, 1.5E+08, 0) 倍率 .3333333"}),
+                  "拡大縮小 中心( 0, 150000000, 0) 倍率 0.3333"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

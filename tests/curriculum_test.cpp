@@ -12,6 +12,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <utility>
 #include <vector>
 
 // Vertices print as their three coordinates.
@@ -161,7 +162,9 @@ TEST(RotateAboutCentre, NinetyDegreesAboutTwoOneTakesThreeOneToTwoTwo)
     EXPECT_EQ(gChouten[0].z, 0.0f);
 }
 
-TEST(RotateAboutCentre, AboutTheOriginIsTheStepItself)
+// The lesson's turn rounds each coordinate once, the step rounds as it goes: they agree within
+// the step's own rounding.
+TEST(RotateAboutCentre, AboutTheOriginAgreesWithTheStep)
 {
     CoreEnv env;
     SetFigure({{1, 2, 3}, {-3, .5f, 2}}, "A-B");
@@ -169,8 +172,11 @@ TEST(RotateAboutCentre, AboutTheOriginIsTheStepItself)
     const Zahyo a = gChouten[0], b = gChouten[1];
     SetFigure({{1, 2, 3}, {-3, .5f, 2}}, "A-B");
     ASSERT_TRUE(RotateAboutCentre(0, 0, 0, 30, 1, 1, 1));
-    EXPECT_EQ(gChouten[0], a);
-    EXPECT_EQ(gChouten[1], b);
+    for (const auto& [got, want] : {std::pair{gChouten[0], a}, std::pair{gChouten[1], b}}) {
+        EXPECT_NEAR(got.x, want.x, 2e-6);
+        EXPECT_NEAR(got.y, want.y, 2e-6);
+        EXPECT_NEAR(got.z, want.z, 2e-6);
+    }
 }
 
 TEST(ReflectInLine, YEqualsXSwapsExactly)
@@ -293,8 +299,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalRow{"point_centre_infinite", [] { return ReflectInPoint(0, 0, kInf); }, kDamaged},
         RefusalRow{"point_centre_nan", [] { return ReflectInPoint(kNaN, 0, 0); }, kDamaged},
         RefusalRow{"zero_factor", [] { return ScaleFromCentre(2, 1, 0, 0); }, "倍率が０です。"},
-        RefusalRow{"factor_one", [] { return ScaleFromCentre(2, 1, 0, 1); },
-                   "拡大率が x=1,y=1,z=1 です。"},
+        RefusalRow{"factor_one", [] { return ScaleFromCentre(2, 1, 0, 1); }, "倍率が１です。"},
         RefusalRow{"dilation_centre_infinite", [] { return ScaleFromCentre(kInf, 1, 0, 2); },
                    kDamaged},
         RefusalRow{"factor_nan", [] { return ScaleFromCentre(2, 1, 0, kNaN); }, kDamaged}),

@@ -27,6 +27,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -80,6 +82,7 @@ struct DialogRow {
     std::vector<const char*> boxes; // object names, in order
     std::vector<const char*> captions; // accessible names, in order
     QStringList startTexts; // the start values with the number-to-text rule
+    std::vector<const char*> spaceOnly; // the boxes hidden in 2D
 };
 
 void PrintTo(const DialogRow& row, std::ostream* os) { *os << row.name; }
@@ -93,7 +96,8 @@ const DialogRow kDialogs[] = {
      "Ctrl+Shift+T",
      {"txtVectorX", "txtVectorY", "txtVectorZ", "txtCount"},
      {"x 方向", "y 方向", "z 方向", "回数"},
-     {"1", "0", "0", "1"}},
+     {"1", "0", "0", "1"},
+     {"txtVectorZ"}},
     {"centre_rotation",
      "actTurnAboutCentre",
      "CentreRotationDialog",
@@ -103,7 +107,8 @@ const DialogRow kDialogs[] = {
      {"txtCentreX", "txtCentreY", "txtCentreZ", "txtAxisX", "txtAxisY", "txtAxisZ", "txtAngle",
       "txtCount"},
      {"中心 x", "中心 y", "中心 z", "軸 x", "軸 y", "軸 z", "角度（度）", "回数"},
-     {"0", "0", "0", "0", "0", "1", "90", "1"}},
+     {"0", "0", "0", "0", "0", "1", "90", "1"},
+     {"txtCentreZ", "txtAxisX", "txtAxisY", "txtAxisZ"}},
     {"line_reflection",
      "actReflectInLine",
      "LineReflectionDialog",
@@ -112,7 +117,8 @@ const DialogRow kDialogs[] = {
      "Ctrl+Shift+M",
      {"txtPoint1X", "txtPoint1Y", "txtPoint2X", "txtPoint2Y"},
      {"点1 x", "点1 y", "点2 x", "点2 y"},
-     {"0", "0", "1", "1"}},
+     {"0", "0", "1", "1"},
+     {}},
     {"point_reflection",
      "actReflectInPoint",
      "PointReflectionDialog",
@@ -121,7 +127,8 @@ const DialogRow kDialogs[] = {
      "Ctrl+Shift+P",
      {"txtCentreX", "txtCentreY", "txtCentreZ"},
      {"中心 x", "中心 y", "中心 z"},
-     {"0", "0", "0"}},
+     {"0", "0", "0"},
+     {"txtCentreZ"}},
     {"dilation",
      "actScaleFromCentre",
      "DilationDialog",
@@ -130,8 +137,16 @@ const DialogRow kDialogs[] = {
      "Ctrl+Shift+D",
      {"txtCentreX", "txtCentreY", "txtCentreZ", "txtFactor", "txtCount"},
      {"中心 x", "中心 y", "中心 z", "倍率", "回数"},
-     {"0", "0", "0", "2", "1"}},
+     {"0", "0", "0", "2", "1"},
+     {"txtCentreZ"}},
 };
+
+bool SpaceOnly(const DialogRow& r, const char* box)
+{
+    for (const char* b : r.spaceOnly)
+        if (std::string_view(b) == box) return true;
+    return false;
+}
 
 class EachMoveDialog : public MoveDialogTest, public ::testing::WithParamInterface<DialogRow> {};
 
@@ -154,8 +169,13 @@ TEST_P(EachMoveDialog, IsAnEntryOfTheSubmenuWithItsKeyAndTooltip)
 TEST_P(EachMoveDialog, HasItsTitleBoxesAndStartValues)
 {
     const DialogRow& r = GetParam();
+    Child<QRadioButton>(w, "opt3D")->click();
     QStringList opened;
     Open(r.action, [&](QDialog& d) {
+        // In 3D every box shows, and nothing else than boxes, labels and the two buttons.
+        for (QWidget* c : d.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            EXPECT_EQ(c->isVisible(), !qobject_cast<QRadioButton*>(c))
+                << c->objectName().toStdString();
         opened << d.objectName();
         EXPECT_EQ(d.windowTitle(), QString::fromUtf8(r.title));
         EXPECT_EQ(BoxTexts(d), r.startTexts);
@@ -177,6 +197,7 @@ TEST_P(EachMoveDialog, HasItsTitleBoxesAndStartValues)
 TEST_P(EachMoveDialog, EnterRunsAlongTheBoxesToOKAndEscapeGoesToCancel)
 {
     const DialogRow& r = GetParam();
+    Child<QRadioButton>(w, "opt3D")->click();
     Open(r.action, [&](QDialog& d) {
         QApplication::processEvents();
         for (size_t i = 0; i < r.boxes.size(); ++i) {
@@ -198,6 +219,38 @@ TEST_P(EachMoveDialog, EnterRunsAlongTheBoxesToOKAndEscapeGoesToCancel)
     EXPECT_EQ(w.History().count(), 0);
 }
 
+// In 2D the dialog shows neither z nor the axis: those boxes and their labels are hidden, the
+// others where they were, and Enter passes over the hidden ones.
+TEST_P(EachMoveDialog, In2DHidesTheBoxesOfSpaceAndEnterPassesOverThem)
+{
+    const DialogRow& r = GetParam();
+    Open(r.action, [&](QDialog& d) {
+        QApplication::processEvents();
+        std::vector<QLineEdit*> shown;
+        for (const char* name : r.boxes) {
+            auto* box = Child<QLineEdit>(d, name);
+            auto* label = Child<QLabel>(d, ("lbl" + std::string(name).substr(3)).c_str());
+            ASSERT_NE(label, nullptr) << name;
+            EXPECT_EQ(box->isVisible(), !SpaceOnly(r, name)) << name;
+            EXPECT_EQ(label->isVisible(), !SpaceOnly(r, name)) << name;
+            if (!SpaceOnly(r, name)) shown.push_back(box);
+        }
+        for (QLineEdit* box : shown) {
+            EXPECT_TRUE(box->hasFocus()) << box->objectName().toStdString();
+            QTest::keyClick(box, Qt::Key_Return);
+        }
+        EXPECT_TRUE(Child<QPushButton>(d, "cmdOK")->hasFocus());
+        Click(d, "cmdCancel");
+    });
+    // Back in 3D the same dialog shows them all again.
+    Child<QRadioButton>(w, "opt3D")->click();
+    Open(r.action, [&](QDialog& d) {
+        for (const char* name : r.boxes)
+            EXPECT_TRUE(Child<QLineEdit>(d, name)->isVisible()) << name;
+        Click(d, "cmdCancel");
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(Table, EachMoveDialog, ::testing::ValuesIn(kDialogs),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -213,9 +266,9 @@ TEST_F(MoveDialogTest, RotationAboutTwoOneIsOneEntryWithItsReportAndMarker)
     EXPECT_EQ(lessonMoves.turnCount, 4);
     EXPECT_NEAR(gChouten[0].x, 3, 1e-5);
     EXPECT_NEAR(gChouten[0].y, 1, 1e-5);
-    EXPECT_EQ(FormulaPanelText(), QStringLiteral("回転移動 中心( 2, 1, 0)  90°"));
+    EXPECT_EQ(FormulaPanelText(), QStringLiteral("回転移動 中心(2, 1) 90°"));
     EXPECT_EQ(w.History().count(), 1);
-    EXPECT_EQ(w.History().undoText(), QStringLiteral("回転移動 中心( 2, 1, 0)  90° ×4"));
+    EXPECT_EQ(w.History().undoText(), QStringLiteral("回転移動 中心(2, 1) 90° ×4"));
     // The centre (2, 1) is the pixel (192, 144): a cross of 17 pixels with arms 3 wide and a
     // disc, in orange.
     const QImage& img = Picture();
@@ -235,8 +288,8 @@ TEST_F(MoveDialogTest, TheMarkersGoWithTheFigureAndIntoTheDisplayList)
     Open("actReflectInLine", [](QDialog& d) { Click(d, "cmdOK"); }); // y = x, the start values
     EXPECT_EQ(gChouten[0].x, 1);
     EXPECT_EQ(gChouten[0].y, 3);
-    EXPECT_EQ(FormulaPanelText(), QStringLiteral("対称移動 直線( 0, 0)-( 1, 1)"));
-    EXPECT_EQ(w.History().undoText(), QStringLiteral("対称移動 直線( 0, 0)-( 1, 1) ×1"));
+    EXPECT_EQ(FormulaPanelText(), QStringLiteral("対称移動 直線(0, 0)-(1, 1)"));
+    EXPECT_EQ(w.History().undoText(), QStringLiteral("対称移動 直線(0, 0)-(1, 1) ×1"));
     // Dashed across the whole area: orange on the diagonal at both ends, gaps between.
     const QImage& img = Picture();
     int onDiagonal = 0;
@@ -256,7 +309,7 @@ TEST_F(MoveDialogTest, TheMarkersGoWithTheFigureAndIntoTheDisplayList)
         SetText(d, "txtCentreX", "2");
         Click(d, "cmdOK");
     });
-    EXPECT_EQ(FormulaPanelText(), QStringLiteral("点対称移動 中心( 2, 0, 0)"));
+    EXPECT_EQ(FormulaPanelText(), QStringLiteral("点対称移動 中心(2, 0)"));
     EXPECT_EQ(gChouten[0].x, 3);
     EXPECT_EQ(gChouten[0].y, -3);
     EXPECT_EQ(CountColour(Picture(), kMarkerColour, QRect(300, 0, 20, 20)), 0);
@@ -273,8 +326,8 @@ TEST_F(MoveDialogTest, TheVectorIsStoredAsTheTranslationTheIconRepeats)
     });
     EXPECT_EQ(gChouten[0].x, 9);
     EXPECT_EQ(gChouten[0].y, 5);
-    EXPECT_EQ(FormulaPanelText(), QStringLiteral("平行移動( 3, 2, 0)"));
-    EXPECT_EQ(w.History().undoText(), QStringLiteral("平行移動( 3, 2, 0) ×2"));
+    EXPECT_EQ(FormulaPanelText(), QStringLiteral("平行移動(3, 2)"));
+    EXPECT_EQ(w.History().undoText(), QStringLiteral("平行移動(3, 2) ×2"));
     EXPECT_EQ(CountColour(Picture(), kMarkerColour), 0);
     w.imgIdou_Click();
     EXPECT_EQ(gChouten[0].x, 12);
@@ -292,7 +345,7 @@ TEST_F(MoveDialogTest, ScalingFromACentreWithANegativeFactor)
     EXPECT_EQ(lessonMoves.dilationCount, 2);
     EXPECT_EQ(gChouten[0].x, 2.25f);
     EXPECT_EQ(gChouten[0].y, 1);
-    EXPECT_EQ(w.History().undoText(), QStringLiteral("拡大縮小 中心( 2, 1, 0) 倍率-.5 ×2"));
+    EXPECT_EQ(w.History().undoText(), QStringLiteral("拡大縮小 中心(2, 1) 倍率 -0.5 ×2"));
 }
 
 TEST_F(MoveDialogTest, AReopenedDialogShowsTheStoredValues)
@@ -309,7 +362,7 @@ TEST_F(MoveDialogTest, AReopenedDialogShowsTheStoredValues)
         SetText(d, "txtCentreX", "7");
         Click(d, "cmdCancel");
     });
-    EXPECT_EQ(texts, (QStringList{"2.5", "0", "0", "1E+10", "4"}));
+    EXPECT_EQ(texts, (QStringList{"2.5", "0", "0", "10000000000", "4"}));
     EXPECT_EQ(lessonMoves.dilationCentreX, 2.5f);
 }
 
@@ -318,6 +371,8 @@ struct RefusalRow {
     const char* action;
     std::vector<std::pair<const char*, const char*>> texts; // box, text
     const char* message;
+    const char* focus = nullptr; // nullptr: the first box
+    bool in3D = false;
 };
 
 void PrintTo(const RefusalRow& row, std::ostream* os) { *os << row.name; }
@@ -329,6 +384,7 @@ TEST_P(MoveDialogRefusals, ShowTheMessageAndKeepTheDialogOpenChangingNothing)
 {
     const RefusalRow& r = GetParam();
     ScriptedMessageBoxes boxes;
+    if (r.in3D) Child<QRadioButton>(w, "opt3D")->click();
     const Zahyo before = gChouten[0];
     const float lineX2 = lessonMoves.lineX2, turnAngle = lessonMoves.turnAngle,
                 factor = lessonMoves.dilationFactor, idouX = gIdouX;
@@ -338,7 +394,8 @@ TEST_P(MoveDialogRefusals, ShowTheMessageAndKeepTheDialogOpenChangingNothing)
         Child<QPushButton>(d, "cmdOK")->setFocus();
         Click(d, "cmdOK");
         stayedOpen = d.isVisible();
-        EXPECT_EQ(Focused(d), d.findChildren<QLineEdit*>().value(0));
+        EXPECT_EQ(Focused(d),
+                  r.focus ? Child<QLineEdit>(d, r.focus) : d.findChildren<QLineEdit*>().value(0));
         Click(d, "cmdCancel");
     });
     EXPECT_TRUE(stayedOpen);
@@ -361,18 +418,41 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalRow{"letters_for_the_angle",
                    "actTurnAboutCentre",
                    {{"txtAngle", "abc"}},
-                   "回転角が０です。"},
-        RefusalRow{
-            "zero_axis", "actTurnAboutCentre", {{"txtAxisZ", "0"}}, "軸ベクトルが不正です。"},
+                   "「abc」は数として読めません。",
+                   "txtAngle"},
+        RefusalRow{"letter_after_a_number",
+                   "actTurnAboutCentre",
+                   {{"txtCentreY", "3a"}, {"txtAngle", "x"}},
+                   "「3a」は数として読めません。",
+                   "txtCentreY"},
+        RefusalRow{"kana_minus_after",
+                   "actMoveByVector",
+                   {{"txtVectorY", "３ー"}},
+                   "「３ー」は数として読めません。",
+                   "txtVectorY"},
+        RefusalRow{"empty_count",
+                   "actScaleFromCentre",
+                   {{"txtCount", " "}},
+                   "数値を入れてください。",
+                   "txtCount"},
+        RefusalRow{"z_read_in_3d",
+                   "actReflectInPoint",
+                   {{"txtCentreZ", "abc"}},
+                   "「abc」は数として読めません。",
+                   "txtCentreZ",
+                   true},
+        RefusalRow{"zero_axis",
+                   "actTurnAboutCentre",
+                   {{"txtAxisZ", "0"}},
+                   "軸ベクトルが不正です。",
+                   nullptr,
+                   true},
         RefusalRow{"equal_points",
                    "actReflectInLine",
                    {{"txtPoint2X", "0"}, {"txtPoint2Y", "０"}},
                    "直線の2点が同じです。"},
         RefusalRow{"zero_factor", "actScaleFromCentre", {{"txtFactor", "0"}}, "倍率が０です。"},
-        RefusalRow{"factor_one",
-                   "actScaleFromCentre",
-                   {{"txtFactor", "1"}},
-                   "拡大率が x=1,y=1,z=1 です。"}),
+        RefusalRow{"factor_one", "actScaleFromCentre", {{"txtFactor", "1"}}, "倍率が１です。"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MoveDialogTest, AClickPutsTheNearestHalfIntoTheFocusedPointAndMovesOn)
@@ -396,7 +476,7 @@ TEST_F(MoveDialogTest, AClickPutsTheNearestHalfIntoTheFocusedPointAndMovesOn)
     EXPECT_EQ(afterSecond, (QStringList{"2.5", "1", "-3", "-2"}));
     EXPECT_EQ(focusAfterSecond, QStringLiteral("cmdOK"));
     EXPECT_EQ(afterThird, afterSecond);
-    EXPECT_EQ(w.History().undoText(), QStringLiteral("対称移動 直線( 2.5, 1)-(-3,-2) ×1"));
+    EXPECT_EQ(w.History().undoText(), QStringLiteral("対称移動 直線(2.5, 1)-(-3, -2) ×1"));
 }
 
 TEST_F(MoveDialogTest, AClickFillsACentreWithZForZAndGoesToOK)
@@ -405,7 +485,7 @@ TEST_F(MoveDialogTest, AClickFillsACentreWithZForZAndGoesToOK)
     QString focus;
     Open("actTurnAboutCentre", [&](QDialog& d) {
         SetText(d, "txtCentreZ", "5");
-        Child<QLineEdit>(d, "txtCentreZ")->setFocus();
+        Child<QLineEdit>(d, "txtCentreY")->setFocus();
         ClickArea(192, 144);
         texts = BoxTexts(d);
         focus = Focused(d)->objectName();
@@ -451,6 +531,69 @@ TEST_F(MoveDialogTest, APickAtTwiceTheZoomMeansTheSamePoint)
     });
     area->SetZoom(1);
     EXPECT_EQ(texts, (QStringList{"2", "1", "0"}));
+}
+
+// In 2D 点を中心に回転 offers 反時計回り and 時計回り: Tab enters the group at the chosen one, the
+// arrows choose, and a clockwise turn names itself and lands on grid points exactly.
+TEST_F(MoveDialogTest, TheTurnIsChosenClockwiseByTabAndArrows)
+{
+    SetFigure({{3, 1}, {4, 2}, {1, 4}}, "A-B-C-A");
+    Open("actTurnAboutCentre", [&](QDialog& d) {
+        QApplication::processEvents();
+        auto* counter = Child<QRadioButton>(d, "optCounterClockwise");
+        auto* clockwise = Child<QRadioButton>(d, "optClockwise");
+        EXPECT_TRUE(counter->isVisible());
+        EXPECT_TRUE(counter->isChecked());
+        EXPECT_EQ(counter->accessibleName(), QStringLiteral("反時計回り"));
+        EXPECT_EQ(clockwise->text(), QStringLiteral("時計回り"));
+        SetText(d, "txtCentreX", "2");
+        SetText(d, "txtCentreY", "1");
+        Child<QLineEdit>(d, "txtCentreY")->setFocus();
+        QTest::keyClick(Child<QLineEdit>(d, "txtCentreY"), Qt::Key_Tab);
+        EXPECT_TRUE(counter->hasFocus());
+        QTest::keyClick(counter, Qt::Key_Down);
+        EXPECT_TRUE(clockwise->hasFocus());
+        EXPECT_TRUE(clockwise->isChecked());
+        QTest::keyClick(clockwise, Qt::Key_Tab);
+        EXPECT_TRUE(Child<QLineEdit>(d, "txtAngle")->hasFocus());
+        Click(d, "cmdOK");
+    });
+    EXPECT_EQ(FormulaPanelText(), QStringLiteral("回転移動 中心(2, 1) 時計回り 90°"));
+    EXPECT_EQ(w.History().undoText(), QStringLiteral("回転移動 中心(2, 1) 時計回り 90° ×1"));
+    EXPECT_EQ(gChouten[2].x, 5);
+    EXPECT_EQ(gChouten[2].y, 2);
+    EXPECT_EQ(gChouten[0].x, 2);
+    EXPECT_EQ(gChouten[0].y, 0);
+    // Opened again it keeps the choice; in 3D it is not offered and the box stays where it was.
+    Open("actTurnAboutCentre", [&](QDialog& d) {
+        EXPECT_TRUE(Child<QRadioButton>(d, "optClockwise")->isChecked());
+        Click(d, "cmdCancel");
+    });
+    Child<QRadioButton>(w, "opt3D")->click();
+    Open("actTurnAboutCentre", [&](QDialog& d) {
+        QApplication::processEvents();
+        EXPECT_FALSE(Child<QRadioButton>(d, "optClockwise")->isVisible());
+        EXPECT_FALSE(Child<QRadioButton>(d, "optCounterClockwise")->isVisible());
+        Child<QLineEdit>(d, "txtCentreY")->setFocus();
+        QTest::keyClick(Child<QLineEdit>(d, "txtCentreY"), Qt::Key_Tab);
+        EXPECT_TRUE(Child<QLineEdit>(d, "txtCentreZ")->hasFocus());
+        Click(d, "cmdCancel");
+    });
+}
+
+// A quarter turn of a grid point about a grid point shows clean coordinates.
+TEST_F(MoveDialogTest, AQuarterTurnOfTheGridLandsOnTheGrid)
+{
+    SetFigure({{1, 1}, {5, 1}, {1, 4}}, "A-B-C-A");
+    Open("actTurnAboutCentre", [](QDialog& d) {
+        SetText(d, "txtCentreX", "2");
+        SetText(d, "txtCentreY", "1");
+        Click(d, "cmdOK");
+    });
+    EXPECT_EQ(gChouten[2].x, -1);
+    EXPECT_EQ(gChouten[2].y, 0);
+    EXPECT_EQ(gChouten[1].x, 2);
+    EXPECT_EQ(gChouten[1].y, 4);
 }
 
 TEST_F(MoveDialogTest, AnOpeningEndedWithoutAButtonAppliesNothing)

@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalRow{"point_not_finite", PointReflection{0, 0, -INFINITY}, kDamaged},
         RefusalRow{"point_far", PointReflection{-3.4e38f, 0, 0}, nullptr},
         RefusalRow{"factor_zero", Dilation{0, 0, 0, 0}, "倍率が０です。"},
-        RefusalRow{"factor_one", Dilation{2, 1, 0, 1}, "拡大率が x=1,y=1,z=1 です。"},
+        RefusalRow{"factor_one", Dilation{2, 1, 0, 1}, "倍率が１です。"},
         RefusalRow{"factor_minus_one", Dilation{2, 1, 0, -1}, nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -103,20 +103,148 @@ TEST_P(MoveReport, UsesTheNumberToTextRule)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, MoveReport,
-    ::testing::Values(ReportRow{"translation", Translation{2, -0.5f, 0}, "平行移動( 2,-.5, 0)"},
-                      ReportRow{"vector", VectorTranslation{3, 2, 0}, "平行移動( 3, 2, 0)"},
-                      ReportRow{"rotation", AxisRotation{30, 0, 0, 1}, "回転移動( 0, 0, 1)  30°"},
-                      ReportRow{"scaling", Scaling{0.8f, 2, 0}, "拡大縮小( .8, 2, 0)"},
-                      ReportRow{"reflection", AxisReflection{1, 0, 0}, "対称移動( 1, 0, 0)"},
-                      ReportRow{"centre_rotation", CentreRotation{2, 1, 0, 90, 0, 0, 1},
-                                "回転移動 中心( 2, 1, 0)  90°"},
-                      ReportRow{"centre_rotation_other_axis", CentreRotation{0, 0, 0, -45, 1, 0, 0},
-                                "回転移動 中心( 0, 0, 0) 軸( 1, 0, 0) -45°"},
-                      ReportRow{"line", LineReflection{0, 0, 1, 1}, "対称移動 直線( 0, 0)-( 1, 1)"},
-                      ReportRow{"point", PointReflection{2, 1, 0}, "点対称移動 中心( 2, 1, 0)"},
-                      ReportRow{"dilation", Dilation{-2, -1, 0, 2},
-                                "拡大縮小 中心(-2,-1, 0) 倍率 2"}),
+    ::testing::Values(
+        ReportRow{"translation", Translation{2, -0.5f, 0}, "平行移動( 2,-.5, 0)"},
+        ReportRow{"vector", VectorTranslation{3, 2, 0}, "平行移動( 3, 2, 0)"},
+        ReportRow{"rotation", AxisRotation{30, 0, 0, 1}, "回転移動( 0, 0, 1)  30°"},
+        ReportRow{"scaling", Scaling{0.8f, 2, 0}, "拡大縮小( .8, 2, 0)"},
+        ReportRow{"reflection", AxisReflection{1, 0, 0}, "対称移動( 1, 0, 0)"},
+        ReportRow{"centre_rotation", CentreRotation{2, 1, 0, 90, 0, 0, 1},
+                  "回転移動 中心( 2, 1, 0)  90°"},
+        ReportRow{"centre_rotation_other_axis", CentreRotation{0, 0, 0, -45, 1, 0, 0},
+                  "回転移動 中心( 0, 0, 0) 軸( 1, 0, 0) -45°"},
+        ReportRow{"line", LineReflection{0, 0, 1, 1}, "対称移動 直線( 0, 0)-( 1, 1)"},
+        ReportRow{"point", PointReflection{2, 1, 0}, "点対称移動 中心( 2, 1, 0)"},
+        ReportRow{"dilation", Dilation{-2, -1, 0, 2}, "拡大縮小 中心(-2,-1, 0) 倍率 2"},
+        // The lesson moves write numbers as the worksheet does, spaced as before.
+        ReportRow{"vector_school_numbers", VectorTranslation{0.5f, -0.25f, 1e10f},
+                  "平行移動( 0.5,-0.25, 10000000000)"},
+        ReportRow{"centre_rotation_school_numbers", CentreRotation{0.5f, 0, 0, -22.5f, 0.5f, 0, 1},
+                  "回転移動 中心( 0.5, 0, 0) 軸( 0.5, 0, 1) -22.5°"},
+        ReportRow{"line_school_numbers", LineReflection{3, -2, 3, 0.25f},
+                  "対称移動 直線( 3,-2)-( 3, 0.25)"},
+        ReportRow{"point_school_numbers", PointReflection{1.23456f, 0, 0},
+                  "点対称移動 中心( 1.2346, 0, 0)"},
+        ReportRow{"dilation_school_numbers", Dilation{2, 1, 0, -0.5f},
+                  "拡大縮小 中心( 2, 1, 0) 倍率-0.5"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct FormRow {
+    const char* name;
+    Move move;
+    ReportForm form;
+    const char* line;
+};
+
+void PrintTo(const FormRow& row, std::ostream* os) { *os << row.name; }
+
+class LessonReportForm : public ::testing::TestWithParam<FormRow> {};
+
+// In the plane a lesson move's line writes (x, y) with the worksheet's numbers; a clockwise turn
+// names its direction with the angle turned that way.
+TEST_P(LessonReportForm, WritesThePlaneWithoutZAndNamesAClockwiseTurn)
+{
+    EXPECT_EQ(ToUtf8(Report(GetParam().move, GetParam().form)), GetParam().line);
+}
+
+constexpr ReportForm kPlane{true, false};
+constexpr ReportForm kClockwise{true, true};
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LessonReportForm,
+    ::testing::Values(
+        FormRow{"vector", VectorTranslation{3, -2, 0}, kPlane, "平行移動(3, -2)"},
+        FormRow{"turn", CentreRotation{2, 1, 0, 90, 0, 0, 1}, kPlane, "回転移動 中心(2, 1) 90°"},
+        FormRow{"turn_clockwise", CentreRotation{2, 1, 0, -90, 0, 0, 1}, kClockwise,
+                "回転移動 中心(2, 1) 時計回り 90°"},
+        FormRow{"turn_negative_counter", CentreRotation{2, 1, 0, -90, 0, 0, 1}, kPlane,
+                "回転移動 中心(2, 1) -90°"},
+        FormRow{"turn_half", CentreRotation{0.5f, -1, 0, 180, 0, 0, 1}, kPlane,
+                "回転移動 中心(0.5, -1) 180°"},
+        FormRow{"line", LineReflection{0, 0, 1, 1}, kPlane, "対称移動 直線(0, 0)-(1, 1)"},
+        FormRow{"line_halves", LineReflection{-0.5f, 0, 0.5f, 2}, kPlane,
+                "対称移動 直線(-0.5, 0)-(0.5, 2)"},
+        FormRow{"point", PointReflection{1, 0, 0}, kPlane, "点対称移動 中心(1, 0)"},
+        FormRow{"dilation", Dilation{-2, -1, 0, 2}, kPlane, "拡大縮小 中心(-2, -1) 倍率 2"},
+        FormRow{"dilation_half", Dilation{0, 0.5f, 0, -0.5f}, kPlane,
+                "拡大縮小 中心(0, 0.5) 倍率 -0.5"},
+        FormRow{"space_keeps_its_line", CentreRotation{2, 1, 0, 90, 0, 0, 1}, ReportForm{},
+                "回転移動 中心( 2, 1, 0)  90°"},
+        FormRow{"buttons_ignore_the_form", Translation{2, -0.5f, 0}, kPlane,
+                "平行移動( 2,-.5, 0)"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct ExactRow {
+    const char* name;
+    Move move;
+    Zahyo from;
+    Zahyo to; // exactly
+};
+
+void PrintTo(const ExactRow& row, std::ostream* os) { *os << row.name; }
+
+class LessonMoveExact : public ::testing::TestWithParam<ExactRow> {};
+
+// Quarter and half turns, point reflections and scalings of grid points about grid points land
+// on grid points exactly: each coordinate computed in double and rounded once.
+TEST_P(LessonMoveExact, LandsOnTheGridPointExactly)
+{
+    const ExactRow& r = GetParam();
+    Figure f;
+    f.vertices[0] = r.from;
+    f.count = 1;
+    const Zahyo v = Moved(f, r.move).vertices[0];
+    EXPECT_EQ(v.x, r.to.x);
+    EXPECT_EQ(v.y, r.to.y);
+    EXPECT_EQ(v.z, r.to.z);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LessonMoveExact,
+    ::testing::Values(
+        ExactRow{"quarter_turn_of_triangles_c",
+                 CentreRotation{2, 1, 0, 90, 0, 0, 1},
+                 {1, 4, 0},
+                 {-1, 0, 0}},
+        ExactRow{"quarter_turn_to_the_centre_line",
+                 CentreRotation{2, 1, 0, 90, 0, 0, 1},
+                 {3, 1, 0},
+                 {2, 2, 0}},
+        ExactRow{"clockwise_quarter", CentreRotation{2, 1, 0, -90, 0, 0, 1}, {1, 4, 0}, {5, 2, 0}},
+        ExactRow{"half_turn", CentreRotation{0.5f, 0.5f, 0, 180, 0, 0, 1}, {3, -2, 0}, {-2, 3, 0}},
+        ExactRow{"three_quarters", CentreRotation{-1, 2, 0, 270, 0, 0, 1}, {0, 0, 0}, {-3, 1, 0}},
+        ExactRow{"five_quarters", CentreRotation{0, 0, 0, 450, 0, 0, 1}, {3, 1, 0}, {-1, 3, 0}},
+        ExactRow{"quarter_about_x", CentreRotation{0, 1, 1, 90, 1, 0, 0}, {2, 3, 1}, {2, 1, 3}},
+        ExactRow{"scaling_from_a_grid_centre", Dilation{-2, -1, 0, 2}, {1, 0.5f, 0}, {4, 2, 0}},
+        ExactRow{"halving", Dilation{1, 1, 1, 0.5f}, {2, 4, -3}, {1.5f, 2.5f, -1}},
+        ExactRow{"negative_factor", Dilation{1, 0, 0, -3}, {2, 1, 0}, {-2, -3, 0}},
+        ExactRow{"point_reflection", PointReflection{1, 0, 2}, {3.5f, 2, -1}, {-1.5f, -2, 5}},
+        // Rounded once, not at each step: 0.1 + 3 (2.9 - 0.1) is 8.5, not 8.500001.
+        ExactRow{"scaling_rounded_once", Dilation{0.1f, 0, 0, 3}, {2.9f, 0, 0}, {8.5f, 0, 0}},
+        ExactRow{"point_reflection_rounded_once",
+                 PointReflection{0.1f, 0, 0},
+                 {0.7f, 0, 0},
+                 {-0.5f, 0, 0}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The buttons' 回転移動 keeps its single-precision sine and cosine and their traces.
+TEST(Move, TheButtonsRotationKeepsItsSinglePrecisionTraces)
+{
+    Figure f;
+    f.vertices[0] = {1, 0, 0};
+    f.count = 1;
+    const Zahyo v = Moved(f, AxisRotation{90, 0, 0, 1}).vertices[0];
+    EXPECT_EQ(v.x, -4.371139e-08f);
+    EXPECT_EQ(v.y, 1);
+}
+
+// Four quarter turns about a grid point give the figure back bit for bit.
+TEST(Move, FourQuarterTurnsGiveTheFigureBack)
+{
+    const Figure f = Triangle();
+    const Move quarter = CentreRotation{2, 1, 0, 90, 0, 0, 1};
+    EXPECT_EQ(Moved(f, std::vector<Move>(4, quarter)), f);
+}
 
 const std::vector<Move>& SomeMoves()
 {

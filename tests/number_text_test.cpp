@@ -65,6 +65,80 @@ TEST(NumberText, SchoolTriplesHaveABlankAfterEachComma)
     EXPECT_EQ(SchoolXYZ(0.9f, 0.9999999f, 0), std::u16string(u"(0.9, 1, 0)"));
 }
 
+TEST(NumberText, SchoolPairsAndSpacedNumbersForTheLessonMovesLines)
+{
+    EXPECT_EQ(SchoolXY(2, -2.384186e-07f), std::u16string(u"(2, 0)"));
+    EXPECT_EQ(SchoolXY(-0.5f, 1e10f), std::u16string(u"(-0.5, 10000000000)"));
+    EXPECT_EQ(SchoolNumberSpaced(0.5f), std::u16string(u" 0.5"));
+    EXPECT_EQ(SchoolNumberSpaced(-2), std::u16string(u"-2"));
+    EXPECT_EQ(SchoolNumberSpaced(-0.00001f), std::u16string(u" 0"));
+    EXPECT_EQ(SchoolXYZSpaced(2, -0.25f, 0), std::u16string(u"( 2,-0.25, 0)"));
+}
+
+class BoxText : public ::testing::TestWithParam<TextRow> {};
+
+// A box shows the school form only where it reads back as the same single.
+TEST_P(BoxText, ShowsTheSchoolFormWhereItReadsBackTheSame)
+{
+    const TextRow& r = GetParam();
+    EXPECT_EQ(ToUtf8(BoxNumberText(r.value)), r.text);
+    EXPECT_EQ(ReadSingle(BoxNumberText(r.value)), r.value);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, BoxText,
+                         ::testing::Values(TextRow{"half", 0.5f, "0.5"},
+                                           TextRow{"minus_half", -0.5f, "-0.5"},
+                                           TextRow{"whole", 90.0f, "90"},
+                                           TextRow{"zero", 0.0f, "0"},
+                                           TextRow{"ten_billion", 1e10f, "10000000000"},
+                                           TextRow{"near_one_stays", 1.00001f, "1.00001"},
+                                           TextRow{"five_places_stay", 0.12345f, "0.12345"},
+                                           TextRow{"minus_five_places", -0.12345f, "-0.12345"},
+                                           TextRow{"tiny_keeps_exponent", 1e-7f, "1E-07"},
+                                           TextRow{"tenth", 0.1f, "0.1"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct WholeRow {
+    const char* name;
+    const char16_t* text;
+    bool reads;
+    float value;
+};
+
+void PrintTo(const WholeRow& row, std::ostream* os) { *os << row.name; }
+
+class WholeNumber : public ::testing::TestWithParam<WholeRow> {};
+
+// The strict reading takes a text that is wholly one number of the lenient forms, as the lenient
+// reading reads it, and nothing else.
+TEST_P(WholeNumber, TakesOnlyATextThatIsWhollyOneNumber)
+{
+    const WholeRow& r = GetParam();
+    const std::optional<float> v = ReadWholeSingle(r.text);
+    ASSERT_EQ(v.has_value(), r.reads);
+    if (v) {
+        EXPECT_EQ(*v, r.value);
+        EXPECT_EQ(*v, ReadSingle(r.text));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, WholeNumber,
+    ::testing::Values(
+        WholeRow{"plus", u"+3", true, 3}, WholeRow{"full_width", u"－２．５", true, -2.5f},
+        WholeRow{"exponent_in_blanks", u" 1e2 ", true, 100},
+        WholeRow{"ideographic_blanks", u"\u3000４\u3000", true, 4},
+        WholeRow{"kana_minus", u"ー３", true, -3}, WholeRow{"minus_sign", u"−1", true, -1},
+        WholeRow{"full_width_exponent", u"１Ｅ－１", true, 0.1f},
+        WholeRow{"point_first", u".5", true, 0.5f},
+        WholeRow{"huge_as_lenient", u"1e39", true, std::numeric_limits<float>::max()},
+        WholeRow{"empty", u"", false, 0}, WholeRow{"blanks", u"  ", false, 0},
+        WholeRow{"letter_after", u"3a", false, 0}, WholeRow{"kana_minus_after", u"３ー", false, 0},
+        WholeRow{"word", u"abc", false, 0}, WholeRow{"bare_exponent", u"1e", false, 0},
+        WholeRow{"two_numbers", u"1 2", false, 0}, WholeRow{"sign_alone", u"-", false, 0},
+        WholeRow{"point_alone", u".", false, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(NumberText, SinglePrecisionTracesShowAsTheyAre)
 {
     const float t = 90.0f * (std::atan(1.0f) / 45.0f);

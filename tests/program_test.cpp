@@ -1,5 +1,6 @@
 // The program's routines over the core's state, on recorded pictures: the run of a step at the
 // pace, the undo history of a front end that keeps its own, and the names of its entries.
+#include "geometry/curriculum.h"
 #include "geometry/lesson_moves.h"
 #include "geometry/move.h"
 #include "geometry/random_choice.h"
@@ -401,17 +402,19 @@ void PrintTo(const MoveFormRow& row, std::ostream* os) { *os << row.name; }
 
 class MoveForms : public ::testing::TestWithParam<MoveFormRow> {};
 
-// A dialog shows the stored values and reads its boxes leniently into the move they make, in the
-// table's order, whatever the order of its column.
-TEST_P(MoveForms, ShowTheStoredValuesAndReadTheBoxesLeniently)
+// A dialog shows the stored values and reads its boxes, each one number in any of the forms the
+// lenient rule knows, into the move they make, in the table's order, whatever the order of its
+// column.
+TEST_P(MoveForms, ShowTheStoredValuesAndReadTheBoxes)
 {
     CoreEnv env;
     const MoveFormRow& r = GetParam();
     EXPECT_EQ(LessonMoveFormStart(r.kind), r.start);
-    const LessonMoveRun run = ReadLessonMoveForm(r.kind, r.typed);
-    EXPECT_EQ(run, r.read);
-    StoreLessonMove(run);
-    EXPECT_EQ(ReadLessonMoveForm(r.kind, LessonMoveFormStart(r.kind)), run);
+    const std::optional<LessonMoveRun> run = ReadLessonMoveForm(r.kind, r.typed).run;
+    ASSERT_TRUE(run);
+    EXPECT_EQ(*run, r.read);
+    StoreLessonMove(*run);
+    EXPECT_EQ(ReadLessonMoveForm(r.kind, LessonMoveFormStart(r.kind)).run, run);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, MoveForms,
@@ -424,17 +427,17 @@ INSTANTIATE_TEST_SUITE_P(Table, MoveForms,
                                                "centre_rotation",
                                                LessonMove::CentreRotation,
                                                {u"0", u"0", u"0", u"90", u"0", u"0", u"1", u"1"},
-                                               {u"2", u"1", u"", u"45", u"0", u"0", u"1", u"3.5"},
+                                               {u"2", u"1", u"+0", u"45", u"0", u"0", u"1", u"3.5"},
                                                {CentreRotation{2, 1, 0, 45, 0, 0, 1}, 4}},
                                            MoveFormRow{"line_reflection",
                                                        LessonMove::LineReflection,
                                                        {u"0", u"0", u"1", u"1"},
-                                                       {u"abc", u"0", u"－1", u"１"},
+                                                       {u" ０ ", u"0", u"－1", u"１"},
                                                        {LineReflection{0, 0, -1, 1}, 1}},
                                            MoveFormRow{"point_reflection",
                                                        LessonMove::PointReflection,
                                                        {u"0", u"0", u"0"},
-                                                       {u"2"},
+                                                       {u"2", u"0", u"0"},
                                                        {PointReflection{2, 0, 0}, 1}},
                                            MoveFormRow{"dilation",
                                                        LessonMove::Dilation,
@@ -479,6 +482,150 @@ TEST(Forms, APickFillsTheFocusedPointAndMovesToTheNextOrToOK)
     for (const char* focused : {"txtAngle", "txtCount", "cmdOK", ""})
         EXPECT_FALSE(PickIntoLessonMoveForm(LessonMove::CentreRotation, focused, 1, 1)) << focused;
     EXPECT_FALSE(PickIntoLessonMoveForm(LessonMove::Vector, "txtVectorX", 1, 1));
+}
+
+struct StrictRow {
+    const char* name;
+    LessonMove kind;
+    int dim;
+    std::vector<std::u16string> texts; // in the table's order
+    bool clockwise;
+    const char* message; // nullptr: accepted
+    const char* focus;
+};
+
+void PrintTo(const StrictRow& row, std::ostream* os) { *os << row.name; }
+
+class MoveFormRefusal : public ::testing::TestWithParam<StrictRow> {};
+
+// ＯＫ takes a box only when its text is wholly one number: otherwise the core's message names the
+// text and the focus goes to the highest such box; a move refused has its own message and the
+// focus goes to the first box. In 2D the hidden boxes are not read at all.
+TEST_P(MoveFormRefusal, NamesTheTextAndTheBoxOrAccepts)
+{
+    CoreEnv env;
+    ScriptedMessageBoxes boxes;
+    const StrictRow& r = GetParam();
+    gDim = static_cast<int16_t>(r.dim);
+    const LessonMoveFormAnswer answer = AcceptLessonMoveForm(r.kind, r.texts, r.clockwise);
+    if (!r.message) {
+        EXPECT_TRUE(answer.run);
+        EXPECT_TRUE(boxes.Texts().empty());
+        return;
+    }
+    EXPECT_FALSE(answer.run);
+    EXPECT_EQ(boxes.Texts(), std::vector<std::u16string>{FromUtf8(r.message)});
+    EXPECT_EQ(answer.focus, r.focus);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, MoveFormRefusal,
+    ::testing::Values(StrictRow{"word",
+                                LessonMove::Vector,
+                                3,
+                                {u"abc", u"0", u"0", u"1"},
+                                false,
+                                "「abc」は数として読めません。",
+                                "txtVectorX"},
+                      StrictRow{"letter_after",
+                                LessonMove::Vector,
+                                3,
+                                {u"1", u"3a", u"0", u"1"},
+                                false,
+                                "「3a」は数として読めません。",
+                                "txtVectorY"},
+                      StrictRow{"kana_minus_after",
+                                LessonMove::PointReflection,
+                                3,
+                                {u"1", u"2", u"３ー"},
+                                false,
+                                "「３ー」は数として読めません。",
+                                "txtCentreZ"},
+                      StrictRow{"trimmed_in_the_message",
+                                LessonMove::LineReflection,
+                                3,
+                                {u"0", u"0", u" x ", u"1"},
+                                false,
+                                "「x」は数として読めません。",
+                                "txtPoint2X"},
+                      StrictRow{"empty",
+                                LessonMove::Dilation,
+                                3,
+                                {u"0", u"0", u"0", u"", u"1"},
+                                false,
+                                "数値を入れてください。",
+                                "txtFactor"},
+                      StrictRow{"blanks_only",
+                                LessonMove::Dilation,
+                                3,
+                                {u"0", u"0", u"0", u"2", u"\u3000"},
+                                false,
+                                "数値を入れてください。",
+                                "txtCount"},
+                      StrictRow{"highest_in_the_column",
+                                LessonMove::CentreRotation,
+                                3,
+                                {u"0", u"0", u"0", u"x", u"y", u"0", u"1", u"1"},
+                                false,
+                                "「y」は数として読めません。",
+                                "txtAxisX"},
+                      StrictRow{"factor_one",
+                                LessonMove::Dilation,
+                                3,
+                                {u"2", u"1", u"0", u"１", u"1"},
+                                false,
+                                "倍率が１です。",
+                                "txtCentreX"},
+                      StrictRow{"forms_that_read",
+                                LessonMove::Vector,
+                                3,
+                                {u"+3", u"－２．５", u" 1e2 ", u"1"},
+                                false,
+                                nullptr,
+                                ""},
+                      StrictRow{"hidden_boxes_unread_in_2d",
+                                LessonMove::CentreRotation,
+                                2,
+                                {u"2", u"1", u"abc", u"90", u"", u"x", u"0", u"1"},
+                                true,
+                                nullptr,
+                                ""},
+                      StrictRow{"shown_boxes_read_in_2d",
+                                LessonMove::CentreRotation,
+                                2,
+                                {u"2", u"ー", u"abc", u"90", u"", u"x", u"0", u"1"},
+                                false,
+                                "「ー」は数として読めません。",
+                                "txtCentreY"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Forms, TheDialogsReadInThePlaneAndTurnClockwiseThere)
+{
+    CoreEnv env;
+    const std::vector<std::u16string> texts = {u"2", u"1", u"5", u"90", u"1", u"0", u"0", u"1"};
+    gDim = 2;
+    EXPECT_EQ(ReadLessonMoveForm(LessonMove::CentreRotation, texts, true).run,
+              (LessonMoveRun{CentreRotation{2, 1, 0, -90, 0, 0, 1}, 1, {true, true}}));
+    EXPECT_EQ(ReadLessonMoveForm(LessonMove::CentreRotation, texts, false).run,
+              (LessonMoveRun{CentreRotation{2, 1, 0, 90, 0, 0, 1}, 1, {true, false}}));
+    // In 3D the choice is not offered: the turn is about the axis as typed.
+    gDim = 3;
+    EXPECT_EQ(ReadLessonMoveForm(LessonMove::CentreRotation, texts, true).run,
+              (LessonMoveRun{CentreRotation{2, 1, 5, 90, 1, 0, 0}, 1, {}}));
+}
+
+TEST(Forms, AReopenedBoxShowsTheSchoolFormOnlyWhereItReadsBackTheSame)
+{
+    CoreEnv env;
+    lessonMoves.dilationCentreX = 0.5f;
+    lessonMoves.dilationCentreY = 1.00001f;
+    lessonMoves.dilationCentreZ = 1e10f;
+    lessonMoves.dilationFactor = -0.25f;
+    EXPECT_EQ(LessonMoveFormStart(LessonMove::Dilation),
+              (std::vector<std::u16string>{u"0.5", u"1.00001", u"10000000000", u"-0.25", u"1"}));
+    EXPECT_FALSE(LessonMoveFormClockwise());
+    lessonMoves.turnClockwise = true;
+    EXPECT_TRUE(LessonMoveFormClockwise());
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -160,7 +161,17 @@ TEST(WindowLayout, EachMoveDialogRunsDownItsColumnToOK)
         EXPECT_EQ(way.size(), dialog.boxes.size());
         way.push_back("cmdOK");
         way.push_back("cmdCancel");
-        EXPECT_EQ(w.tabOrder, way);
+        // Tab takes the boxes and buttons in that order, with a turn's options before its angle.
+        std::vector<std::string> boxesAndButtons;
+        for (const std::string& name : w.tabOrder)
+            if (FindControl(w, name)->kind != ControlKind::Option) boxesAndButtons.push_back(name);
+        EXPECT_EQ(boxesAndButtons, way);
+        if (move == LessonMove::CentreRotation) {
+            const auto angle = std::find(w.tabOrder.begin(), w.tabOrder.end(), "txtAngle");
+            ASSERT_GE(angle - w.tabOrder.begin(), 2);
+            EXPECT_EQ(*(angle - 2), "optCounterClockwise");
+            EXPECT_EQ(*(angle - 1), "optClockwise");
+        }
         for (const MoveBox& b : dialog.boxes) {
             const LayoutRow* box = FindControl(w, b.name);
             ASSERT_NE(box, nullptr) << b.name;

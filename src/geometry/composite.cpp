@@ -33,7 +33,8 @@ void StartCompositeParameters()
     gNrepeat = 1;
 }
 
-int RunComposite(const std::function<void()>& drawPass, const std::function<bool()>& stopAfterPass)
+int RunComposite(const std::function<void()>& drawPass, const std::function<bool()>& stopAfterPass,
+                 int dim)
 {
     bool ok = false;
     const std::u16string cmd = gCmd;
@@ -51,7 +52,8 @@ int RunComposite(const std::function<void()>& drawPass, const std::function<bool
             case u'i': ok = ReflectFigure(); break;
             default:
                 for (const LessonLetter& l : kLessonLetters)
-                    if (Upper(c) == l.letter) ok = ApplyMove(StoredLessonMove(l.kind).move);
+                    if (Upper(c) == l.letter)
+                        ok = ApplyMove(StoredLessonMoveIn(l.kind, dim).move);
                 break;
             }
         }
@@ -71,10 +73,11 @@ std::vector<std::u16string> CompositeSummaryLines(const std::u16string& cmd)
     return lines;
 }
 
-std::vector<std::u16string> CompositeLessonLines(const std::u16string& cmd)
+std::vector<std::u16string> CompositeLessonLines(const std::u16string& cmd, int dim)
 {
     std::vector<std::u16string> lines;
     for (const LessonLetter& l : kLessonLetters)
-        if (Contains(cmd, l.letter)) lines.push_back(Report(StoredLessonMove(l.kind).move));
+        if (Contains(cmd, l.letter))
+            lines.push_back(LessonMoveReport(StoredLessonMoveIn(l.kind, dim)));
     return lines;
 }

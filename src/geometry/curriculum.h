@@ -19,6 +19,7 @@ struct LessonMoveValues {
     float turnCentreX = 0, turnCentreY = 0, turnCentreZ = 0;
     float turnAxisX = 0, turnAxisY = 0, turnAxisZ = 1; // direction, any length but 0
     float turnAngle = 90; // degrees, counter-clockwise about the axis
+    bool turnClockwise = false; // in the plane: the angle turned clockwise
     int16_t turnCount = 1;
     float lineX1 = 0, lineY1 = 0, lineX2 = 1, lineY2 = 1; // two points of the mirror line, z = 0
     float mirrorCentreX = 0, mirrorCentreY = 0, mirrorCentreZ = 0;

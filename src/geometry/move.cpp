@@ -47,21 +47,9 @@ Refused UnitScaling(float sx, float sy, float sz)
 
 Refused First(Refused a, Refused b) { return a ? a : b; }
 
-int InUse(int16_t count) { return std::clamp<int>(count, 0, MAXCHOUTEN); }
+using Matrix = std::array<std::array<double, 3>, 3>;
 
-// Moves the centre to the origin (sign -1) or back (sign +1).
-void Shift(Zahyo& v, float cx, float cy, float cz, int sign)
-{
-    if (sign < 0) {
-        v.x = v.x - cx;
-        v.y = v.y - cy;
-        v.z = v.z - cz;
-    } else {
-        v.x = v.x + cx;
-        v.y = v.y + cy;
-        v.z = v.z + cz;
-    }
-}
+int InUse(int16_t count) { return std::clamp<int>(count, 0, MAXCHOUTEN); }
 
 // Components of 0 are left out: adding 0 would turn a -0 into 0.
 void Translate(float x, float y, float z, std::array<Zahyo, MAXCHOUTEN>& vs, int n)
@@ -74,15 +62,46 @@ void Translate(float x, float y, float z, std::array<Zahyo, MAXCHOUTEN>& vs, int
         for (int i = 0; i < n; ++i) vs[i].z += z;
 }
 
-void RotateAbout(float cx, float cy, float cz, float angle, float ax, float ay, float az,
-                 std::array<Zahyo, MAXCHOUTEN>& vs, int n)
+// The matrix of a lesson's turn by angle degrees about the axis, in double precision: at a whole
+// multiple of 90° the exact sine and cosine, else the steps' own (the true values rounded once to
+// single precision), so that both builds give the same digits.
+Matrix TurnMatrix(float angle, float ax, float ay, float az)
 {
-    const std::array<Zahyo, 3> m = RotationMatrix(angle, ax, ay, az);
-    for (int i = 0; i < n; ++i) {
-        Shift(vs[i], cx, cy, cz, -1);
-        TurnBy(m, vs[i]);
-        Shift(vs[i], cx, cy, cz, +1);
+    const double l = std::sqrt(double(ax) * ax + double(ay) * ay + double(az) * az);
+    const double x = ax / l, y = ay / l, z = az / l;
+    const float t = angle * gDegToRad;
+    double s = static_cast<float>(std::sin(static_cast<double>(t)));
+    double c = static_cast<float>(std::cos(static_cast<double>(t)));
+    const double turns = static_cast<double>(angle) / 90.0;
+    if (turns == std::floor(turns)) {
+        const int q = static_cast<int>(std::fmod(std::fmod(turns, 4.0) + 4.0, 4.0));
+        static const double kSin[] = {0, 1, 0, -1}, kCos[] = {1, 0, -1, 0};
+        s = kSin[q];
+        c = kCos[q];
     }
+    const double k = 1 - c;
+    return {{{x * x * k + c, y * x * k - z * s, z * x * k + y * s},
+             {x * y * k + z * s, y * y * k + c, z * y * k - x * s},
+             {x * z * k - y * s, y * z * k + x * s, z * z * k + c}}};
+}
+
+// v := c + a (v - c), each new coordinate from the single-precision values in double precision,
+// rounded once.
+void MapAbout(const Matrix& a, double cx, double cy, double cz, Zahyo& v)
+{
+    const double d[3] = {v.x - cx, v.y - cy, v.z - cz};
+    const double c[3] = {cx, cy, cz};
+    float* out[3] = {&v.x, &v.y, &v.z};
+    for (int i = 0; i < 3; ++i)
+        *out[i] = static_cast<float>(c[i] + (a[i][0] * d[0] + a[i][1] * d[1] + a[i][2] * d[2]));
+}
+
+// The same for a scaling by k about c: c + k (v - c).
+void ScaleAbout(double k, double cx, double cy, double cz, Zahyo& v)
+{
+    v.x = static_cast<float>(cx + k * (v.x - cx));
+    v.y = static_cast<float>(cy + k * (v.y - cy));
+    v.z = static_cast<float>(cz + k * (v.z - cz));
 }
 
 void RotateAtOrigin(float angle, float ax, float ay, float az, std::array<Zahyo, MAXCHOUTEN>& vs,
@@ -92,11 +111,35 @@ void RotateAtOrigin(float angle, float ax, float ay, float az, std::array<Zahyo,
     for (int i = 0; i < n; ++i) TurnBy(m, vs[i]);
 }
 
-std::u16string Centre(float x, float y, float z) { return u" 中心" + FormatXYZ(x, y, z); }
-
-std::u16string PlanePoint(float x, float y)
+// A lesson move's point as its line writes it: "(2, 1)" in the plane, "( 2, 1, 0)" in space.
+std::u16string Point(ReportForm form, float x, float y, float z)
 {
-    return u'(' + NumberText(x) + u',' + NumberText(y) + u')';
+    return form.plane ? SchoolXY(x, y) : SchoolXYZSpaced(x, y, z);
+}
+
+std::u16string Centre(ReportForm form, float x, float y, float z)
+{
+    return u" 中心" + Point(form, x, y, z);
+}
+
+// A point of the mirror line, which lies in the xy-plane: "( 0, 1)" in space, "(0, 1)" in the plane.
+std::u16string LinePoint(ReportForm form, float x, float y)
+{
+    if (form.plane) return SchoolXY(x, y);
+    return u'(' + SchoolNumberSpaced(x) + u',' + SchoolNumberSpaced(y) + u')';
+}
+
+// The angle of a turn: " 90°" in the plane, "  90°" in space, " 時計回り 90°" turned clockwise.
+std::u16string TurnAngle(ReportForm form, float angle)
+{
+    std::u16string line = u" ";
+    if (form.clockwise) {
+        line += u"時計回り ";
+        angle = -angle;
+    }
+    return line +
+           (form.plane || form.clockwise ? SchoolNumberText(angle) : SchoolNumberSpaced(angle)) +
+           u"°";
 }
 
 std::u16string AxisAngle(float x, float y, float z, float angle)
@@ -143,8 +186,6 @@ std::array<std::array<double, 3>, 3> RotationOf(double angle, double ax, double 
              {x * y * k + z * s, y * y * k + c, z * y * k - x * s},
              {x * z * k - y * s, y * z * k + x * s, z * z * k + c}}};
 }
-
-using Matrix = std::array<std::array<double, 3>, 3>;
 
 Matrix Diagonal(double x, double y, double z) { return {{{x, 0, 0}, {0, y, 0}, {0, 0, z}}}; }
 
@@ -202,7 +243,8 @@ std::optional<std::u16string> Refusal(const Move& move)
             [](const Dilation& m) -> Refused {
                 if (Refused r = NotFinite({m.cx, m.cy, m.cz, m.k})) return r;
                 if (m.k == 0) return u"倍率が０です。";
-                return UnitScaling(m.k, m.k, m.k);
+                if (m.k == 1) return u"倍率が１です。";
+                return std::nullopt;
             },
         },
         move);
@@ -225,7 +267,8 @@ void Apply(const Move& move, std::array<Zahyo, MAXCHOUTEN>& vs, int16_t count)
                            for (int i = 0; i < n; ++i) vs[i].z *= m.sz;
                    },
                    [&](const CentreRotation& m) {
-                       RotateAbout(m.cx, m.cy, m.cz, m.angle, m.ax, m.ay, m.az, vs, n);
+                       const Matrix a = TurnMatrix(m.angle, m.ax, m.ay, m.az);
+                       for (int i = 0; i < n; ++i) MapAbout(a, m.cx, m.cy, m.cz, vs[i]);
                    },
                    [&](const LineReflection& m) {
                        // The direction scaled so its larger component is ±1: no overflow or
@@ -250,24 +293,10 @@ void Apply(const Move& move, std::array<Zahyo, MAXCHOUTEN>& vs, int16_t count)
                        }
                    },
                    [&](const PointReflection& m) {
-                       for (int i = 0; i < n; ++i) {
-                           Zahyo& v = vs[i];
-                           Shift(v, m.cx, m.cy, m.cz, -1);
-                           v.x = -v.x;
-                           v.y = -v.y;
-                           v.z = -v.z;
-                           Shift(v, m.cx, m.cy, m.cz, +1);
-                       }
+                       for (int i = 0; i < n; ++i) ScaleAbout(-1, m.cx, m.cy, m.cz, vs[i]);
                    },
                    [&](const Dilation& m) {
-                       for (int i = 0; i < n; ++i) {
-                           Zahyo& v = vs[i];
-                           Shift(v, m.cx, m.cy, m.cz, -1);
-                           v.x = v.x * m.k;
-                           v.y = v.y * m.k;
-                           v.z = v.z * m.k;
-                           Shift(v, m.cx, m.cy, m.cz, +1);
-                       }
+                       for (int i = 0; i < n; ++i) ScaleAbout(m.k, m.cx, m.cy, m.cz, vs[i]);
                    },
                },
                move);
@@ -285,29 +314,33 @@ Figure Moved(Figure figure, const std::vector<Move>& moves)
     return figure;
 }
 
-std::u16string Report(const Move& move)
+std::u16string Report(const Move& move, ReportForm form)
 {
     return std::visit(
         Overloaded{
             [](const Translation& m) { return u"平行移動" + FormatXYZ(m.x, m.y, m.z); },
-            [](const VectorTranslation& m) { return u"平行移動" + FormatXYZ(m.x, m.y, m.z); },
+            [form](const VectorTranslation& m) { return u"平行移動" + Point(form, m.x, m.y, m.z); },
             [](const AxisRotation& m) {
                 return u"回転移動" + AxisAngle(m.ax, m.ay, m.az, m.angle);
             },
             [](const Scaling& m) { return u"拡大縮小" + FormatXYZ(m.sx, m.sy, m.sz); },
             [](const AxisReflection& m) { return u"対称移動" + FormatXYZ(m.ax, m.ay, m.az); },
-            [](const CentreRotation& m) {
-                std::u16string line = u"回転移動" + Centre(m.cx, m.cy, m.cz);
-                if (m.ax != 0 || m.ay != 0 || m.az != 1)
-                    line += u" 軸" + FormatXYZ(m.ax, m.ay, m.az);
-                return line + u' ' + NumberText(m.angle) + u"°";
+            [form](const CentreRotation& m) {
+                std::u16string line = u"回転移動" + Centre(form, m.cx, m.cy, m.cz);
+                if (!form.plane && (m.ax != 0 || m.ay != 0 || m.az != 1))
+                    line += u" 軸" + SchoolXYZSpaced(m.ax, m.ay, m.az);
+                return line + TurnAngle(form, m.angle);
             },
-            [](const LineReflection& m) {
-                return u"対称移動 直線" + PlanePoint(m.x1, m.y1) + u'-' + PlanePoint(m.x2, m.y2);
+            [form](const LineReflection& m) {
+                return u"対称移動 直線" + LinePoint(form, m.x1, m.y1) + u'-' +
+                       LinePoint(form, m.x2, m.y2);
             },
-            [](const PointReflection& m) { return u"点対称移動" + Centre(m.cx, m.cy, m.cz); },
-            [](const Dilation& m) {
-                return u"拡大縮小" + Centre(m.cx, m.cy, m.cz) + u" 倍率" + NumberText(m.k);
+            [form](const PointReflection& m) {
+                return u"点対称移動" + Centre(form, m.cx, m.cy, m.cz);
+            },
+            [form](const Dilation& m) {
+                return u"拡大縮小" + Centre(form, m.cx, m.cy, m.cz) + u" 倍率" +
+                       (form.plane ? u' ' + SchoolNumberText(m.k) : SchoolNumberSpaced(m.k));
             },
         },
         move);

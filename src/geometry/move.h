@@ -72,17 +72,32 @@ using Move = std::variant<Translation, AxisRotation, Scaling, AxisReflection, Ve
 std::optional<std::u16string> Refusal(const Move& m);
 
 // Moves the first count vertices (count held to 0..MAXCHOUTEN) by m, which must not be refused.
-// Single precision as the steps have always computed: the centre moved to the origin, the step's
-// own matrix or sign change, the centre moved back; the line's mirror rounds each coordinate once.
+// The buttons' steps in single precision as they have always computed. The lesson moves compute
+// each new coordinate in double precision from the single-precision values and round it once,
+// a rotation by a whole multiple of 90° with the exact sine and cosine: a quarter or half turn of
+// a grid point about a grid point lands on a grid point exactly.
 void Apply(const Move& m, std::array<Zahyo, MAXCHOUTEN>& vertices, int16_t count);
 // The figure moved by m, and by each of moves in turn; refused moves leave it as it is.
 Figure Moved(Figure figure, const Move& m);
 Figure Moved(Figure figure, const std::vector<Move>& moves);
 
-// The report line with the number-to-text rule: "平行移動( 1, 0, 0)", "回転移動( 0, 0, 1)  30°",
-// "回転移動 中心( 2, 1, 0)  90°" (with " 軸( 1, 0, 0)" before the angle for another axis),
-// "対称移動 直線( 0, 0)-( 1, 1)", "点対称移動 中心( 2, 1, 0)", "拡大縮小 中心( 2, 1, 0) 倍率 2".
-std::u16string Report(const Move& m);
+// How a lesson move's report line is written: in space with the buttons' spacing, or in the
+// plane as the 2D dialogs show it, (x, y) with no z and no axis; a turn made clockwise names its
+// direction and writes the angle turned that way (the move's own angle negated).
+struct ReportForm {
+    bool plane = false;
+    bool clockwise = false;
+    bool operator==(const ReportForm&) const = default;
+};
+
+// The report line. The buttons' steps with the number-to-text rule: "平行移動( 1, 0, 0)",
+// "回転移動( 0, 0, 1)  30°". The lesson moves with numbers as the worksheet writes them
+// (SchoolNumberText), in space: "回転移動 中心( 2, 1, 0)  90°" (with " 軸( 1, 0, 0)" before the
+// angle for another axis), "対称移動 直線( 0, 0)-( 1, 0.5)", "点対称移動 中心( 2, 1, 0)",
+// "拡大縮小 中心( 2, 1, 0) 倍率 2"; in the plane: "平行移動(3, -2)", "回転移動 中心(2, 1) 90°",
+// "回転移動 中心(2, 1) 時計回り 90°", "対称移動 直線(0, 0)-(1, 1)", "点対称移動 中心(1, 0)",
+// "拡大縮小 中心(-2, -1) 倍率 2". form matters to the lesson moves only.
+std::u16string Report(const Move& m, ReportForm form = {});
 
 // What a move turns about, drawn beside each drawn position: the lessons' centres and lines.
 struct Marker {

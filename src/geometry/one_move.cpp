@@ -219,7 +219,13 @@ std::u16string OneMoveLine(const Affine& map, int dim)
     if (!moves) return u"= 1 回の移動では表せません";
     if (moves->empty()) return u"= もとの位置";
     std::u16string line = u"=";
-    for (std::size_t i = 0; i < moves->size(); ++i)
-        line += (i == 0 ? u" " : u" と ") + Report((*moves)[i]);
+    for (std::size_t i = 0; i < moves->size(); ++i) {
+        const Move& m = (*moves)[i];
+        ReportForm form{.plane = dim == 2};
+        // A turn the other way is named clockwise by the angle turned, as the dialog writes it.
+        if (const auto* turn = std::get_if<CentreRotation>(&m); turn && form.plane)
+            form.clockwise = turn->angle < 0;
+        line += (i == 0 ? u" " : u" と ") + Report(m, form);
+    }
     return line;
 }

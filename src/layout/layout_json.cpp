@@ -69,7 +69,8 @@ std::string Control(const WindowLayout& w, const LayoutRow& r)
            ",\"icon\":" + Quoted(r.icon) + ",\"scaled\":" + Flag(r.scaled) +
            ",\"background\":" + Number(r.background) + ",\"foreground\":" + Number(r.foreground) +
            ",\"startChecked\":" + Flag(r.startChecked) +
-           ",\"startDisabled\":" + Flag(r.startDisabled) + "}";
+           ",\"startDisabled\":" + Flag(r.startDisabled) +
+           (r.onlyInDim != 0 ? ",\"onlyInDim\":" + Number(r.onlyInDim) : std::string()) + "}";
 }
 
 std::string Keys(const KeyRow& k)

@@ -23,7 +23,28 @@ LayoutRect Down(LayoutRect r, int by)
     return r;
 }
 
-WindowLayout WindowOf(const MoveDialogLayout& dialog)
+// The options of a turn's direction, on the lines of the axis's y and z, shown in 2D only.
+constexpr int kDirectionLine = 4;
+constexpr LayoutRect kDirection{240, 15, 2535, 375};
+constexpr const char* kDirectionBefore = "txtAngle";
+
+void AddDirectionOptions(WindowLayout& w)
+{
+    const int top = kTop + kDirectionLine * kLine;
+    LayoutRow counter =
+        MakeRow::Option("optCounterClockwise", u"反時計回り", Down(kDirection, top));
+    counter.startChecked = true;
+    LayoutRow clockwise =
+        MakeRow::Option("optClockwise", u"時計回り", Down(kDirection, top + kLine));
+    for (LayoutRow* r : {&counter, &clockwise}) {
+        r->onlyInDim = 2;
+        w.controls.push_back(*r);
+    }
+    const auto at = std::find(w.tabOrder.begin(), w.tabOrder.end(), kDirectionBefore);
+    w.tabOrder.insert(at, {"optCounterClockwise", "optClockwise"});
+}
+
+WindowLayout WindowOf(LessonMove move, const MoveDialogLayout& dialog)
 {
     std::vector<const MoveBox*> column;
     for (const MoveBox& b : dialog.boxes) column.push_back(&b);
@@ -37,9 +58,13 @@ WindowLayout WindowOf(const MoveDialogLayout& dialog)
     int top = kTop;
     for (size_t i = 0; i < column.size(); ++i) {
         const MoveBox& b = *column[i];
-        w.controls.push_back(
-            MakeRow::Label("lbl" + b.name.substr(3), b.caption, Down(kLabel, top)));
-        w.controls.push_back(MakeRow::Box(b.name, u"", Down(kBox, top), b.caption));
+        const int dim =
+            SpaceOnlyValue(move, static_cast<std::size_t>(&b - dialog.boxes.data())) ? 3 : 0;
+        LayoutRow label = MakeRow::Label("lbl" + b.name.substr(3), b.caption, Down(kLabel, top));
+        LayoutRow box = MakeRow::Box(b.name, u"", Down(kBox, top), b.caption);
+        label.onlyInDim = box.onlyInDim = dim;
+        w.controls.push_back(std::move(label));
+        w.controls.push_back(std::move(box));
         const std::string next = i + 1 < column.size() ? column[i + 1]->name : "cmdOK";
         w.keys.push_back({.box = b.name, .enter = next, .escape = "cmdCancel"});
         w.tabOrder.push_back(b.name);
@@ -50,6 +75,7 @@ WindowLayout WindowOf(const MoveDialogLayout& dialog)
     w.tabOrder.push_back("cmdOK");
     w.tabOrder.push_back("cmdCancel");
     w.firstFocus = w.tabOrder.front();
+    if (move == LessonMove::CentreRotation) AddDirectionOptions(w);
     return w;
 }
 
@@ -105,7 +131,8 @@ const WindowLayout& MoveDialogWindowLayout(LessonMove move)
     static const auto windows = [] {
         std::array<WindowLayout, kLessonMoveCount> w;
         for (std::size_t i = 0; i < w.size(); ++i)
-            w[i] = WindowOf(MoveDialogLayoutOf(static_cast<LessonMove>(i)));
+            w[i] = WindowOf(static_cast<LessonMove>(i),
+                            MoveDialogLayoutOf(static_cast<LessonMove>(i)));
         return w;
     }();
     return windows[static_cast<std::size_t>(move)];

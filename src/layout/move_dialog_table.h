@@ -31,5 +31,7 @@ const MoveDialogLayout& MoveDialogLayoutOf(LessonMove move);
 // The window of that dialog: a column of boxes, one a line, each with its label ("lbl" and the
 // box's name after "txt") to its left, ＯＫ and キャンセル to their right; Enter runs down the
 // column to ＯＫ and Esc goes to キャンセル from every box; Tab runs down the column, then ＯＫ and
-// キャンセル.
+// キャンセル. The boxes of space only (a z, the axis) and their labels are shown in 3D only; 点を中心に
+// 回転 has, in 2D only, the options 反時計回り (optCounterClockwise, chosen at first) and 時計回り
+// (optClockwise) on the lines of the axis's y and z, in Tab order before the angle.
 const WindowLayout& MoveDialogWindowLayout(LessonMove move);

@@ -87,8 +87,16 @@ struct LayoutRow {
     // An option chosen, a control disabled, as the window opens the first time.
     bool startChecked = false;
     bool startDisabled = false;
+    // The display mode (gDim: 2 or 3) the control is shown in, hidden in the other; 0 in both.
+    int onlyInDim = 0;
     bool operator==(const LayoutRow&) const = default;
 };
+
+// Whether row is shown while the display mode is dim.
+inline bool ShownInDim(const LayoutRow& row, int dim)
+{
+    return row.onlyInDim == 0 || row.onlyInDim == dim;
+}
 
 // The keys of a box of a window, each target a control name ("" leaves the key to the box): Enter
 // first does what a click on the button enterFirst does, then moves the focus to enter, or to

@@ -159,6 +159,49 @@ std::u16string SchoolXYZ(float x, float y, float z)
            u')';
 }
 
+std::u16string SchoolXY(float x, float y)
+{
+    return u'(' + SchoolNumberText(x) + u", " + SchoolNumberText(y) + u')';
+}
+
+std::u16string SchoolNumberSpaced(float v)
+{
+    std::u16string t = SchoolNumberText(v);
+    return !t.empty() && t[0] == u'-' ? t : u' ' + t;
+}
+
+std::u16string SchoolXYZSpaced(float x, float y, float z)
+{
+    return u'(' + SchoolNumberSpaced(x) + u',' + SchoolNumberSpaced(y) + u',' +
+           SchoolNumberSpaced(z) + u')';
+}
+
+std::u16string BoxNumberText(float v)
+{
+    std::u16string school = SchoolNumberText(v);
+    const float back = ReadSingle(school);
+    // Bit for bit, so that -0 keeps its sign in the box as in the rule's text.
+    if (std::isfinite(v) && back == v && std::signbit(back) == std::signbit(v)) return school;
+    // The rule's digits, with the "0" a pupil writes before a point; the value reads back the same.
+    std::u16string rule = FormatNumber(v);
+    const std::size_t point = rule[0] == u'-' ? 1 : 0;
+    if (point < rule.size() && rule[point] == u'.') rule.insert(point, 1, u'0');
+    return rule;
+}
+
+std::optional<float> ReadWholeSingle(std::u16string_view typed)
+{
+    const std::u16string text = AsciiForms(typed);
+    std::size_t from = 0, to = text.size();
+    while (from < to && IsBlank(text[from])) ++from;
+    while (to > from && IsBlank(text[to - 1])) --to;
+    const std::u16string_view whole = std::u16string_view(text).substr(from, to - from);
+    std::string ascii;
+    if (whole.empty() || NumberPrefixLength(whole, ascii, true) != whole.size())
+        return std::nullopt;
+    return ReadSingle(whole);
+}
+
 double ReadNumber(std::u16string_view typed)
 {
     const std::u16string text = AsciiForms(typed);

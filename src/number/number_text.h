@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,8 +17,18 @@ std::u16string FormatNumber(float v);
 // A number as a pupil writes it on paper (the printed worksheet): rounded to four decimal places,
 // a "0" before the point, no exponent, no blank and no "-0"; NaN and infinities in the rule's words.
 std::u16string SchoolNumberText(float v);
-// "(x, y, z)" in that form.
+// "(x, y, z)" and "(x, y)" in that form.
 std::u16string SchoolXYZ(float x, float y, float z);
+std::u16string SchoolXY(float x, float y);
+// That form behind the rule's blank for a non-negative number: the lesson moves' lines in 3D keep
+// the spacing of the buttons' lines (" 0.5", "-2").
+std::u16string SchoolNumberSpaced(float v);
+// "(" x "," y "," z ")" of those, as FormatXYZ spaces them.
+std::u16string SchoolXYZSpaced(float x, float y, float z);
+// What a box shows of a stored value: the school form where it reads back as the same single
+// (0.5, 10000000000), else the rule's text without its blank, a "0" before its point (1.00001,
+// 0.12345, 1E-07).
+std::u16string BoxNumberText(float v);
 // Lenient reading of a box's text: after optional blanks, the decimal number the text begins
 // with (sign, digits, point, exponent); 0 when it does not begin with one. Full-width digits,
 // signs, point, "Ｅ", the minus sign "−" and the ideographic blank count as their ASCII forms;
@@ -26,6 +37,10 @@ double ReadNumber(std::u16string_view text);
 // The same, as a single-precision value: magnitudes beyond single precision give the largest
 // single-precision value of that sign.
 float ReadSingle(std::u16string_view text);
+// Strict reading of a box's text: blanks trimmed, the whole text one number in a form the lenient
+// reading takes (full-width too, "−", "－" and "ー" as a sign, point, exponent), read as it reads
+// it; nothing for anything else ("", "3a", "３ー", "1e").
+std::optional<float> ReadWholeSingle(std::u16string_view text);
 // A count: the nearest whole number, halves to the even neighbour, held to the 16-bit range;
 // NaN gives 0.
 int16_t RoundCount(double v);

@@ -4,6 +4,8 @@
 #include "geometry/transform.h"
 #include "layout/move_dialog_table.h"
 #include "number/number_text.h"
+#include "platform/message_box.h"
+#include "view/display_state.h"
 
 #include <algorithm>
 
@@ -117,19 +119,55 @@ std::vector<std::u16string> LessonMoveFormStart(LessonMove kind)
     std::vector<std::u16string> texts;
     for (std::size_t i = 0; i < boxes.size() && i < stored.size(); ++i) {
         const float v = boxes[i].count ? static_cast<int16_t>(stored[i]) : stored[i];
-        texts.push_back(FormatNumber(v));
+        texts.push_back(BoxNumberText(v));
     }
     return texts;
 }
 
-LessonMoveRun ReadLessonMoveForm(LessonMove kind, const std::vector<std::u16string>& texts)
+bool LessonMoveFormClockwise() { return StoredClockwise(); }
+
+bool LessonMoveFormInPlane() { return gDim == 2; }
+
+LessonMoveFormRead ReadLessonMoveForm(LessonMove kind, const std::vector<std::u16string>& texts,
+                                      bool clockwise)
 {
+    const bool plane = LessonMoveFormInPlane();
     const std::vector<MoveBox>& boxes = MoveDialogLayoutOf(kind).boxes;
-    std::vector<float> values;
-    for (std::size_t i = 0; i < boxes.size() && i < texts.size(); ++i)
-        values.push_back(boxes[i].count ? static_cast<float>(RoundCount(ReadNumber(texts[i])))
-                                        : ReadSingle(texts[i]));
-    return LessonMoveOf(kind, values);
+    std::vector<float> values(boxes.size(), 0.0f);
+    // The boxes from the top of the column, so that the first refused is the highest.
+    for (const MoveBox* b : Column(kind)) {
+        const auto i = static_cast<std::size_t>(b - boxes.data());
+        if (plane && SpaceOnlyValue(kind, i)) continue;
+        const std::u16string text = i < texts.size() ? texts[i] : std::u16string();
+        const std::optional<float> v = ReadWholeSingle(text);
+        if (!v) return {std::nullopt, b->name, text};
+        values[i] = b->count ? static_cast<float>(RoundCount(*v)) : *v;
+    }
+    return {LessonMoveOf(kind, values, {plane, plane && clockwise}), {}, {}};
+}
+
+std::u16string NotANumberMessage(std::u16string_view text)
+{
+    std::size_t from = 0, to = text.size();
+    const auto blank = [](char16_t c) { return c == u' ' || c == u'\t' || c == u'\u3000'; };
+    while (from < to && blank(text[from])) ++from;
+    while (to > from && blank(text[to - 1])) --to;
+    const std::u16string trimmed(text.substr(from, to - from));
+    if (trimmed.empty()) return u"数値を入れてください。";
+    return u"「" + trimmed + u"」は数として読めません。";
+}
+
+LessonMoveFormAnswer AcceptLessonMoveForm(LessonMove kind, const std::vector<std::u16string>& texts,
+                                          bool clockwise)
+{
+    const LessonMoveFormRead read = ReadLessonMoveForm(kind, texts, clockwise);
+    if (!read.run) {
+        ShowMessage(NotANumberMessage(read.badText));
+        return {std::nullopt, read.badBox};
+    }
+    // The user is told what is wrong; typing goes to the first box again.
+    if (!AcceptMove(read.run->move)) return {std::nullopt, Column(kind).front()->name};
+    return {read.run, {}};
 }
 
 std::optional<LessonMovePick> PickIntoLessonMoveForm(LessonMove kind, std::string_view focused,

@@ -47,12 +47,36 @@ void StoreCompositeForm(const CompositeFormTexts& texts);
 std::u16string CompositeFormLetter(std::string_view label);
 
 // The dialogs of 点や直線を決めて移動, their boxes in the order of their table
-// (layout/move_dialog_table.h). What the boxes show as a dialog opens: the stored values of kind
-// by the number-to-text rule, a count as its whole number.
+// (layout/move_dialog_table.h), in the display mode now (gDim): in 2D the boxes of space only are
+// hidden and left out. What the boxes show as a dialog opens: the stored values of kind, each in
+// the school form where it reads back as the same value (BoxNumberText), a count as its whole
+// number; and the stored choice of 時計回り.
 std::vector<std::u16string> LessonMoveFormStart(LessonMove kind);
-// The move the boxes' texts make, read leniently, a count rounded as the steps' counts are; a
-// missing text counts as 0.
-LessonMoveRun ReadLessonMoveForm(LessonMove kind, const std::vector<std::u16string>& texts);
+bool LessonMoveFormClockwise();
+// Whether the dialogs show the boxes and options of the plane now (2D).
+bool LessonMoveFormInPlane();
+// The boxes' texts read strictly (ReadWholeSingle), the boxes hidden now skipped, a count rounded
+// as the steps' counts are; in 2D turned clockwise when clockwise. The name of the first box
+// whose text is not one number, with that text, when one is not; a missing text counts as empty.
+struct LessonMoveFormRead {
+    std::optional<LessonMoveRun> run;
+    std::string badBox;
+    std::u16string badText;
+};
+LessonMoveFormRead ReadLessonMoveForm(LessonMove kind, const std::vector<std::u16string>& texts,
+                                      bool clockwise = false);
+// The message that refuses a box's text: "数値を入れてください。" for an empty one (blanks
+// trimmed), else "「abc」は数として読めません。".
+std::u16string NotANumberMessage(std::u16string_view text);
+// ＯＫ of a dialog: the run the boxes make when nothing refuses it; otherwise nothing, after the
+// message (a box's text, then the move's own refusal), with focus the control to put the focus
+// in (the box refused, or the first of the column for the move's refusal).
+struct LessonMoveFormAnswer {
+    std::optional<LessonMoveRun> run;
+    std::string focus;
+};
+LessonMoveFormAnswer AcceptLessonMoveForm(LessonMove kind, const std::vector<std::u16string>& texts,
+                                          bool clockwise);
 // A point of the plane picked while the box named focused has the focus: the texts of the boxes
 // of that box's point (x, y, then z 0), by box name, and the control the focus moves to (the next
 // point's first box, else cmdOK). Nothing when focused is no point's box.

@@ -144,12 +144,18 @@ int RepeatRotation()
 
 int RepeatScaling() { return Repeat(gScaleCount, ScaleFigure, ScalingReport); }
 
-int RepeatLessonMove(int count, const Move& move)
+int RepeatLessonMove(const LessonMoveRun& run)
 {
+    const Move& move = run.move;
     const Marker marker = MarkerOf(move);
     return Repeat(
-        count, [&move] { return ApplyMove(move); }, [&move] { return Report(move); },
+        run.count, [&move] { return ApplyMove(move); }, [&run] { return LessonMoveReport(run); },
         MotionOf(move, gDim), [&marker] { DrawMarker(marker); }, PrintWrapped);
+}
+
+int RepeatLessonMove(int count, const Move& move)
+{
+    return RepeatLessonMove(LessonMoveRun{move, static_cast<int16_t>(count)});
 }
 
 void ReportReflection()
@@ -185,13 +191,14 @@ int RunCompositeSequence()
             [&] {
                 ++finished;
                 return ProgramRun::StopRequested();
-            });
+            },
+            gDim);
         ForgetMotion();
     }
     // No pass ran (a count of 0 or less): nothing was done, so nothing is summed up.
     if (passes > 0) {
         for (const std::u16string& line : CompositeSummaryLines(gCmd)) PrintLine(line);
-        for (const std::u16string& line : CompositeLessonLines(gCmd)) PrintWrapped(line);
+        for (const std::u16string& line : CompositeLessonLines(gCmd, gDim)) PrintWrapped(line);
     }
     PrintReturn(watch);
     if (passes > 0) PrintOneMove();

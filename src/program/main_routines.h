@@ -1,5 +1,6 @@
 #pragma once
 
+#include "geometry/lesson_moves.h"
 #include "geometry/move.h"
 #include "model/figure.h"
 
@@ -39,7 +40,8 @@ void ReportReflection(); // the dialog has already reflected the figure
 std::u16string ReportReflectionFrom(const Figure& before);
 // A move of the 点や直線を決めて移動 menu, count times, each drawn position with what it turned
 // about (the orange marker of its centre or its line; none for a vector) and its report line
-// wrapped to the panel.
+// wrapped to the panel (in run's form; the move alone: as written in space).
+int RepeatLessonMove(const LessonMoveRun& run);
 int RepeatLessonMove(int count, const Move& move);
 int RunCompositeSequence(); // gCmd gNrepeat times, then the summary
 // The display mode a figure just read is shown in: the window's option buttons, told of the mode

@@ -8,6 +8,7 @@
 #include "program/forms.h"
 #include "program/main_routines.h"
 #include "text/string_ops.h"
+#include "view/display_state.h"
 #include "view/projection.h"
 #include "web/session.h"
 
@@ -48,6 +49,13 @@ LessonMoveRun& AcceptedRun()
     return run;
 }
 
+// The control the focus goes to after the last refused ＯＫ.
+std::string& RefusedFocus()
+{
+    static std::string focus;
+    return focus;
+}
+
 // Each action of the submenu: its name, the move (0 …) and the dialog's form name.
 val Actions()
 {
@@ -77,6 +85,18 @@ val FormStart(int move)
     }
     return rows;
 }
+
+// What a dialog shows as it opens beside its boxes: {dim: the display mode, whose controls the
+// layout's rows with onlyInDim show, clockwise: the stored choice of 時計回り}.
+val FormMode()
+{
+    val v = val::object();
+    v.set("dim", static_cast<int>(gDim));
+    v.set("clockwise", LessonMoveFormClockwise());
+    return v;
+}
+
+std::string Focus() { return RefusedFocus(); }
 
 // A click on the coordinate area at its picture's pixel (x, y) while the box named focused has
 // the focus: {texts: [{name, text}], focus}, or null when it picks nothing (3D, or the focus in no
@@ -125,17 +145,22 @@ EMSCRIPTEN_BINDINGS(moves)
     emscripten::function("lessonMoveActions", &Actions);
     emscripten::function("lessonMoveForm", &FormStart);
     emscripten::function("pickLessonMovePoint", &Pick);
+    emscripten::function("lessonMoveFormMode", &FormMode);
+    emscripten::function("lessonMoveFocus", &Focus);
 }
 
 extern "C" {
 
-// A move dialog's ＯＫ: reads the boxes into the move they make; 0 after the move's message when
-// it is refused (nothing changed), 1 when it is kept for tessaro_run_lesson_move.
-EMSCRIPTEN_KEEPALIVE int tessaro_lesson_move_ok(int move, const char* texts)
+// A move dialog's ＯＫ: reads the boxes (and in 2D the choice clockwise, 0 or 1) into the move
+// they make; 0 after the core's message when a box or the move is refused (nothing changed, the
+// control for the focus in lessonMoveFocus), 1 when it is kept for tessaro_run_lesson_move.
+EMSCRIPTEN_KEEPALIVE int tessaro_lesson_move_ok(int move, const char* texts, int clockwise)
 {
-    const LessonMoveRun run = ReadLessonMoveForm(MoveOf(move), Lines(texts));
-    if (!AcceptMove(run.move)) return 0;
-    AcceptedRun() = run;
+    const LessonMoveFormAnswer answer =
+        AcceptLessonMoveForm(MoveOf(move), Lines(texts), clockwise != 0);
+    RefusedFocus() = answer.focus;
+    if (!answer.run) return 0;
+    AcceptedRun() = *answer.run;
     return 1;
 }
 
@@ -145,8 +170,8 @@ EMSCRIPTEN_KEEPALIVE int tessaro_run_lesson_move()
 {
     const LessonMoveRun run = AcceptedRun();
     StoreLessonMove(run);
-    return RecordStep([run] { return RepeatLessonMove(run.count, run.move); },
-                      [run] { return Report(run.move); });
+    return RecordStep([run] { return RepeatLessonMove(run); },
+                      [run] { return LessonMoveReport(run); });
 }
 
 } // extern "C"

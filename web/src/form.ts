@@ -29,6 +29,7 @@ export interface LayoutControl {
   foreground: number;
   startChecked: boolean; // an option chosen as the window first opens
   startDisabled: boolean; // a control that takes no input until the program enables it
+  onlyInDim?: number; // the display mode (2 or 3) the control is shown in; absent: both
 }
 
 export interface KeyRow {
@@ -288,6 +289,14 @@ export class Form {
     if (element instanceof HTMLInputElement && element.type === "text") element.select();
   }
 
+  // Shows the controls of the display mode dim and hides those its rows keep to the other.
+  ShowForDim(dim: number): void {
+    for (const c of this.layout.controls) {
+      const element = this.controls.get(c.name);
+      if (element && c.onlyInDim) element.hidden = c.onlyInDim !== dim;
+    }
+  }
+
   // Enables or disables a control as the user sees it and a screen reader tells it.
   SetEnabled(name: string, enabled: boolean): void {
     const c = this.layout.controls.find((row) => row.name === name);
@@ -463,7 +472,11 @@ export class Form {
         e.preventDefault();
         if (k.enterFirst) this.Click(k.enterFirst);
         const empty = box instanceof HTMLInputElement && box.value === "";
-        const to = empty && k.enterWhenEmpty ? k.enterWhenEmpty : k.enter;
+        let to = empty && k.enterWhenEmpty ? k.enterWhenEmpty : k.enter;
+        // A box the window hides is passed over along its own Enter.
+        for (let hops = 0; to && this.controls.get(to)?.hidden && hops < this.layout.keys.length; ++hops) {
+          to = this.layout.keys.find((row) => row.box === to)?.enter ?? "";
+        }
         if (to && this.dialog.open) this.Focus(to);
       } else if (e.key === "Escape" && k.escape) {
         e.preventDefault();

@@ -1,12 +1,13 @@
 #include "ui/dialogs/move_dialog.h"
 
 #include "desktop_platform/qt_text.h"
-#include "geometry/transform.h"
 #include "program/forms.h"
 #include "ui/dialogs/dialog_keys.h"
+#include "view/display_state.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 
 #include <algorithm>
 #include <numeric>
@@ -30,6 +31,19 @@ MoveDialog::MoveDialog(LessonMove move, QWidget* parent)
     for (const MoveBox& b : boxes) edits_.push_back(Control<QLineEdit>(b.name.c_str()));
     for (size_t row : rowOf_) column_.push_back(edits_[row]);
     for (QLineEdit* box : column_) KeepOnOneLine(box);
+    for (const LayoutRow& r : MoveDialogWindowLayout(move).controls)
+        if (r.onlyInDim != 0) byDim_.emplace_back(Control(r.name.c_str()), &r);
+    clockwise_ = Control<QRadioButton>("optClockwise");
+    counterClockwise_ = Control<QRadioButton>("optCounterClockwise");
+    // Enter passes over the boxes the display mode hides.
+    for (size_t i = 0; i < column_.size(); ++i) {
+        OnEnter(column_[i], [this, i] {
+            QWidget* next = nullptr;
+            for (size_t j = i + 1; j < column_.size() && !next; ++j)
+                if (!column_[j]->isHidden()) next = column_[j];
+            (next ? next : Control("cmdOK"))->setFocus(Qt::OtherFocusReason);
+        });
+    }
     if (!column_.empty()) column_.front()->setFocus();
 }
 
@@ -39,6 +53,8 @@ void MoveDialog::showEvent(QShowEvent* event)
     Tag = DialogResult::Cancel;
     const std::vector<std::u16string> texts = LessonMoveFormStart(kind_);
     for (size_t i = 0; i < edits_.size() && i < texts.size(); ++i) edits_[i]->setText(Q(texts[i]));
+    for (const auto& [widget, row] : byDim_) widget->setHidden(!ShownInDim(*row, gDim));
+    if (clockwise_) (LessonMoveFormClockwise() ? clockwise_ : counterClockwise_)->setChecked(true);
     ModalForm::showEvent(event);
 }
 
@@ -46,13 +62,14 @@ void MoveDialog::cmdOK_Click()
 {
     std::vector<std::u16string> texts;
     for (const QLineEdit* box : edits_) texts.push_back(U(box->text()));
-    const LessonMoveRun run = ReadLessonMoveForm(kind_, texts);
-    if (!AcceptMove(run.move)) {
-        // The user was told what is wrong; typing goes to the first box again.
-        if (!column_.empty()) column_.front()->setFocus(Qt::OtherFocusReason);
+    const LessonMoveFormAnswer answer =
+        AcceptLessonMoveForm(kind_, texts, clockwise_ && clockwise_->isChecked());
+    if (!answer.run) {
+        // The user was told what is wrong; typing goes to the box the core named.
+        if (QWidget* box = Control(answer.focus.c_str())) box->setFocus(Qt::OtherFocusReason);
         return;
     }
-    result_ = run;
+    result_ = *answer.run;
     Tag = DialogResult::OK;
     hide();
 }

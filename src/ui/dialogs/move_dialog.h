@@ -4,14 +4,19 @@
 #include "ui/dialogs/dialog_result.h"
 #include "ui/dialogs/modal_form.h"
 
+#include <utility>
 #include <vector>
+
+class QRadioButton;
 
 // A dialog of the 点や直線を決めて移動 menu, laid out from its row of the table: a column of
 // boxes, each for one stored value, with ＯＫ and キャンセル. Created once; every opening shows the
-// stored values with the number-to-text rule. Enter moves to the next box and from the last to
-// ＯＫ, Esc to キャンセル. ＯＫ reads the boxes leniently into the move they make and closes with OK,
-// the move in Result(), only when the move is not refused; otherwise the move's message has been
-// shown and the dialog stays open. The dialog stores nothing: its caller stores what it runs.
+// stored values as the core writes them, and the controls of the display mode now (in 2D no z and
+// no axis; 点を中心に回転 with 反時計回り / 時計回り). Enter moves to the next shown box and from the
+// last to ＯＫ, Esc to キャンセル. ＯＫ reads the boxes through the core into the move they make and
+// closes with OK, the move in Result(), only when nothing is refused; otherwise the core's message
+// has been shown, the focus is in the box it names and the dialog stays open. The dialog stores
+// nothing: its caller stores what it runs.
 class MoveDialog : public ModalForm {
 public:
     explicit MoveDialog(LessonMove move, QWidget* parent = nullptr);
@@ -40,4 +45,9 @@ private:
     std::vector<QLineEdit*> column_;
     // The table's row of each box of the column.
     std::vector<size_t> rowOf_;
+    // Each control of the layout shown in one display mode only, with its row.
+    std::vector<std::pair<QWidget*, const LayoutRow*>> byDim_;
+    // 時計回り of 点を中心に回転 (2D only), or nullptr.
+    QRadioButton* clockwise_ = nullptr;
+    QRadioButton* counterClockwise_ = nullptr;
 };

@@ -84,8 +84,8 @@ void Lessons::ShowMoveDialog(LessonMove move)
     const LessonMoveRun run = dialog.Result();
     StoreLessonMove(run);
     RecordStep(
-        *history_, [run] { return RepeatLessonMove(run.count, run.move); },
-        [run] { return Report(run.move); });
+        *history_, [run] { return RepeatLessonMove(run); },
+        [run] { return LessonMoveReport(run); });
 }
 
 void Lessons::ToggleLessonOption(bool LessonOptions::*flag)

@@ -1,5 +1,6 @@
 // The five dialogs of 点や直線を決めて移動, each laid out from its row of the core's table and kept:
-// every opening shows the stored values; in 2D a left click on the coordinate area puts the point
+// every opening shows the stored values and the controls of the display mode (the rows the
+// layout keeps to 2D or 3D); in 2D a left click on the coordinate area puts the point
 // under it into the point whose box has the focus (the core picks it), while nothing else of the
 // page answers. ＯＫ reads the boxes through the core, which refuses a move with its message and
 // keeps the dialog open; an accepted move runs once the dialog has closed, recorded by its report
@@ -24,6 +25,8 @@ interface BoxText {
 interface MoveBindings {
   lessonMoveActions(): MoveAction[];
   lessonMoveForm(move: number): BoxText[];
+  lessonMoveFormMode(): { dim: number; clockwise: boolean };
+  lessonMoveFocus(): string;
   pickLessonMovePoint(move: number, focused: string, x: number, y: number):
     { texts: BoxText[]; focus: string } | null;
 }
@@ -59,6 +62,10 @@ function KeepTo(dialog: HTMLElement, area: HTMLElement): () => void {
   };
 }
 
+// The options of 点を中心に回転's direction, shown in 2D.
+const kClockwise = "optClockwise";
+const kCounterClockwise = "optCounterClockwise";
+
 class MoveDialog {
   private readonly form: Form;
   private readonly boxes: string[];
@@ -79,6 +86,11 @@ class MoveDialog {
 
   async Show(area: HTMLCanvasElement): Promise<void> {
     for (const b of this.core.lessonMoveForm(this.row.move)) this.form.Box(b.name).value = b.text;
+    const mode = this.core.lessonMoveFormMode();
+    this.form.ShowForDim(mode.dim);
+    if (this.HasDirection()) {
+      this.form.Option(mode.clockwise ? kClockwise : kCounterClockwise).checked = true;
+    }
     const release = KeepTo(this.form.dialog, area);
     const keepFocus = (e: MouseEvent): void => e.preventDefault();
     const pick = (e: MouseEvent): void => this.Pick(area, e);
@@ -95,8 +107,8 @@ class MoveDialog {
     if (this.ok) await this.frmMain.RunCommand("tessaro_run_lesson_move");
   }
 
-  private First(): string {
-    return this.form.layout.firstFocus || "cmdOK";
+  private HasDirection(): boolean {
+    return this.form.layout.controls.some((c) => c.name === kClockwise);
   }
 
   private Pick(area: HTMLCanvasElement, e: MouseEvent): void {
@@ -113,10 +125,12 @@ class MoveDialog {
 
   private async cmdOK_Click(): Promise<void> {
     const texts = this.boxes.map((name) => this.form.Box(name).value).join("\n");
-    const accepted = await this.frmMain.core.Run("tessaro_lesson_move_ok", this.row.move, texts);
+    const clockwise = this.HasDirection() && this.form.Option(kClockwise).checked ? 1 : 0;
+    const accepted =
+      await this.frmMain.core.Run("tessaro_lesson_move_ok", this.row.move, texts, clockwise);
     if (accepted !== 1) {
-      // The user was told what is wrong; typing goes to the first box again.
-      this.form.Focus(this.First());
+      // The user was told what is wrong; typing goes to the box the core names.
+      if (accepted === 0) this.form.Focus(this.core.lessonMoveFocus());
       return;
     }
     this.ok = true;

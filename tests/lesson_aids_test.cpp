@@ -678,11 +678,11 @@ TEST(LessonAidEntries, TheOneMoveLineFollowsEachCommandAndItsUndo)
     gIdouY = -2;
     Child<ClickableImage>(w, "imgIdou")->Click();
     Child<ClickableImage>(w, "imgIdou")->Click();
-    EXPECT_EQ(FormulaPanelLines().constLast(), QStringLiteral("= 平行移動( 6,-4, 0)"));
+    EXPECT_EQ(FormulaPanelLines().constLast(), QStringLiteral("= 平行移動(6, -4)"));
     w.Undo();
-    EXPECT_EQ(FormulaPanelLines().constLast(), QStringLiteral("= 平行移動( 3,-2, 0)"));
+    EXPECT_EQ(FormulaPanelLines().constLast(), QStringLiteral("= 平行移動(3, -2)"));
     Child<ClickableImage>(w, "imgIdou")->Click();
-    EXPECT_EQ(FormulaPanelLines().constLast(), QStringLiteral("= 平行移動( 6,-4, 0)"));
+    EXPECT_EQ(FormulaPanelLines().constLast(), QStringLiteral("= 平行移動(6, -4)"));
     w.Actions().Find("actOneMove")->trigger();
     EXPECT_FALSE(lessonAids.oneMove);
 }

@@ -181,9 +181,9 @@ struct OneMovePanelTest : ::testing::Test {
 TEST_F(OneMovePanelTest, EachCommandAddsTheMoveFromTheFigureAsRead)
 {
     RepeatLessonMove(1, LineReflection{0, 0, 0, 1});
-    EXPECT_EQ(LastLine(), u"= 対称移動 直線( 0, 0)-( 0, 1)");
+    EXPECT_EQ(LastLine(), u"= 対称移動 直線(0, 0)-(0, 1)");
     RepeatLessonMove(1, LineReflection{3, 0, 3, 1});
-    EXPECT_EQ(LastLine(), u"= 平行移動( 6, 0, 0)");
+    EXPECT_EQ(LastLine(), u"= 平行移動(6, 0)");
     // The buttons' steps count as well: a translation back by (-6, 0) returns to the start.
     StoreStep(Translation{-6, 0, 0}, 1);
     RepeatTranslation();
@@ -199,7 +199,7 @@ TEST_F(OneMovePanelTest, TheCompositeAndTheButtonsReflectionAreReadAsTheyMove)
     EXPECT_EQ(LastLine(), u"= もとの位置");
     HalfTurnY(); // the reflection dialog's own sign change, then its report
     ReportReflection();
-    EXPECT_EQ(LastLine(), u"= 対称移動 直線( 0, 0)-( 0, 1)");
+    EXPECT_EQ(LastLine(), u"= 対称移動 直線(0, 0)-(0, 1)");
 }
 
 TEST_F(OneMovePanelTest, ResetAndReadingStartAgainAndUndoPutsTheChainBack)
@@ -207,22 +207,22 @@ TEST_F(OneMovePanelTest, ResetAndReadingStartAgainAndUndoPutsTheChainBack)
     RepeatLessonMove(1, VectorTranslation{3, -2, 0});
     const ProgramSnapshot moved = TakeSnapshot();
     RepeatLessonMove(1, VectorTranslation{1, 0, 0});
-    EXPECT_EQ(LastLine(), u"= 平行移動( 4,-2, 0)");
+    EXPECT_EQ(LastLine(), u"= 平行移動(4, -2)");
     RestoreSnapshot(moved);
     RepeatLessonMove(1, VectorTranslation{0, 1, 0});
-    EXPECT_EQ(LastLine(), u"= 平行移動( 3,-1, 0)");
+    EXPECT_EQ(LastLine(), u"= 平行移動(3, -1)");
 
     ScriptedMessageBoxes boxes;
     boxes.Then(MsgAnswer::Yes);
     ResetFigure();
     RepeatLessonMove(1, VectorTranslation{0, 1, 0});
-    EXPECT_EQ(LastLine(), u"= 平行移動( 0, 1, 0)");
+    EXPECT_EQ(LastLine(), u"= 平行移動(0, 1)");
     ShowNewFigure(u"三角形");
     RepeatLessonMove(1, VectorTranslation{2, 0, 0});
-    EXPECT_EQ(LastLine(), u"= 平行移動( 2, 0, 0)");
+    EXPECT_EQ(LastLine(), u"= 平行移動(2, 0)");
     ShowEditedFigure(); // the editor's ＯＫ: the figure counts as read
     RepeatLessonMove(1, VectorTranslation{0, 3, 0});
-    EXPECT_EQ(LastLine(), u"= 平行移動( 0, 3, 0)");
+    EXPECT_EQ(LastLine(), u"= 平行移動(0, 3)");
 }
 
 TEST_F(OneMovePanelTest, OffTheCommandsPrintOnlyTheirOwnLines)
@@ -238,7 +238,7 @@ TEST_F(OneMovePanelTest, ARefusedMoveChangesNothing)
     ScriptedMessageBoxes boxes;
     RepeatLessonMove(1, Dilation{0, 0, 0, 1}); // refused: a factor of 1
     RepeatLessonMove(1, VectorTranslation{1, 0, 0});
-    EXPECT_EQ(LastLine(), u"= 平行移動( 2, 0, 0)");
+    EXPECT_EQ(LastLine(), u"= 平行移動(2, 0)");
 }
 
 } // namespace

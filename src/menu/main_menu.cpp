@@ -22,6 +22,7 @@ const std::vector<MainActionRow>& MainActionTable()
         {"actExerciseMixed", "いろいろ", {{"Ctrl+Shift+E"}}, "二つの移動を続けて重ねる問題を出します", ActionPlace::ExerciseMenu},
         {"actShowAnswer", "答えを見る", {{"Ctrl+Shift+A"}}, "問題の図形をつくった移動を行って見せます", ActionPlace::ExerciseMenu},
         {"actStopExercise", "練習をやめる", {}, "灰色の図形を消して練習を終わります", ActionPlace::ExerciseMenu},
+        {"actMoreTurns", "45°・60°・120° の回転も", {}, "いろいろの問題に 45°・60°・120° の回転移動も出します（頂点が方眼の点からはずれます）", ActionPlace::ExerciseCheckMenu},
         {"actCopy", "図をコピー", {{nullptr, StandardKey::Copy}}, "座標の図をクリップボードにコピーします", ActionPlace::Menu},
         {"actExport", "図を保存…", {{"Ctrl+E"}}, "座標の図を PNG・SVG・PDF のファイルに保存します", ActionPlace::Menu},
         {"actZoomIn", "拡大", {{nullptr, StandardKey::ZoomIn}, {"Ctrl++"}, {"Ctrl+="}}, "画面を一段大きく表示します", ActionPlace::ZoomMenu},

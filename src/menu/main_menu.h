@@ -5,8 +5,18 @@
 // Where an action of the main window appears besides its shortcut.
 // PaceMenu entries are the choices of the 速さ submenu, one of them checked; CheckMenu entries
 // stand in the context menu with a check mark each; MoveMenu entries are the 点や直線を決めて移動
-// submenu's, ExerciseMenu entries the 練習問題 submenu's.
-enum class ActionPlace { Menu, ZoomMenu, PaceMenu, CheckMenu, MoveMenu, ExerciseMenu, KeysOnly };
+// submenu's, ExerciseMenu entries the 練習問題 submenu's, ExerciseCheckMenu entries stand there with
+// a check mark each.
+enum class ActionPlace {
+    Menu,
+    ZoomMenu,
+    PaceMenu,
+    CheckMenu,
+    MoveMenu,
+    ExerciseMenu,
+    ExerciseCheckMenu,
+    KeysOnly
+};
 
 // The keys each platform names for itself; the front end gives them their platform's keys.
 enum class StandardKey {

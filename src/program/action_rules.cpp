@@ -13,6 +13,7 @@ const std::vector<LessonAidAction>& LessonAidActions()
         {"actJoinPoints", "joinPoints", &LessonOptions::joinPoints},
         {"actPrimeNames", "primeNames", &LessonOptions::primeNames},
         {"actShowPeriod", "showPeriod", &LessonOptions::showPeriod},
+        {"actMoreTurns", "moreTurns", &LessonOptions::moreTurns},
     };
     return aids;
 }

@@ -9,6 +9,8 @@ struct LessonOptions {
     bool primeNames = false;
     // After a run, tell after how many steps the figure came back (もとに戻る回数).
     bool showPeriod = false;
+    // いろいろ also turns by 45°, 60° and 120°, whose targets leave the grid (45°・60°・120° の回転も).
+    bool moreTurns = false;
 
     bool operator==(const LessonOptions&) const = default;
 };

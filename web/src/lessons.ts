@@ -31,6 +31,7 @@ export class LessonActions {
     const byPlace: Record<string, (name: string) => () => unknown> = {
       paceMenu: (name) => () => this.Remember(module.choosePace(name)),
       checkMenu: (name) => () => this.Remember(module.toggleLessonAid(name)),
+      exerciseCheckMenu: (name) => () => this.Remember(module.toggleLessonAid(name)),
       exerciseMenu: (name) => special[name] ?? (() => this.frmMain.RunCommand("tessaro_start_exercise", name)),
     };
     for (const row of rows) {

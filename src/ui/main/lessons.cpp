@@ -34,6 +34,7 @@ void Lessons::AddHandlers(MainHandlers& h)
     h.joinPoints = [this] { ToggleLessonOption(&LessonOptions::joinPoints); };
     h.primeNames = [this] { ToggleLessonOption(&LessonOptions::primeNames); };
     h.showPeriod = [this] { ToggleLessonOption(&LessonOptions::showPeriod); };
+    h.moreTurns = [this] { ToggleLessonOption(&LessonOptions::moreTurns); };
     h.moveByVector = [this] { ShowMoveDialog(LessonMove::Vector); };
     h.turnAboutCentre = [this] { ShowMoveDialog(LessonMove::CentreRotation); };
     h.reflectInLine = [this] { ShowMoveDialog(LessonMove::LineReflection); };

@@ -28,6 +28,7 @@ const struct {
     {"actPaceFast", &MainHandlers::paceFast}, {"actPaceNormal", &MainHandlers::paceNormal},
     {"actPaceSlow", &MainHandlers::paceSlow}, {"actJoinPoints", &MainHandlers::joinPoints},
     {"actPrimeNames", &MainHandlers::primeNames}, {"actShowPeriod", &MainHandlers::showPeriod},
+    {"actMoreTurns", &MainHandlers::moreTurns},
     {"actExerciseTranslation", &MainHandlers::exerciseTranslation},
     {"actExerciseRotation", &MainHandlers::exerciseRotation},
     {"actExerciseReflection", &MainHandlers::exerciseReflection},
@@ -102,7 +103,8 @@ MainActions::MainActions(QWidget& window, const MainHandlers& handlers)
             if (!MainActionsBlocked()) run();
         });
         window.addAction(a);
-        if (row.place == ActionPlace::CheckMenu) a->setCheckable(true);
+        if (row.place == ActionPlace::CheckMenu || row.place == ActionPlace::ExerciseCheckMenu)
+            a->setCheckable(true);
         else if (row.place == ActionPlace::PaceMenu) {
             a->setCheckable(true);
             paces->addAction(a);

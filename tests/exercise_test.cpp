@@ -11,6 +11,7 @@
 #include "scene/axes.h"
 #include "scene/exercise_target.h"
 #include "scene/figure_render.h"
+#include "scene/lesson_options.h"
 #include "scene/move_marker.h"
 #include "support/fake_message_box.h"
 #include "support/pixels.h"
@@ -32,6 +33,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QRadioButton>
+#include <QSettings>
 #include <QTimer>
 #include <QUndoStack>
 #include <QUndoView>
@@ -361,7 +363,7 @@ TEST_F(ExerciseWindow, TheSuccessIsAnnouncedOnceTheHistoryHoldsTheStep)
             .arg(m.a < 0 ? QString::number(m.a) : QLatin1Char(' ') + QString::number(m.a))
             .arg(m.b < 0 ? QString::number(m.b) : QLatin1Char(' ') + QString::number(m.b));
     EXPECT_EQ(seen, (QStringList{QStringLiteral("できました！ 1 手"), step,
-                                 QStringLiteral("元に戻す: ") + step, "0", "0",
+                                 QStringLiteral("元に戻す: 平行移動…"), "0", "0",
                                  QStringLiteral("できました！ 1 手")}));
 }
 
@@ -389,7 +391,9 @@ TEST_F(ExerciseWindow, AnAnswerLineWiderThanThePanelWrapsWhileItsEntryKeepsOneLi
     Trigger("actShowAnswer");
     const QString line = QStringLiteral("対称移動 直線(-12.5,-10.5)-( 12.5, 10.5)");
     EXPECT_EQ(FormulaPanelLines(),
-              (QStringList{QStringLiteral("対称移動"),
+              (QStringList{QStringLiteral("練習問題: 対称移動"),
+                           QStringLiteral("灰色の図形にぴったり重ねましょう。"),
+                           QStringLiteral("対称移動"),
                            QStringLiteral("直線(-12.5,-10.5)-( 12.5, 10.5)")}));
     EXPECT_EQ(w.History().undoText(), line);
 }
@@ -451,7 +455,9 @@ TEST_F(ExerciseWindow, TheAnswerIsOneEntryNamedByItsReportLinesWithoutSuccess)
             .arg(m.a < 0 ? QString::number(m.a) : QLatin1Char(' ') + QString::number(m.a))
             .arg(m.b < 0 ? QString::number(m.b) : QLatin1Char(' ') + QString::number(m.b))
             .arg(QLatin1Char(' ') + QString::number(m.angle));
-    EXPECT_EQ(FormulaPanelLines(), QStringList{line});
+    EXPECT_EQ(FormulaPanelLines(),
+              (QStringList{QStringLiteral("練習問題: 回転移動"),
+                           QStringLiteral("灰色の図形にぴったり重ねましょう。"), line}));
     EXPECT_EQ(w.History().undoText(), line);
     // The centre marked as the lesson's rotation marks it.
     float X = 0, Y = 0;
@@ -529,13 +535,71 @@ TEST_F(ExerciseWindow, TheSubmenuHoldsTheKindsThenTheAnswerAndTheEnd)
     for (QAction* a : w.Actions().ExerciseMenu()->actions())
         texts << (a->isSeparator() ? QStringLiteral("|") : a->text());
     EXPECT_EQ(texts, (QStringList{"平行移動", "回転移動", "対称移動", "いろいろ", "|", "答えを見る",
-                                  "練習をやめる"}));
+                                  "練習をやめる", "|", "45°・60°・120° の回転も"}));
     EXPECT_EQ(w.Actions().Find("actExerciseMixed")->shortcut(),
               QKeySequence(QStringLiteral("Ctrl+Shift+E")));
     EXPECT_EQ(w.Actions().Find("actShowAnswer")->shortcut(),
               QKeySequence(QStringLiteral("Ctrl+Shift+A")));
     EXPECT_TRUE(
         w.Actions().ContextMenu()->actions().contains(w.Actions().ExerciseMenu()->menuAction()));
+}
+
+// The task stays above every step's line until the exercise ends; a step that misses says how
+// many vertices are still off the target.
+TEST_F(ExerciseWindow, TheTaskStaysAndAMissSaysHowManyVerticesAreStillOff)
+{
+    Trigger("actExerciseTranslation");
+    const ExerciseMove m = CurrentExercise().moves.at(0);
+    const QStringList task = {QStringLiteral("練習問題: 平行移動"),
+                              QStringLiteral("灰色の図形にぴったり重ねましょう。")};
+    TranslateBy(m.a, m.b + 1);
+    QStringList lines = FormulaPanelLines();
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_EQ(lines.mid(0, 2), task);
+    EXPECT_EQ(lines.last(), QStringLiteral("あと %1 個の頂点").arg(gChoutenCount));
+    // The line is part of the step: undo and redo put it back with the step.
+    w.Undo();
+    EXPECT_EQ(FormulaPanelLines(), task);
+    w.Redo();
+    EXPECT_EQ(FormulaPanelLines(), lines);
+    TranslateBy(0, -1);
+    EXPECT_EQ(FormulaPanelLines().mid(0, 2), task);
+    EXPECT_EQ(FormulaPanelLines().last(), QStringLiteral("できました！ 2 手"));
+    Trigger("actStopExercise");
+    EXPECT_FALSE(FormulaPanelLines().contains(task.first()));
+}
+
+// 45°・60°・120° の回転も: a check of the 練習問題 submenu, off at first and remembered; on, いろいろ
+// also turns by those angles.
+TEST_F(ExerciseWindow, TheMoreTurnsCheckIsOffAtFirstRememberedAndWidensMixedTurns)
+{
+    QAction* a = w.Actions().Find("actMoreTurns");
+    ASSERT_NE(a, nullptr);
+    EXPECT_TRUE(a->isCheckable());
+    EXPECT_FALSE(a->isChecked());
+    EXPECT_TRUE(w.Actions().ExerciseMenu()->actions().contains(a));
+    const auto mixedAngles = [this] {
+        QList<float> angles;
+        for (std::uint32_t seed = 0; seed < 60; ++seed) {
+            Trigger("actStopExercise");
+            SeedChoices(seed);
+            Trigger("actExerciseMixed");
+            for (const ExerciseMove& m : CurrentExercise().moves)
+                if (m.type == ExerciseMove::Type::Turn && !angles.contains(m.angle))
+                    angles << m.angle;
+        }
+        std::sort(angles.begin(), angles.end());
+        return angles;
+    };
+    EXPECT_EQ(mixedAngles(), (QList<float>{90, 180}));
+    a->trigger();
+    EXPECT_TRUE(lessonAids.moreTurns);
+    EXPECT_TRUE(a->isChecked());
+    EXPECT_TRUE(QSettings().value(QStringLiteral("moreTurns")).toBool());
+    EXPECT_EQ(mixedAngles(), (QList<float>{45, 60, 90, 120, 180}));
+    a->trigger();
+    EXPECT_FALSE(QSettings().value(QStringLiteral("moreTurns")).toBool());
+    EXPECT_EQ(lessonAids, LessonOptions{});
 }
 
 } // namespace

@@ -404,4 +404,50 @@ INSTANTIATE_TEST_SUITE_P(
                              2}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A target shows when any one vertex, the last too, lies on no vertex of the figure: x = 1 puts A
+// on B and B on A, and only C off the figure.
+TEST(ChooseExercise, ATargetWhoseLastVertexAloneIsOffTheFigureShows)
+{
+    CoreEnv env;
+    SetFigure({{0, 0}, {2, 0}, {0, 3}}, "A-B-C-A");
+    const Figure figure = CurrentFigure();
+    int lastAlone = 0;
+    for (std::uint32_t seed = 0; seed < 300; ++seed) {
+        SeedChoices(seed);
+        ASSERT_TRUE(ChooseExercise(ExerciseKind::Reflection, InSquare));
+        const auto& t = CurrentExercise().target;
+        const auto onFigure = [&](const Zahyo& p) {
+            for (int i = 0; i < 3; ++i)
+                if (PointsCoincide(p, figure.vertices[i])) return true;
+            return false;
+        };
+        if (onFigure(t[0]) && onFigure(t[1]) && !onFigure(t[2])) ++lastAlone;
+    }
+    EXPECT_GT(lastAlone, 0);
+}
+
+// The mirror lines are of all four kinds: x = a, y = b, y = x + c and y = -x + c.
+TEST(ChooseExercise, TheMirrorLinesAreOfEveryKind)
+{
+    CoreEnv env;
+    std::vector<std::string> kinds;
+    for (std::uint32_t seed = 0; seed < 200; ++seed) {
+        SetFigure({{1, 1}, {3, 1}, {1, 2}}, "A-B-C-A");
+        SeedChoices(seed);
+        ASSERT_TRUE(ChooseExercise(ExerciseKind::Reflection, InSquare));
+        const ExerciseMove& m = CurrentExercise().moves.at(0);
+        ASSERT_EQ(m.type, Type::Mirror);
+        const float dx = m.c - m.a, dy = m.d - m.b;
+        ASSERT_TRUE(Whole(m.a) && Whole(m.b) && Whole(m.c) && Whole(m.d));
+        const std::string kind = dx == 0     ? "x=a"
+                                 : dy == 0   ? "y=b"
+                                 : dy == dx  ? "y=x+c"
+                                 : dy == -dx ? "y=-x+c"
+                                             : "other";
+        if (std::find(kinds.begin(), kinds.end(), kind) == kinds.end()) kinds.push_back(kind);
+    }
+    std::sort(kinds.begin(), kinds.end());
+    EXPECT_EQ(kinds, (std::vector<std::string>{"x=a", "y=-x+c", "y=b", "y=x+c"}));
+}
+
 } // namespace

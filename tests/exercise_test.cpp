@@ -87,7 +87,7 @@ std::string Form(const ExerciseMove& m)
     return dx == 0 ? "x = a" : dy == 0 ? "y = b" : dy > 0 ? "y = x + c" : "y = -x + c";
 }
 
-std::set<std::string> FormsOf(ExerciseKind kind)
+std::set<std::string> FormsOf(ExerciseKind kind, bool moreTurns)
 {
     const std::set<std::string> lines{"x = a", "y = b", "y = x + c", "y = -x + c"};
     switch (kind) {
@@ -97,8 +97,9 @@ std::set<std::string> FormsOf(ExerciseKind kind)
     case ExerciseKind::Mixed: break;
     }
     std::set<std::string> all = lines;
-    for (const char* f : {"vector", "turn 45", "turn 60", "turn 90", "turn 120", "turn 180"})
-        all.insert(f);
+    for (const char* f : {"vector", "turn 90", "turn 180"}) all.insert(f);
+    if (moreTurns)
+        for (const char* f : {"turn 45", "turn 60", "turn 120"}) all.insert(f);
     return all;
 }
 
@@ -107,6 +108,7 @@ struct KindRow {
     ExerciseKind kind;
     int moves;
     int dim;
+    bool moreTurns = false;
 };
 void PrintTo(const KindRow& row, std::ostream* os) { *os << row.name; }
 
@@ -126,12 +128,12 @@ TEST_P(ExerciseKinds, AThousandTargetsFitAndTheirAnswersReachThem)
         SCOPED_TRACE(seed);
         SeedChoices(static_cast<std::uint32_t>(seed));
         gChouten = figure;
-        ASSERT_TRUE(ChooseExercise(row.kind, InsideView));
+        ASSERT_TRUE(ChooseExercise(row.kind, InsideView, row.moreTurns));
         const Exercise& e = CurrentExercise();
         ASSERT_TRUE(e.running);
         ASSERT_EQ(static_cast<int>(e.moves.size()), row.moves);
         for (const ExerciseMove& m : e.moves) {
-            ExpectSchoolValues(m, row.kind == ExerciseKind::Mixed);
+            ExpectSchoolValues(m, row.kind == ExerciseKind::Mixed && row.moreTurns);
             forms.insert(Form(m));
         }
         bool shows = false;
@@ -155,16 +157,19 @@ TEST_P(ExerciseKinds, AThousandTargetsFitAndTheirAnswersReachThem)
         EXPECT_FALSE(ShowExerciseAnswer().empty());
         EXPECT_TRUE(ExerciseSolvedNow());
     }
-    EXPECT_EQ(forms, FormsOf(row.kind));
+    EXPECT_EQ(forms, FormsOf(row.kind, row.moreTurns));
 }
 
-INSTANTIATE_TEST_SUITE_P(Exercise, ExerciseKinds,
-                         ::testing::Values(KindRow{"translation", ExerciseKind::Translation, 1, 2},
-                                           KindRow{"rotation", ExerciseKind::Rotation, 1, 2},
-                                           KindRow{"reflection", ExerciseKind::Reflection, 1, 2},
-                                           KindRow{"mixed", ExerciseKind::Mixed, 2, 2},
-                                           KindRow{"mixed_in_space", ExerciseKind::Mixed, 2, 3}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Exercise, ExerciseKinds,
+    ::testing::Values(KindRow{"translation", ExerciseKind::Translation, 1, 2},
+                      KindRow{"rotation", ExerciseKind::Rotation, 1, 2},
+                      KindRow{"reflection", ExerciseKind::Reflection, 1, 2},
+                      KindRow{"mixed", ExerciseKind::Mixed, 2, 2},
+                      KindRow{"mixed_in_space", ExerciseKind::Mixed, 2, 3},
+                      KindRow{"mixed_with_more_turns", ExerciseKind::Mixed, 2, 2, true},
+                      KindRow{"mixed_in_space_with_more_turns", ExerciseKind::Mixed, 2, 3, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Every figure of the library, in the mode it is read in, gets exercises of every kind.
 TEST(Exercise, EveryLibraryFigureGetsEveryKind)
@@ -410,9 +415,11 @@ TEST_F(ExerciseWindow, TheAnswerWaitsByThePaceBetweenItsMovesSoThePositionBetwee
     // Armed as the first move is drawn: a timer fires when the window next handles its events,
     // which is in the wait between the moves. Esc ends the wait.
     int drawings = 0;
+    // The timers go with it, so that one still pending at the end never writes into this test.
+    QObject timers;
     SetDrawObserver([&] {
         if (++drawings != 1) return;
-        QTimer::singleShot(1, [&] {
+        QTimer::singleShot(1, &timers, [&] {
             waited = true;
             EXPECT_EQ(gChouten[0].x, start.x + 2);
             EXPECT_EQ(gChouten[0].y, start.y);
@@ -434,7 +441,7 @@ TEST_F(ExerciseWindow, TheAnswerWaitsByThePaceBetweenItsMovesSoThePositionBetwee
     Trigger("actExerciseTranslation");
     drawings = 0;
     SetDrawObserver([&] {
-        if (++drawings == 1) QTimer::singleShot(1, [&] { waited = true; });
+        if (++drawings == 1) QTimer::singleShot(1, &timers, [&] { waited = true; });
     });
     Trigger("actShowAnswer");
     EXPECT_FALSE(waited);

@@ -264,7 +264,7 @@ TEST_P(OpeningTheContextMenu, BuildsItTheFirstTimeAndShowsIt)
     auto* menu = w.findChild<QMenu*>(QStringLiteral("ContextMenu"));
     ASSERT_NE(menu, nullptr);
     EXPECT_TRUE(menu->isVisible());
-    EXPECT_EQ(menu->actions().size(), 15);
+    EXPECT_EQ(menu->actions().size(), 21); // 15 entries and the lines between their groups
     menu->close();
 }
 

@@ -125,10 +125,9 @@ TEST_F(CompositeTest, TheMenusMovesRunByTheirLettersWithTheirStoredValues)
     ASSERT_EQ(drawn.size(), 1u);
     // (1, 0) → (2, 2) → (0, 2) → (2, 0) → (-2, 0) → (-4, 0); each once, whatever its count.
     ExpectNear(drawn[0], -4, 0);
-    const std::vector<std::u16string> lines = {u"平行移動( 1, 2, 0)", u"回転移動 中心( 1, 1, 0)  90°",
-                                               u"対称移動 直線( 0, 0)-( 1, 1)",
-                                               u"点対称移動 中心( 0, 0, 0)",
-                                               u"拡大縮小 中心( 0, 0, 0) 倍率 2"};
+    const std::vector<std::u16string> lines = {
+        u"平行移動( 1, 2, 0)", u"回転移動 中心( 1, 1, 0)  90°", u"対称移動 直線( 0, 0)-( 1, 1)",
+        u"点対称移動 中心( 0, 0, 0)", u"拡大縮小 中心( 0, 0, 0) 倍率 2"};
     EXPECT_EQ(CompositeLessonLines(u"DPLCV", 3), lines);
     EXPECT_TRUE(CompositeSummaryLines(gCmd).empty());
 

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -200,6 +201,7 @@ struct KindRow {
     const char* name;
     ExerciseKind kind;
     std::size_t moves;
+    bool moreTurns = false;
 };
 
 void PrintTo(const KindRow& row, std::ostream* os) { *os << row.name; }
@@ -218,7 +220,7 @@ TEST_P(ChosenExercise, IsReachedByItsMovesAndFitsTheView)
         SetFigure({{4, 5}, {8, 5}, {8, 8}}, "A-B-C-A");
         const Figure figure = CurrentFigure();
         SeedChoices(seed);
-        ASSERT_TRUE(ChooseExercise(r.kind, InSquare));
+        ASSERT_TRUE(ChooseExercise(r.kind, InSquare, r.moreTurns));
         const Exercise& e = CurrentExercise();
         ASSERT_TRUE(e.running);
         EXPECT_EQ(e.kind, r.kind);
@@ -249,7 +251,9 @@ INSTANTIATE_TEST_SUITE_P(Table, ChosenExercise,
                          ::testing::Values(KindRow{"translation", ExerciseKind::Translation, 1},
                                            KindRow{"rotation", ExerciseKind::Rotation, 1},
                                            KindRow{"reflection", ExerciseKind::Reflection, 1},
-                                           KindRow{"mixed", ExerciseKind::Mixed, 2}),
+                                           KindRow{"mixed", ExerciseKind::Mixed, 2},
+                                           KindRow{"mixed_with_more_turns", ExerciseKind::Mixed, 2,
+                                                   true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Not the figure itself is enough: a mirror line through a vertex keeps that vertex in place.
@@ -274,6 +278,176 @@ TEST(ChooseExercise, AnEmptyFigureGetsNone)
     SetFigure({}, "");
     EXPECT_FALSE(ChooseExercise(ExerciseKind::Translation, InSquare));
     EXPECT_EQ(CurrentExercise(), Exercise{});
+}
+
+// A coordinate a pupil can count squares to.
+bool Whole(float v) { return std::fabs(v - std::round(v)) <= kCoincideTolerance; }
+
+// Every angle the turns of the chosen exercises took, over many seeds.
+std::vector<float> TurnAngles(ExerciseKind kind, bool moreTurns)
+{
+    std::vector<float> angles;
+    for (std::uint32_t seed = 0; seed < 300; ++seed) {
+        SetFigure({{1, 1}, {3, 1}, {1, 2}}, "A-B-C-A");
+        SeedChoices(seed);
+        if (!ChooseExercise(kind, InSquare, moreTurns)) continue;
+        for (const ExerciseMove& m : CurrentExercise().moves)
+            if (m.type == Type::Turn &&
+                std::find(angles.begin(), angles.end(), m.angle) == angles.end())
+                angles.push_back(m.angle);
+    }
+    std::sort(angles.begin(), angles.end());
+    return angles;
+}
+
+// A figure on grid points gets its target, and the position between two moves, on grid points;
+// 45°, 60° and 120° come only with their option, and then only in いろいろ.
+TEST(ChooseExercise, AFigureOnTheGridHasItsTargetOnTheGrid)
+{
+    CoreEnv env;
+    for (ExerciseKind kind : {ExerciseKind::Translation, ExerciseKind::Rotation,
+                              ExerciseKind::Reflection, ExerciseKind::Mixed}) {
+        for (std::uint32_t seed = 0; seed < 300; ++seed) {
+            SCOPED_TRACE(testing::Message() << ToUtf8(ExerciseKindName(kind)) << " " << seed);
+            SetFigure({{1, 1}, {3, 1}, {1, 2}}, "A-B-C-A");
+            SeedChoices(seed);
+            ASSERT_TRUE(ChooseExercise(kind, InSquare));
+            const Exercise& e = CurrentExercise();
+            const auto between = MovedBy({e.moves.front()}, e.start, 3);
+            for (int i = 0; i < 3; ++i) {
+                EXPECT_TRUE(Whole(e.target[i].x) && Whole(e.target[i].y)) << i;
+                EXPECT_TRUE(Whole(between[i].x) && Whole(between[i].y)) << i;
+            }
+        }
+    }
+    EXPECT_EQ(TurnAngles(ExerciseKind::Mixed, false), (std::vector<float>{90, 180}));
+    EXPECT_EQ(TurnAngles(ExerciseKind::Rotation, false), (std::vector<float>{90, 180}));
+    EXPECT_EQ(TurnAngles(ExerciseKind::Rotation, true), (std::vector<float>{90, 180}));
+    EXPECT_EQ(TurnAngles(ExerciseKind::Mixed, true), (std::vector<float>{45, 60, 90, 120, 180}));
+}
+
+// The same seed gives the same exercise, with the option as without it.
+TEST(ChooseExercise, TheSameSeedGivesTheSameMovesWithTheOptionOnOrOff)
+{
+    CoreEnv env;
+    for (bool moreTurns : {false, true}) {
+        for (ExerciseKind kind : {ExerciseKind::Rotation, ExerciseKind::Mixed}) {
+            std::vector<std::vector<ExerciseMove>> runs;
+            for (int run = 0; run < 2; ++run) {
+                SetFigure({{1, 1}, {3, 1}, {1, 2}}, "A-B-C-A");
+                SeedChoices(42);
+                ASSERT_TRUE(ChooseExercise(kind, InSquare, moreTurns));
+                runs.push_back(CurrentExercise().moves);
+            }
+            EXPECT_EQ(runs[0], runs[1]);
+        }
+    }
+}
+
+struct OffRow {
+    const char* name;
+    std::function<void(Exercise&)> change; // of a running exercise whose target is the figure
+    int off;
+};
+
+void PrintTo(const OffRow& row, std::ostream* os) { *os << row.name; }
+
+class OffTarget : public ::testing::TestWithParam<OffRow> {};
+
+// Near misses of the last vertex in every axis: the count of vertices off and the solved check
+// agree, and both see the last vertex.
+TEST_P(OffTarget, CountsTheVerticesOffTheirOwnTargetVertex)
+{
+    CoreEnv env;
+    SetFigure({{3, 1, 0}, {4, 2, 0}, {5, -1, 2}}, "A-B-C-A");
+    Exercise& e = CurrentExercise();
+    e.running = true;
+    e.target = gChouten;
+    e.count = gChoutenCount;
+    GetParam().change(e);
+    EXPECT_EQ(VerticesOffTarget(), GetParam().off);
+    EXPECT_EQ(ExerciseSolvedNow(), e.running && GetParam().off == 0);
+}
+
+constexpr float kMiss = kCoincideTolerance * 1.5f;
+constexpr float kNear = kCoincideTolerance * 0.5f;
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, OffTarget,
+    ::testing::Values(OffRow{"every_vertex_on", [](Exercise&) {}, 0},
+                      OffRow{"none_runs", [](Exercise& x) { x.running = false; }, 0},
+                      OffRow{"last_off_in_x", [](Exercise& x) { x.target[2].x += kMiss; }, 1},
+                      OffRow{"last_off_in_y", [](Exercise& x) { x.target[2].y -= kMiss; }, 1},
+                      OffRow{"last_off_in_z", [](Exercise& x) { x.target[2].z += kMiss; }, 1},
+                      OffRow{"first_off_in_x", [](Exercise& x) { x.target[0].x -= kMiss; }, 1},
+                      OffRow{"near_in_every_axis",
+                             [](Exercise& x) {
+                                 x.target[2].x += kNear;
+                                 x.target[2].y -= kNear;
+                                 x.target[2].z += kNear;
+                             },
+                             0},
+                      OffRow{"on_another_vertex_is_off",
+                             [](Exercise& x) { std::swap(x.target[1], x.target[2]); }, 2},
+                      OffRow{"one_lost", [](Exercise&) { gChoutenCount = 2; }, 1},
+                      OffRow{"one_gained",
+                             [](Exercise&) {
+                                 gChouten[3] = {0, 0, 0};
+                                 gChoutenCount = 4;
+                             },
+                             1},
+                      OffRow{"lost_and_off",
+                             [](Exercise& x) {
+                                 x.target[0].y += kMiss;
+                                 gChoutenCount = 2;
+                             },
+                             2}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A target shows when any one vertex, the last too, lies on no vertex of the figure: x = 1 puts A
+// on B and B on A, and only C off the figure.
+TEST(ChooseExercise, ATargetWhoseLastVertexAloneIsOffTheFigureShows)
+{
+    CoreEnv env;
+    SetFigure({{0, 0}, {2, 0}, {0, 3}}, "A-B-C-A");
+    const Figure figure = CurrentFigure();
+    int lastAlone = 0;
+    for (std::uint32_t seed = 0; seed < 300; ++seed) {
+        SeedChoices(seed);
+        ASSERT_TRUE(ChooseExercise(ExerciseKind::Reflection, InSquare));
+        const auto& t = CurrentExercise().target;
+        const auto onFigure = [&](const Zahyo& p) {
+            for (int i = 0; i < 3; ++i)
+                if (PointsCoincide(p, figure.vertices[i])) return true;
+            return false;
+        };
+        if (onFigure(t[0]) && onFigure(t[1]) && !onFigure(t[2])) ++lastAlone;
+    }
+    EXPECT_GT(lastAlone, 0);
+}
+
+// The mirror lines are of all four kinds: x = a, y = b, y = x + c and y = -x + c.
+TEST(ChooseExercise, TheMirrorLinesAreOfEveryKind)
+{
+    CoreEnv env;
+    std::vector<std::string> kinds;
+    for (std::uint32_t seed = 0; seed < 200; ++seed) {
+        SetFigure({{1, 1}, {3, 1}, {1, 2}}, "A-B-C-A");
+        SeedChoices(seed);
+        ASSERT_TRUE(ChooseExercise(ExerciseKind::Reflection, InSquare));
+        const ExerciseMove& m = CurrentExercise().moves.at(0);
+        ASSERT_EQ(m.type, Type::Mirror);
+        const float dx = m.c - m.a, dy = m.d - m.b;
+        ASSERT_TRUE(Whole(m.a) && Whole(m.b) && Whole(m.c) && Whole(m.d));
+        const std::string kind = dx == 0     ? "x=a"
+                                 : dy == 0   ? "y=b"
+                                 : dy == dx  ? "y=x+c"
+                                 : dy == -dx ? "y=-x+c"
+                                             : "other";
+        if (std::find(kinds.begin(), kinds.end(), kind) == kinds.end()) kinds.push_back(kind);
+    }
+    std::sort(kinds.begin(), kinds.end());
+    EXPECT_EQ(kinds, (std::vector<std::string>{"x=a", "y=-x+c", "y=b", "y=x+c"}));
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "scene/axes.h"
 #include "scene/exercise_target.h"
 #include "scene/figure_render.h"
+#include "scene/lesson_options.h"
 #include "scene/move_marker.h"
 #include "support/fake_message_box.h"
 #include "support/pixels.h"
@@ -32,6 +33,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QRadioButton>
+#include <QSettings>
 #include <QTimer>
 #include <QUndoStack>
 #include <QUndoView>
@@ -85,7 +87,7 @@ std::string Form(const ExerciseMove& m)
     return dx == 0 ? "x = a" : dy == 0 ? "y = b" : dy > 0 ? "y = x + c" : "y = -x + c";
 }
 
-std::set<std::string> FormsOf(ExerciseKind kind)
+std::set<std::string> FormsOf(ExerciseKind kind, bool moreTurns)
 {
     const std::set<std::string> lines{"x = a", "y = b", "y = x + c", "y = -x + c"};
     switch (kind) {
@@ -95,8 +97,9 @@ std::set<std::string> FormsOf(ExerciseKind kind)
     case ExerciseKind::Mixed: break;
     }
     std::set<std::string> all = lines;
-    for (const char* f : {"vector", "turn 45", "turn 60", "turn 90", "turn 120", "turn 180"})
-        all.insert(f);
+    for (const char* f : {"vector", "turn 90", "turn 180"}) all.insert(f);
+    if (moreTurns)
+        for (const char* f : {"turn 45", "turn 60", "turn 120"}) all.insert(f);
     return all;
 }
 
@@ -105,6 +108,7 @@ struct KindRow {
     ExerciseKind kind;
     int moves;
     int dim;
+    bool moreTurns = false;
 };
 void PrintTo(const KindRow& row, std::ostream* os) { *os << row.name; }
 
@@ -124,12 +128,12 @@ TEST_P(ExerciseKinds, AThousandTargetsFitAndTheirAnswersReachThem)
         SCOPED_TRACE(seed);
         SeedChoices(static_cast<std::uint32_t>(seed));
         gChouten = figure;
-        ASSERT_TRUE(ChooseExercise(row.kind, InsideView));
+        ASSERT_TRUE(ChooseExercise(row.kind, InsideView, row.moreTurns));
         const Exercise& e = CurrentExercise();
         ASSERT_TRUE(e.running);
         ASSERT_EQ(static_cast<int>(e.moves.size()), row.moves);
         for (const ExerciseMove& m : e.moves) {
-            ExpectSchoolValues(m, row.kind == ExerciseKind::Mixed);
+            ExpectSchoolValues(m, row.kind == ExerciseKind::Mixed && row.moreTurns);
             forms.insert(Form(m));
         }
         bool shows = false;
@@ -153,16 +157,19 @@ TEST_P(ExerciseKinds, AThousandTargetsFitAndTheirAnswersReachThem)
         EXPECT_FALSE(ShowExerciseAnswer().empty());
         EXPECT_TRUE(ExerciseSolvedNow());
     }
-    EXPECT_EQ(forms, FormsOf(row.kind));
+    EXPECT_EQ(forms, FormsOf(row.kind, row.moreTurns));
 }
 
-INSTANTIATE_TEST_SUITE_P(Exercise, ExerciseKinds,
-                         ::testing::Values(KindRow{"translation", ExerciseKind::Translation, 1, 2},
-                                           KindRow{"rotation", ExerciseKind::Rotation, 1, 2},
-                                           KindRow{"reflection", ExerciseKind::Reflection, 1, 2},
-                                           KindRow{"mixed", ExerciseKind::Mixed, 2, 2},
-                                           KindRow{"mixed_in_space", ExerciseKind::Mixed, 2, 3}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Exercise, ExerciseKinds,
+    ::testing::Values(KindRow{"translation", ExerciseKind::Translation, 1, 2},
+                      KindRow{"rotation", ExerciseKind::Rotation, 1, 2},
+                      KindRow{"reflection", ExerciseKind::Reflection, 1, 2},
+                      KindRow{"mixed", ExerciseKind::Mixed, 2, 2},
+                      KindRow{"mixed_in_space", ExerciseKind::Mixed, 2, 3},
+                      KindRow{"mixed_with_more_turns", ExerciseKind::Mixed, 2, 2, true},
+                      KindRow{"mixed_in_space_with_more_turns", ExerciseKind::Mixed, 2, 3, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Every figure of the library, in the mode it is read in, gets exercises of every kind.
 TEST(Exercise, EveryLibraryFigureGetsEveryKind)
@@ -361,7 +368,7 @@ TEST_F(ExerciseWindow, TheSuccessIsAnnouncedOnceTheHistoryHoldsTheStep)
             .arg(m.a < 0 ? QString::number(m.a) : QLatin1Char(' ') + QString::number(m.a))
             .arg(m.b < 0 ? QString::number(m.b) : QLatin1Char(' ') + QString::number(m.b));
     EXPECT_EQ(seen, (QStringList{QStringLiteral("できました！ 1 手"), step,
-                                 QStringLiteral("元に戻す: ") + step, "0", "0",
+                                 QStringLiteral("元に戻す: 平行移動…"), "0", "0",
                                  QStringLiteral("できました！ 1 手")}));
 }
 
@@ -389,7 +396,9 @@ TEST_F(ExerciseWindow, AnAnswerLineWiderThanThePanelWrapsWhileItsEntryKeepsOneLi
     Trigger("actShowAnswer");
     const QString line = QStringLiteral("対称移動 直線(-12.5,-10.5)-( 12.5, 10.5)");
     EXPECT_EQ(FormulaPanelLines(),
-              (QStringList{QStringLiteral("対称移動"),
+              (QStringList{QStringLiteral("練習問題: 対称移動"),
+                           QStringLiteral("灰色の図形にぴったり重ねましょう。"),
+                           QStringLiteral("対称移動"),
                            QStringLiteral("直線(-12.5,-10.5)-( 12.5, 10.5)")}));
     EXPECT_EQ(w.History().undoText(), line);
 }
@@ -406,9 +415,11 @@ TEST_F(ExerciseWindow, TheAnswerWaitsByThePaceBetweenItsMovesSoThePositionBetwee
     // Armed as the first move is drawn: a timer fires when the window next handles its events,
     // which is in the wait between the moves. Esc ends the wait.
     int drawings = 0;
+    // The timers go with it, so that one still pending at the end never writes into this test.
+    QObject timers;
     SetDrawObserver([&] {
         if (++drawings != 1) return;
-        QTimer::singleShot(1, [&] {
+        QTimer::singleShot(1, &timers, [&] {
             waited = true;
             EXPECT_EQ(gChouten[0].x, start.x + 2);
             EXPECT_EQ(gChouten[0].y, start.y);
@@ -430,7 +441,7 @@ TEST_F(ExerciseWindow, TheAnswerWaitsByThePaceBetweenItsMovesSoThePositionBetwee
     Trigger("actExerciseTranslation");
     drawings = 0;
     SetDrawObserver([&] {
-        if (++drawings == 1) QTimer::singleShot(1, [&] { waited = true; });
+        if (++drawings == 1) QTimer::singleShot(1, &timers, [&] { waited = true; });
     });
     Trigger("actShowAnswer");
     EXPECT_FALSE(waited);
@@ -451,7 +462,9 @@ TEST_F(ExerciseWindow, TheAnswerIsOneEntryNamedByItsReportLinesWithoutSuccess)
             .arg(m.a < 0 ? QString::number(m.a) : QLatin1Char(' ') + QString::number(m.a))
             .arg(m.b < 0 ? QString::number(m.b) : QLatin1Char(' ') + QString::number(m.b))
             .arg(QLatin1Char(' ') + QString::number(m.angle));
-    EXPECT_EQ(FormulaPanelLines(), QStringList{line});
+    EXPECT_EQ(FormulaPanelLines(),
+              (QStringList{QStringLiteral("練習問題: 回転移動"),
+                           QStringLiteral("灰色の図形にぴったり重ねましょう。"), line}));
     EXPECT_EQ(w.History().undoText(), line);
     // The centre marked as the lesson's rotation marks it.
     float X = 0, Y = 0;
@@ -529,13 +542,71 @@ TEST_F(ExerciseWindow, TheSubmenuHoldsTheKindsThenTheAnswerAndTheEnd)
     for (QAction* a : w.Actions().ExerciseMenu()->actions())
         texts << (a->isSeparator() ? QStringLiteral("|") : a->text());
     EXPECT_EQ(texts, (QStringList{"平行移動", "回転移動", "対称移動", "いろいろ", "|", "答えを見る",
-                                  "練習をやめる"}));
+                                  "練習をやめる", "|", "45°・60°・120° の回転も"}));
     EXPECT_EQ(w.Actions().Find("actExerciseMixed")->shortcut(),
               QKeySequence(QStringLiteral("Ctrl+Shift+E")));
     EXPECT_EQ(w.Actions().Find("actShowAnswer")->shortcut(),
               QKeySequence(QStringLiteral("Ctrl+Shift+A")));
     EXPECT_TRUE(
         w.Actions().ContextMenu()->actions().contains(w.Actions().ExerciseMenu()->menuAction()));
+}
+
+// The task stays above every step's line until the exercise ends; a step that misses says how
+// many vertices are still off the target.
+TEST_F(ExerciseWindow, TheTaskStaysAndAMissSaysHowManyVerticesAreStillOff)
+{
+    Trigger("actExerciseTranslation");
+    const ExerciseMove m = CurrentExercise().moves.at(0);
+    const QStringList task = {QStringLiteral("練習問題: 平行移動"),
+                              QStringLiteral("灰色の図形にぴったり重ねましょう。")};
+    TranslateBy(m.a, m.b + 1);
+    QStringList lines = FormulaPanelLines();
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_EQ(lines.mid(0, 2), task);
+    EXPECT_EQ(lines.last(), QStringLiteral("あと %1 個の頂点").arg(gChoutenCount));
+    // The line is part of the step: undo and redo put it back with the step.
+    w.Undo();
+    EXPECT_EQ(FormulaPanelLines(), task);
+    w.Redo();
+    EXPECT_EQ(FormulaPanelLines(), lines);
+    TranslateBy(0, -1);
+    EXPECT_EQ(FormulaPanelLines().mid(0, 2), task);
+    EXPECT_EQ(FormulaPanelLines().last(), QStringLiteral("できました！ 2 手"));
+    Trigger("actStopExercise");
+    EXPECT_FALSE(FormulaPanelLines().contains(task.first()));
+}
+
+// 45°・60°・120° の回転も: a check of the 練習問題 submenu, off at first and remembered; on, いろいろ
+// also turns by those angles.
+TEST_F(ExerciseWindow, TheMoreTurnsCheckIsOffAtFirstRememberedAndWidensMixedTurns)
+{
+    QAction* a = w.Actions().Find("actMoreTurns");
+    ASSERT_NE(a, nullptr);
+    EXPECT_TRUE(a->isCheckable());
+    EXPECT_FALSE(a->isChecked());
+    EXPECT_TRUE(w.Actions().ExerciseMenu()->actions().contains(a));
+    const auto mixedAngles = [this] {
+        QList<float> angles;
+        for (std::uint32_t seed = 0; seed < 60; ++seed) {
+            Trigger("actStopExercise");
+            SeedChoices(seed);
+            Trigger("actExerciseMixed");
+            for (const ExerciseMove& m : CurrentExercise().moves)
+                if (m.type == ExerciseMove::Type::Turn && !angles.contains(m.angle))
+                    angles << m.angle;
+        }
+        std::sort(angles.begin(), angles.end());
+        return angles;
+    };
+    EXPECT_EQ(mixedAngles(), (QList<float>{90, 180}));
+    a->trigger();
+    EXPECT_TRUE(lessonAids.moreTurns);
+    EXPECT_TRUE(a->isChecked());
+    EXPECT_TRUE(QSettings().value(QStringLiteral("moreTurns")).toBool());
+    EXPECT_EQ(mixedAngles(), (QList<float>{45, 60, 90, 120, 180}));
+    a->trigger();
+    EXPECT_FALSE(QSettings().value(QStringLiteral("moreTurns")).toBool());
+    EXPECT_EQ(lessonAids, LessonOptions{});
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "ui/main/frmMain.h"
 #include "view/display_state.h"
 #include "view/palette.h"
+#include "widgets/clickable_image.h"
 #include "widgets/modal.h"
 #include "widgets/picture_area.h"
 
@@ -17,6 +18,7 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QTest>
+#include <QUndoStack>
 #include <gtest/gtest.h>
 
 namespace {
@@ -343,6 +345,35 @@ TEST(EditButton, SetteiCommitsWithoutDrawing)
     EXPECT_FALSE(Child<QRadioButton>(w, "optNameOn")->isChecked());
     EXPECT_NE(gShowNames, kTrue);
     EXPECT_EQ(Child<PictureArea>(w, "pctCood")->image(), before);
+}
+
+// A teacher who opens 編集 after a move only to read the coordinates, and cancels, keeps the
+// move: the figure, the picture and the panel as before, and no entry in the history.
+TEST(EditButton, CancelAfterAMoveKeepsTheMovedFigureAndMakesNoEntry)
+{
+    TestEnv env(true);
+    frmMain w;
+    w.Start();
+    Child<ClickableImage>(w, "imgIdou")->Click();
+    const Figure moved = CurrentFigure();
+    ASSERT_NE(moved, SavedFigure());
+    const QImage picture = Child<PictureArea>(w, "pctCood")->image().copy();
+    const QImage panel = Child<PictureArea>(w, "pctShiki")->image().copy();
+    const int entries = w.History().count();
+    SetModalDriver([](QDialog& d) {
+        auto& e = static_cast<frmEdit&>(d);
+        Child<QListWidget>(d, "lstChouten")->setCurrentRow(0);
+        SetText(d, "TextX", "9");
+        e.cmdDainyu_Click();
+        e.cmdApend_Click();
+        Click(d, "cmdCancel");
+    });
+    w.cmdChouten_Click();
+    EXPECT_STREQ(ResultText(gEditResult), "cancel");
+    EXPECT_EQ(CurrentFigure(), moved);
+    EXPECT_EQ(w.History().count(), entries);
+    EXPECT_EQ(Child<PictureArea>(w, "pctCood")->image(), picture);
+    EXPECT_EQ(Child<PictureArea>(w, "pctShiki")->image(), panel);
 }
 
 } // namespace

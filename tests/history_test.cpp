@@ -18,6 +18,7 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMenu>
@@ -28,6 +29,8 @@
 #include <QUndoStack>
 #include <QUndoView>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -260,6 +263,46 @@ TEST(HistoryWindow, ReplayWaitsWhileADialogIsOpen)
     EXPECT_EQ(Cood(w), start);
 }
 
+// The menu as it stands: the undo entry's text is no wider than the widest of the menu's other
+// entries, so it never runs into the keys' column; a name too long is cut with "…" where one
+// more of its characters would pass that width, a short one stays whole.
+TEST(HistoryActions, ALongEntryNameIsCutWithAnEllipsisWhereItWouldPassTheOtherEntries)
+{
+    TestEnv env(true);
+    ScriptedMessageBoxes boxes;
+    frmMain w;
+    w.Start();
+    QMenu* menu = w.Actions().ContextMenu();
+    QAction* undo = w.Actions().Find("actUndo");
+    for (const int zoom : {100, 200}) {
+        SCOPED_TRACE(zoom);
+        SetZoom(zoom, false);
+        const QFontMetricsF zoomed(menu->font());
+        double zoomedRoom = 0;
+        for (QAction* a : menu->actions())
+            if (!a->isSeparator() && a != undo && a != w.Actions().Find("actRedo"))
+                zoomedRoom = std::max(zoomedRoom, zoomed.horizontalAdvance(a->text()));
+        SetModalDriver([](QDialog& d) {
+            SetText(d, "txtKyori", QStringLiteral("2"));
+            SetText(d, "txtICount", QStringLiteral("3"));
+            Click(d, "cmdOK");
+        });
+        Click(w, "cmdIdou");
+        const QString whole = QStringLiteral("元に戻す: ") + w.History().undoText();
+        const QString shown = undo->text();
+        ASSERT_TRUE(shown.endsWith(QStringLiteral("…"))) << shown.toStdString();
+        const QString kept = shown.chopped(1);
+        EXPECT_TRUE(whole.startsWith(kept)) << shown.toStdString();
+        EXPECT_LE(zoomed.horizontalAdvance(shown), zoomedRoom);
+        EXPECT_GT(zoomed.horizontalAdvance(whole.left(kept.size() + 1) + QStringLiteral("…")),
+                  zoomedRoom);
+        boxes.Then(MsgAnswer::Yes);
+        Click(w, "cmdSenClear");
+        EXPECT_EQ(undo->text(), QStringLiteral("元に戻す: 消去"));
+    }
+    SetZoom(100, false);
+}
+
 TEST(HistoryActions, UndoAndRedoKeysAndTheirEntryTexts)
 {
     TestEnv env(true);
@@ -278,10 +321,13 @@ TEST(HistoryActions, UndoAndRedoKeysAndTheirEntryTexts)
     });
     Click(w, "cmdIdou");
     ShowActive(w); // the dialog had the focus
-    EXPECT_EQ(undo->text(), QStringLiteral("元に戻す: 平行移動( 2, 0, 0) ×3"));
+    // The entry's whole name is the history's; the menu cuts it where it would pass its room.
+    EXPECT_EQ(w.History().undoText(), QStringLiteral("平行移動( 2, 0, 0) ×3"));
+    EXPECT_EQ(undo->text(), QStringLiteral("元に戻す: 平行移動…"));
     QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(gChouten[0].x, 0);
-    EXPECT_EQ(redo->text(), QStringLiteral("やり直し: 平行移動( 2, 0, 0) ×3"));
+    EXPECT_EQ(w.History().redoText(), QStringLiteral("平行移動( 2, 0, 0) ×3"));
+    EXPECT_EQ(redo->text(), QStringLiteral("やり直し: 平行移動…"));
     QTest::keyClick(&w, Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(gChouten[0].x, 6);
     QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier);

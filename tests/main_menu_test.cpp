@@ -87,14 +87,15 @@ TEST(ContextMenu, HoldsTheMovesFirstThenEveryEntryOfTheTableInTheDesktopsOrder)
         "点や直線を決めて移動/actMoveByVector", "点や直線を決めて移動/actTurnAboutCentre",
         "点や直線を決めて移動/actReflectInLine", "点や直線を決めて移動/actReflectInPoint",
         "点や直線を決めて移動/actScaleFromCentre",
-        "|", "actUndo", "actRedo", "actHistory", "actPrint",
-        "速さ", "速さ/actPaceFast", "速さ/actPaceNormal", "速さ/actPaceSlow",
-        "actJoinPoints", "actPrimeNames", "actShowPeriod", "actOneMove",
+        "|", "actUndo", "actRedo", "actHistory", "|", "actPrint", "|",
+        "速さ", "速さ/actPaceFast", "速さ/actPaceNormal", "速さ/actPaceSlow", "|",
+        "actJoinPoints", "actPrimeNames", "actShowPeriod", "actOneMove", "|",
         "練習問題", "練習問題/actExerciseTranslation", "練習問題/actExerciseRotation",
         "練習問題/actExerciseReflection", "練習問題/actExerciseMixed", "練習問題/|",
-        "練習問題/actShowAnswer", "練習問題/actStopExercise",
-        "actGrid", "actWideView",
-        "actCopy", "actExport",
+        "練習問題/actShowAnswer", "練習問題/actStopExercise", "練習問題/|",
+        "練習問題/actMoreTurns", "|",
+        "actGrid", "actWideView", "|",
+        "actCopy", "actExport", "|",
         "表示倍率", "表示倍率/actZoomIn", "表示倍率/actZoomOut", "表示倍率/actZoomReset", "表示倍率/|",
         "表示倍率/actZoom100", "表示倍率/actZoom125", "表示倍率/actZoom150", "表示倍率/actZoom200",
         "表示倍率/actZoom250", "表示倍率/actZoom300",
@@ -187,13 +188,19 @@ TEST(MainMenu, EveryPaceAidAndExerciseEntryHasItsRule)
     std::multiset<std::string> placed;
     for (const MainActionRow& row : MainActionTable())
         if (row.place == ActionPlace::PaceMenu || row.place == ActionPlace::CheckMenu ||
-            row.place == ActionPlace::ViewCheck || row.place == ActionPlace::ExerciseMenu)
+            row.place == ActionPlace::ViewCheck || row.place == ActionPlace::ExerciseMenu ||
+            row.place == ActionPlace::ExerciseCheckMenu)
             placed.insert(row.name);
     EXPECT_EQ(ruled, placed);
     for (const PaceAction& p : PaceActions())
         EXPECT_EQ(FindMainAction(p.action)->place, ActionPlace::PaceMenu) << p.action;
-    for (const LessonAidAction& a : LessonAidActions())
-        EXPECT_EQ(FindMainAction(a.action)->place, ActionPlace::CheckMenu) << a.action;
+    // A check stands among the aids, or in 練習問題 when it is the exercises' own.
+    for (const LessonAidAction& a : LessonAidActions()) {
+        const ActionPlace place = FindMainAction(a.action)->place;
+        EXPECT_TRUE(place == ActionPlace::CheckMenu || place == ActionPlace::ExerciseCheckMenu)
+            << a.action;
+    }
+    EXPECT_EQ(FindMainAction("actMoreTurns")->place, ActionPlace::ExerciseCheckMenu);
     for (const ViewAction& v : ViewActions()) {
         EXPECT_EQ(FindMainAction(v.action)->place, ActionPlace::ViewCheck) << v.action;
         EXPECT_EQ(FindViewAction(v.action), &v);

@@ -190,6 +190,46 @@ TEST_F(ProgramTest, EachRecordedStepOfThePupilsCountsAndTheSuccessBelongsToTheSt
     EXPECT_EQ(boxes.Texts().size(), 1u);
 }
 
+// The task stays on top of the panel through every drawing until the exercise ends; a step that
+// misses says how many vertices are still off, one that reaches the target says so instead.
+TEST_F(ProgramTest, TheTaskStaysOnThePanelAndAMissTellsHowManyVerticesAreOff)
+{
+    ScriptedMessageBoxes boxes;
+    History h;
+    SeedChoices(7);
+    ProgramSnapshot before = TakeSnapshot();
+    ASSERT_TRUE(StartExercise(ExerciseKind::Translation));
+    h.Record(ExerciseEntryText(ExerciseKind::Translation), EntryKind::Exercise, std::move(before));
+    const std::vector<std::u16string> task = {u"練習問題: 平行移動",
+                                              u"灰色の図形にぴったり重ねましょう。"};
+    EXPECT_EQ(PanelLines(), task);
+    const ExerciseMove m = CurrentExercise().moves.at(0);
+
+    // Every vertex one unit too far: three off, the task above the step's line.
+    ASSERT_TRUE(Step(h, m.a + 1, 1, m.b));
+    EXPECT_FALSE(ScoreRecordedEntry(h));
+    std::vector<std::u16string> lines = PanelLines();
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(std::vector<std::u16string>(lines.begin(), lines.begin() + 2), task);
+    EXPECT_EQ(lines[3], u"あと 3 個の頂点");
+    // A change that leaves them off counts as much; then only C left off, as the editor might.
+    gChouten[2].y += 1;
+    EXPECT_FALSE(CountExerciseStep());
+    EXPECT_EQ(PanelLines().back(), u"あと 3 個の頂点");
+    SetCurrentFigure(Figure{CurrentExercise().target, 3, gWire});
+    gChouten[2].y += 1;
+    EXPECT_FALSE(CountExerciseStep());
+    EXPECT_EQ(PanelLines().back(), u"あと 1 個の頂点");
+    EXPECT_TRUE(boxes.Texts().empty());
+
+    // 表示 draws afresh: the task again, then nothing of the last step.
+    RedrawAll();
+    EXPECT_EQ(PanelLines(), task);
+    // Once the exercise ends, the task is gone.
+    StopExercise();
+    EXPECT_TRUE(PanelLines().empty());
+}
+
 TEST_F(ProgramTest, ThePaceAndTheAidsAreKeptAsTheDesktopsPreferencesWriteThem)
 {
     SetCurrentPace(Pace::Slow);
@@ -200,6 +240,7 @@ TEST_F(ProgramTest, ThePaceAndTheAidsAreKeptAsTheDesktopsPreferencesWriteThem)
                                                               {"primeNames", "false"},
                                                               {"showPeriod", "false"},
                                                               {"oneMove", "false"},
+                                                              {"moreTurns", "false"},
                                                               {"grid", "false"},
                                                               {"wideView", "false"}}));
     struct Row {

@@ -211,4 +211,25 @@ TEST(Editor, CommitAssignsAndMakesTheBoxesWireAndTheFigureTheSavedCopy)
     EXPECT_EQ(SavedFigure(), CurrentFigure());
 }
 
+// The figure read, then moved: キャンセル goes back to the moved figure the editor opened on,
+// every vertex and the entries past the count too, and leaves the saved copy alone.
+TEST(Editor, CancelPutsBackTheFigureItOpenedOnNotTheSavedCopy)
+{
+    CoreEnv env;
+    Diagonal(3);
+    const Figure saved = SavedFigure();
+    gChouten[2] = {7, -2, 0};
+    gWire = u"A-C";
+    const Figure opened = CurrentFigure();
+    ASSERT_NE(opened, saved);
+    EditorBoxes b = AppendInEditor(Chosen({0, "9", "A-C-D"}));
+    b = DeleteInEditor(Chosen({1}));
+    ScriptedMessageBoxes boxes;
+    boxes.Then(MsgAnswer::Yes);
+    ClearInEditor(b);
+    CancelEditor(opened);
+    EXPECT_EQ(CurrentFigure(), opened);
+    EXPECT_EQ(SavedFigure(), saved);
+}
+
 } // namespace

@@ -52,8 +52,7 @@ int RunComposite(const std::function<void()>& drawPass, const std::function<bool
             case u'i': ok = ReflectFigure(); break;
             default:
                 for (const LessonLetter& l : kLessonLetters)
-                    if (Upper(c) == l.letter)
-                        ok = ApplyMove(StoredLessonMoveIn(l.kind, dim).move);
+                    if (Upper(c) == l.letter) ok = ApplyMove(StoredLessonMoveIn(l.kind, dim).move);
                 break;
             }
         }

@@ -7,6 +7,7 @@
 #include "geometry/transform.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -78,7 +79,7 @@ ExerciseMove RandomMirror()
     return m;
 }
 
-ExerciseMove RandomMove(ExerciseKind kind)
+ExerciseMove RandomMove(ExerciseKind kind, bool moreTurns)
 {
     switch (kind) {
     case ExerciseKind::Translation: return RandomVector();
@@ -88,7 +89,7 @@ ExerciseMove RandomMove(ExerciseKind kind)
     }
     switch (ChooseBetween(0, 2)) {
     case 0: return RandomVector();
-    case 1: return RandomTurn(true);
+    case 1: return RandomTurn(moreTurns);
     default: return RandomMirror();
     }
 }
@@ -162,13 +163,14 @@ std::array<Zahyo, MAXCHOUTEN> MovedBy(const std::vector<ExerciseMove>& moves,
     return f.vertices;
 }
 
-bool ChooseExercise(ExerciseKind kind, const std::function<bool(const Zahyo&)>& inView)
+bool ChooseExercise(ExerciseKind kind, const std::function<bool(const Zahyo&)>& inView,
+                    bool moreTurns)
 {
     const int count = VerticesInUse();
     if (count == 0) return false;
     for (int t = 0; t < kTries; ++t) {
-        std::vector<ExerciseMove> moves{RandomMove(kind)};
-        if (kind == ExerciseKind::Mixed) moves.push_back(RandomMove(kind));
+        std::vector<ExerciseMove> moves{RandomMove(kind, moreTurns)};
+        if (kind == ExerciseKind::Mixed) moves.push_back(RandomMove(kind, moreTurns));
         const std::array<Zahyo, MAXCHOUTEN> target = MovedBy(moves, gChouten, gChoutenCount);
         if (!AllInView(target, count, inView) || !Visible(target, gChouten, count)) continue;
         // The answer draws the position between the two moves too.
@@ -204,4 +206,16 @@ bool ExerciseSolvedNow()
 {
     const Exercise& e = State();
     return e.running && e.count == gChoutenCount && VerticesCoincide(gChouten, e.target, e.count);
+}
+
+int VerticesOffTarget()
+{
+    const Exercise& e = State();
+    if (!e.running) return 0;
+    const int now = VerticesInUse();
+    const int made = std::clamp<int>(e.count, 0, MAXCHOUTEN);
+    int off = std::abs(now - made);
+    for (int i = 0; i < std::min(now, made); ++i)
+        if (!PointsCoincide(gChouten[i], e.target[i])) ++off;
+    return off;
 }

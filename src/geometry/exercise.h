@@ -55,9 +55,12 @@ std::u16string ExerciseKindName(ExerciseKind kind);
 
 // Chooses moves of kind (random_choice.h) whose image of the current figure has every vertex
 // inView and is not the figure itself (not every target vertex on a vertex of the figure), the
-// position after the first of two moves inView as well, and starts the exercise with that target. False, nothing changed, when a figure of no vertices or
-// too large a figure leaves no such target; the caller tells the user.
-bool ChooseExercise(ExerciseKind kind, const std::function<bool(const Zahyo&)>& inView);
+// position after the first of two moves inView as well, and starts the exercise with that
+// target. The turns are by 90° and 180°, so a figure on grid points has its target on grid
+// points; moreTurns lets いろいろ turn by 45°, 60° and 120° as well. False, nothing changed, when
+// a figure of no vertices or too large a figure leaves no such target; the caller tells the user.
+bool ChooseExercise(ExerciseKind kind, const std::function<bool(const Zahyo&)>& inView,
+                    bool moreTurns = false);
 
 // The moves' result on the given vertices, computed with the lesson's commands; the stored
 // parameters stay as they were.
@@ -72,3 +75,6 @@ std::u16string ExerciseMoveReport(const ExerciseMove& move);
 
 // True while an exercise runs and every vertex of the figure lies on its own target vertex.
 bool ExerciseSolvedNow();
+// How many vertices of the running exercise lie off their own target vertex, counting a vertex
+// the figure has gained or lost as off; 0 when none runs.
+int VerticesOffTarget();

@@ -22,6 +22,43 @@ MenuEntry Submenu(const char* title, const char* menuName, bool tipsShown)
             .tipsShown = tipsShown};
 }
 
+// The groups of the top level, a line between each two.
+enum class Group { History, Print, Pace, Aids, Exercises, Area, Picture, View, Unnamed };
+
+Group GroupOf(const MenuEntry& e)
+{
+    if (e.kind == MenuEntry::Kind::Submenu) {
+        if (e.menuName == "PaceMenu") return Group::Pace;
+        if (e.menuName == "ExerciseMenu") return Group::Exercises;
+        if (e.menuName == "ZoomMenu") return Group::View;
+        return Group::Unnamed;
+    }
+    const char* name = e.action.c_str();
+    for (const char* h : {"actUndo", "actRedo", "actHistory"})
+        if (Is(name, h)) return Group::History;
+    if (Is(name, "actPrint")) return Group::Print;
+    if (Is(name, "actCopy") || Is(name, "actExport")) return Group::Picture;
+    if (Is(name, "actFullScreen")) return Group::View;
+    const MainActionRow* row = FindMainAction(name);
+    if (row && row->place == ActionPlace::CheckMenu) return Group::Aids;
+    if (row && row->place == ActionPlace::ViewCheck) return Group::Area;
+    return Group::Unnamed;
+}
+
+// An entry of no named group stays with the one before it.
+std::vector<MenuEntry> WithSeparators(std::vector<MenuEntry> entries)
+{
+    std::vector<MenuEntry> out;
+    Group last = Group::Unnamed;
+    for (MenuEntry& e : entries) {
+        const Group g = GroupOf(e);
+        if (g != Group::Unnamed && last != Group::Unnamed && g != last) out.push_back(Separator());
+        if (g != Group::Unnamed) last = g;
+        out.push_back(std::move(e));
+    }
+    return out;
+}
+
 std::vector<MenuEntry> BuildEntries()
 {
     MenuEntry moves = Submenu(kMoveMenuTitle, "MoveMenu", true);
@@ -31,6 +68,7 @@ std::vector<MenuEntry> BuildEntries()
     // The top level holds each submenu's place until its entries are all known.
     std::vector<MenuEntry> top;
     std::vector<std::pair<std::size_t, MenuEntry*>> places;
+    bool exerciseChecks = false;
     const auto hold = [&](MenuEntry& submenu) {
         places.emplace_back(top.size(), &submenu);
         top.emplace_back();
@@ -52,6 +90,12 @@ std::vector<MenuEntry> BuildEntries()
             if (Is(row.name, "actShowAnswer")) exercises.entries.push_back(Separator());
             exercises.entries.push_back(Action(row.name));
             break;
+        case ActionPlace::ExerciseCheckMenu:
+            // The exercises' checks stand apart after the answer and the end.
+            if (!exerciseChecks) exercises.entries.push_back(Separator());
+            exerciseChecks = true;
+            exercises.entries.push_back(Action(row.name));
+            break;
         case ActionPlace::KeysOnly: break;
         }
         // The pace entries follow the history entries, before the picture's.
@@ -65,6 +109,7 @@ std::vector<MenuEntry> BuildEntries()
                                 .action = "actZoom" + std::to_string(percent),
                                 .percent = percent});
     for (const auto& [at, submenu] : places) top[at] = std::move(*submenu);
+    top = WithSeparators(std::move(top));
     // The moves of the lessons come first, apart from the rest.
     top.insert(top.begin(), {std::move(moves), Separator()});
     return top;

@@ -21,7 +21,8 @@ struct MenuEntry {
 };
 
 // The entries of the context menu in order: 点や直線を決めて移動 first and a separator, the
-// history's entries, 速さ, the lesson aids, 練習問題, the picture's entries, 表示倍率, 全画面表示.
+// history's entries, 印刷…, 速さ, the lesson aids, 練習問題, the picture's entries, 表示倍率 with
+// 全画面表示, a separator between each two of these groups.
 const std::vector<MenuEntry>& ContextMenuEntries();
 
 // A step's entry, "125 %".

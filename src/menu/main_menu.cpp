@@ -25,6 +25,7 @@ const std::vector<MainActionRow>& MainActionTable()
         {"actStopExercise", "練習をやめる", {}, "灰色の図形を消して練習を終わります", ActionPlace::ExerciseMenu},
         {"actGrid", "方眼", {{"Ctrl+Shift+G"}}, "座標に1目もりごとの方眼を薄い灰色で描きます", ActionPlace::ViewCheck},
         {"actWideView", "広く表示", {{"Ctrl+Shift+H"}}, "座標を半分の縮尺で描き、x を -20 から 20 まで表示します", ActionPlace::ViewCheck},
+        {"actMoreTurns", "45°・60°・120° の回転も", {}, "いろいろの問題に 45°・60°・120° の回転移動も出します（頂点が方眼の点からはずれます）", ActionPlace::ExerciseCheckMenu},
         {"actCopy", "図をコピー", {{nullptr, StandardKey::Copy}}, "座標の図をクリップボードにコピーします", ActionPlace::Menu},
         {"actExport", "図を保存…", {{"Ctrl+E"}}, "座標の図を PNG・SVG・PDF のファイルに保存します", ActionPlace::Menu},
         {"actZoomIn", "拡大", {{nullptr, StandardKey::ZoomIn}, {"Ctrl++"}, {"Ctrl+="}}, "画面を一段大きく表示します", ActionPlace::ZoomMenu},

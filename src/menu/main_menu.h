@@ -5,8 +5,9 @@
 // Where an action of the main window appears besides its shortcut.
 // PaceMenu entries are the choices of the 速さ submenu, one of them checked; CheckMenu entries
 // stand in the context menu with a check mark each; MoveMenu entries are the 点や直線を決めて移動
-// submenu's, ExerciseMenu entries the 練習問題 submenu's. ViewCheck entries are checks of the
-// context menu too, for the view (方眼, 広く表示): choosing one draws the area again.
+// submenu's, ExerciseMenu entries the 練習問題 submenu's, ExerciseCheckMenu entries stand there with
+// a check mark each. ViewCheck entries are checks of the context menu too, for the view (方眼,
+// 広く表示): choosing one draws the area again.
 enum class ActionPlace {
     Menu,
     ZoomMenu,
@@ -15,6 +16,7 @@ enum class ActionPlace {
     ViewCheck,
     MoveMenu,
     ExerciseMenu,
+    ExerciseCheckMenu,
     KeysOnly
 };
 

@@ -18,6 +18,7 @@ const std::vector<LessonAidAction>& LessonAidActions()
         {"actPrimeNames", "primeNames", &LessonOptions::primeNames},
         {"actShowPeriod", "showPeriod", &LessonOptions::showPeriod},
         {"actOneMove", "oneMove", &LessonOptions::oneMove},
+        {"actMoreTurns", "moreTurns", &LessonOptions::moreTurns},
     };
     return aids;
 }

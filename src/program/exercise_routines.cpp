@@ -8,6 +8,7 @@
 #include "scene/exercise_target.h"
 #include "scene/figure_render.h"
 #include "scene/formula_panel.h"
+#include "scene/lesson_options.h"
 #include "scene/move_marker.h"
 #include "scene/scene_host.h"
 #include "text/string_ops.h"
@@ -26,14 +27,12 @@ std::u16string SuccessText()
 
 bool StartExercise(ExerciseKind kind)
 {
-    if (!ChooseExercise(kind, InsideView)) {
+    if (!ChooseExercise(kind, InsideView, lessonAids.moreTurns)) {
         ShowMessage(u"この図形では練習問題を作れません。");
         return false;
     }
+    // Drawing the figure puts the task on the panel.
     RedrawAll();
-    // Two lines: the task is wider than the panel.
-    PrintLine(u"練習問題: " + ExerciseKindName(kind));
-    PrintLine(u"灰色の図形にぴったり重ねましょう。");
     return true;
 }
 
@@ -86,7 +85,11 @@ bool CountExerciseStep()
     Exercise& e = CurrentExercise();
     if (!e.running || e.solved) return false;
     ++e.steps;
-    if (e.answerShown || !ExerciseSolvedNow()) return false;
+    if (e.answerShown) return false;
+    if (!ExerciseSolvedNow()) {
+        PrintVerticesOffTarget();
+        return false;
+    }
     e.solved = true;
     PrintLine(SuccessText());
     return true;

@@ -17,8 +17,7 @@ bool ProgramSnapshot::operator==(const ProgramSnapshot& o) const
     return figure == o.figure && saved == o.saved && flags == o.flags &&
            SamePicture(cood, o.cood) && SamePicture(shiki, o.shiki) && panelLines == o.panelLines &&
            shown == o.shown && exercise == o.exercise && positions == o.positions &&
-           coodNotes == o.coodNotes &&
-           movesSinceRead == o.movesSinceRead;
+           coodNotes == o.coodNotes && movesSinceRead == o.movesSinceRead;
 }
 
 ProgramSnapshot TakeSnapshot()

@@ -119,3 +119,5 @@ void CommitEditor(const EditorBoxes& boxes)
     gWire = boxes.wire;
     CommitFigure();
 }
+
+void CancelEditor(const Figure& opened) { SetCurrentFigure(opened); }

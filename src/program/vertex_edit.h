@@ -51,3 +51,6 @@ EditorBoxes DeleteInEditor(EditorBoxes boxes);
 EditorBoxes ClearInEditor(EditorBoxes boxes);
 // ＯＫ and 設定: 代入, then the wire box's text becomes the wire and the figure its saved copy.
 void CommitEditor(const EditorBoxes& boxes);
+// キャンセル: the figure as it was when the editor opened (opened, its CurrentFigure() then);
+// the saved copy stays, so the moves made since the figure was read are kept.
+void CancelEditor(const Figure& opened);

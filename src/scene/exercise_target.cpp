@@ -3,7 +3,9 @@
 #include "geometry/exercise.h"
 #include "model/wire.h"
 #include "raster/surface.h"
+#include "scene/formula_panel.h"
 #include "scene/scene_host.h"
+#include "text/string_ops.h"
 #include "view/display_state.h"
 #include "view/projection.h"
 
@@ -21,6 +23,19 @@ constexpr float kLeft = 4, kTop = 4, kRight = 16, kBottom = 18;
 constexpr float kWidth = 321, kHeight = 297;
 
 } // namespace
+
+void PrintExerciseTask()
+{
+    const Exercise& e = CurrentExercise();
+    if (!e.running) return;
+    PrintLine(u"練習問題: " + ExerciseKindName(e.kind));
+    PrintLine(u"灰色の図形にぴったり重ねましょう。");
+}
+
+void PrintVerticesOffTarget()
+{
+    PrintLine(u"あと " + DecimalText(VerticesOffTarget()) + u" 個の頂点");
+}
 
 bool InsideView(const Zahyo& v)
 {

@@ -5,6 +5,7 @@
 #include "raster/surface.h"
 #include "scene/axes.h"
 #include "scene/correspondence.h"
+#include "scene/exercise_target.h"
 #include "scene/formula_panel.h"
 #include "scene/lesson_options.h"
 #include "scene/scene_host.h"
@@ -188,6 +189,7 @@ void DrawFigure()
         }
     }
     ClearFormulaPanel();
+    PrintExerciseTask();
     // Within a run the screen follows at its own pace; the run brings it up to date at its end.
     if (!host.RunActive()) host.FlushPictures();
     if (Observer()) Observer()();

@@ -12,6 +12,8 @@ struct LessonOptions {
     // After each move, name the single move from the figure as read to where it is now
     // (1 回の移動でいうと).
     bool oneMove = false;
+    // いろいろ also turns by 45°, 60° and 120°, whose targets leave the grid (45°・60°・120° の回転も).
+    bool moreTurns = false;
 
     bool operator==(const LessonOptions&) const = default;
 };

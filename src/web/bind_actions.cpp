@@ -5,6 +5,7 @@
 #include "menu/action_keys.h"
 #include "menu/context_menu.h"
 #include "menu/main_menu.h"
+#include "menu/menu_text.h"
 #include "program/action_rules.h"
 #include "program/entry_names.h"
 #include "program/run_control.h"
@@ -34,6 +35,7 @@ const char* PlaceName(ActionPlace place)
     case ActionPlace::ViewCheck: return "viewCheck";
     case ActionPlace::MoveMenu: return "moveMenu";
     case ActionPlace::ExerciseMenu: return "exerciseMenu";
+    case ActionPlace::ExerciseCheckMenu: return "exerciseCheckMenu";
     case ActionPlace::KeysOnly: return "keysOnly";
     }
     return "keysOnly";
@@ -112,7 +114,8 @@ void SetState(val& states, const char* action, bool enabled, bool checked,
     states.set(action, s);
 }
 
-val ActionStates()
+// width: the page's measure of a text in the menu's font, or null for the texts uncut.
+val ActionStates(const val& width)
 {
     val states = val::object();
     const History& h = PageHistory();
@@ -121,9 +124,18 @@ val ActionStates()
         bool can;
         std::u16string entry;
     } undo[] = {{"actUndo", h.CanUndo(), h.UndoText()}, {"actRedo", h.CanRedo(), h.RedoText()}};
-    for (const auto& u : undo)
-        SetState(states, u.action, u.can, false,
-                 UndoMenuText(FromUtf8(FindMainAction(u.action)->text), u.can, u.entry));
+    const MenuTextWidth measure = [&width](const std::u16string& text) {
+        return width(text).as<double>();
+    };
+    const bool cut = width.typeOf().as<std::string>() == "function";
+    const double room = cut ? MenuTextRoom(measure) : 0;
+    for (const auto& u : undo) {
+        const std::u16string text =
+            UndoMenuText(FromUtf8(FindMainAction(u.action)->text), u.can, u.entry);
+        const std::u16string shown = cut ? FitMenuText(text, room, measure) : text;
+        SetState(states, u.action, u.can, false, shown);
+        if (shown != text) states[u.action].set("fullText", text);
+    }
     for (const PaceAction& p : PaceActions())
         SetState(states, p.action, true, p.pace == CurrentPace());
     for (const LessonAidAction& a : LessonAidActions())

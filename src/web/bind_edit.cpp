@@ -2,7 +2,8 @@
 // (program/vertex_edit.h) over the boxes the page hands in, and the page shows the boxes and the
 // list they leave. The editor changes the figure as it goes, so the page's history takes the
 // state from its opening: closed by any button it is one entry "編集", as on the desktop, kept
-// when the figure or the picture changed; after ＯＫ the names are on and the figure drawn afresh.
+// when the figure or the picture changed (never after キャンセル, which puts back the figure it
+// opened on); after ＯＫ the names are on and the figure drawn afresh.
 #include "model/figure.h"
 #include "program/history.h"
 #include "program/main_routines.h"
@@ -21,9 +22,10 @@ using emscripten::val;
 
 namespace {
 
-// The editor's boxes between the page's calls, and the state from its opening.
+// The editor's boxes between the page's calls, and the figure and the state from its opening.
 struct OpenEditor {
     EditorBoxes boxes;
+    Figure opened;
     std::optional<ProgramSnapshot> before;
 };
 
@@ -84,6 +86,7 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE int tessaro_edit_open()
 {
     Editor().before = TakeSnapshot();
+    Editor().opened = CurrentFigure();
     Editor().boxes = EditorStart();
     return 1;
 }
@@ -106,7 +109,7 @@ EMSCRIPTEN_KEEPALIVE int tessaro_edit(const char* control)
         CloseEditor();
         return 1;
     } else if (name == "cmdCancel") {
-        RevertFigure();
+        CancelEditor(Editor().opened);
         CloseEditor();
         return 1;
     }

@@ -47,12 +47,13 @@ test("the menu holds the desktop's entries in its order, each with its key, and 
   const menu = MenuNamed(page, "メニュー");
   assert.deepEqual(await Entries(menu), [
     "menuitem 点や直線を決めて移動 [▸]", "|",
-    "menuitem 元に戻す [Ctrl+Z] (off)", "menuitem やり直し [Ctrl+Y] (off)", "menuitem 履歴 [Ctrl+H]",
-    "menuitem 印刷… [Ctrl+P]", "menuitem 速さ [▸]",
+    "menuitem 元に戻す [Ctrl+Z] (off)", "menuitem やり直し [Ctrl+Y] (off)", "menuitem 履歴 [Ctrl+H]", "|",
+    "menuitem 印刷… [Ctrl+P]", "|", "menuitem 速さ [▸]", "|",
     "menuitemcheckbox 対応する点を結ぶ [Ctrl+Shift+L]", "menuitemcheckbox 頂点の名前に ′",
-    "menuitemcheckbox もとに戻る回数 [Ctrl+Alt+Shift+N]", "menuitem 練習問題 [▸]",
-    "menuitemcheckbox 方眼 [Ctrl+Shift+G]", "menuitemcheckbox 広く表示 [Ctrl+Shift+H]",
-    "menuitem 図をコピー [Ctrl+C]", "menuitem 図を保存… [Ctrl+E]", "menuitem 表示倍率 [▸]",
+    "menuitemcheckbox もとに戻る回数 [Ctrl+Alt+Shift+N]", "menuitemcheckbox 1 回の移動でいうと [Ctrl+Shift+O]",
+    "|", "menuitem 練習問題 [▸]", "|",
+    "menuitemcheckbox 方眼 [Ctrl+Shift+G]", "menuitemcheckbox 広く表示 [Ctrl+Shift+H]", "|",
+    "menuitem 図をコピー [Ctrl+C]", "menuitem 図を保存… [Ctrl+E]", "|", "menuitem 表示倍率 [▸]",
     "menuitem 全画面表示 [F11]",
   ]);
   const submenus = {
@@ -61,7 +62,8 @@ test("the menu holds the desktop's entries in its order, each with its key, and 
       "menuitem 点を中心に拡大縮小… [Ctrl+Shift+D]"],
     "速さ": ["menuitemradio 速い (on)", "menuitemradio ふつう", "menuitemradio ゆっくり"],
     "練習問題": ["menuitem 平行移動", "menuitem 回転移動", "menuitem 対称移動", "menuitem いろいろ [Ctrl+Shift+E]", "|",
-      "menuitem 答えを見る [Ctrl+Shift+A] (off)", "menuitem 練習をやめる (off)"],
+      "menuitem 答えを見る [Ctrl+Shift+A] (off)", "menuitem 練習をやめる (off)", "|",
+      "menuitemcheckbox 45°・60°・120° の回転も"],
     "表示倍率": ["menuitem 拡大 [Ctrl++]", "menuitem 縮小 [Ctrl+-]", "menuitem 100 % に戻す [Ctrl+0]", "|",
       // In the tests' viewport of 800 × 480 the window fits up to 125 %.
       "menuitemradio 100 % (on)", "menuitemradio 125 %", "menuitemradio 150 % (off)",
@@ -164,4 +166,47 @@ test("every button and picture has a tooltip of what it does, with its key", asy
   const cood = await page.getByRole("img", { name: "座標の表示" }).getAttribute("title");
   assert.match(cood, /^図形を表示します。右クリック.*（Ctrl\+C、Ctrl\+E）$/);
   assert.equal(await page.getByRole("img", { name: "式の表示" }).getAttribute("title"), null);
+});
+
+// The undo entry's text never runs into the keys: a long name is cut with "…" to the width of
+// the widest other entry, its whole name kept as the entry's name; a short one stays whole.
+test("a long undo name is cut with … to the menu's other entries, its whole name kept", async () => {
+  const { page } = shared.site;
+  await page.getByRole("img", { name: "平行移動をもう一度" }).click();
+  await Done(page);
+  await page.mouse.move(0, 0);
+  await page.keyboard.press("Shift+F10");
+  const menu = MenuNamed(page, "メニュー");
+  const undo = menu.getByRole("menuitem", { name: /^元に戻す/ });
+  const whole = await undo.getAttribute("aria-label");
+  assert.match(whole, /^元に戻す: 平行移動\( ?-?\d+, ?-?\d+, ?-?\d+\) ×1$/);
+  const shown = await undo.locator(".text").textContent();
+  assert.ok(shown.endsWith("…"), shown);
+  assert.ok(whole.startsWith(shown.slice(0, -1)), shown);
+  assert.equal(await undo.getAttribute("title"), whole);
+  const widths = await menu.locator(':scope > [role^="menuitem"] .text').evaluateAll((texts) =>
+    texts.map((t) => ({ text: t.textContent, width: t.getBoundingClientRect().width })));
+  const room = Math.max(...widths.filter((w) => !/^(元に戻す|やり直し)/.test(w.text)).map((w) => w.width));
+  const own = widths.find((w) => w.text === shown).width;
+  assert.ok(own <= room + 0.01, `${own} > ${room}`);
+  // One more character of the name would pass the room.
+  const longer = await undo.locator(".text").evaluate((t, text) => {
+    const probe = t.cloneNode();
+    probe.textContent = text;
+    t.parentElement.append(probe);
+    const width = probe.getBoundingClientRect().width;
+    probe.remove();
+    return width;
+  }, `${whole.slice(0, shown.length)}…`);
+  assert.ok(longer > room, `${longer} <= ${room}`);
+  await page.keyboard.press("Escape");
+
+  await page.getByRole("button", { name: "消去", exact: true }).click();
+  await page.getByRole("dialog", { name: "確認" }).getByRole("button", { name: "はい" }).click();
+  await Done(page);
+  await page.keyboard.press("Shift+F10");
+  const cleared = MenuNamed(page, "メニュー").getByRole("menuitem", { name: /^元に戻す/ });
+  assert.equal(await cleared.locator(".text").textContent(), "元に戻す: 消去");
+  assert.equal(await cleared.getAttribute("aria-label"), null);
+  await page.keyboard.press("Escape");
 });

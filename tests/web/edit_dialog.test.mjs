@@ -152,3 +152,30 @@ test("the wire box holds one line: control characters pasted or typed do not ent
   }
   await Press(page, e.button("キャンセル"));
 });
+
+test("キャンセル after a move keeps the moved figure and the picture, and makes no undo entry", async () => {
+  const { page } = shared.site;
+  await Choose(page, "三角形");
+  await page.getByRole("img", { name: "平行移動をもう一度" }).click();
+  await Done(page);
+  const cood = page.getByRole("img", { name: "座標の表示" });
+  const picture = await cood.evaluate((c) => c.toDataURL());
+  const e = await OpenEditor(page);
+  const moved = await e.entries();
+  assert.notDeepEqual(moved, kTriangle, "the editor opens on the moved figure");
+  await e.list.getByRole("option").first().click();
+  await Done(page);
+  await e.box("頂点のＸ座標").fill("9");
+  await Press(page, e.button("代入"));
+  await Press(page, e.button("追加"));
+  await Press(page, e.button("キャンセル"));
+  assert.equal(await cood.evaluate((c) => c.toDataURL()), picture, "nothing is drawn");
+  const again = await OpenEditor(page);
+  assert.deepEqual(await again.entries(), moved);
+  await Press(page, again.button("キャンセル"));
+  await page.keyboard.press("Shift+F10");
+  const undo = page.getByRole("menu", { name: "メニュー" }).getByRole("menuitem", { name: /^元に戻す/ });
+  assert.match(await undo.getAttribute("aria-label") ?? await undo.textContent(), /^元に戻す: 平行移動/,
+    "the last entry is still the move");
+  await page.keyboard.press("Escape");
+});

@@ -25,7 +25,8 @@ async function UndoEntries(page) {
   const entries = [];
   for (const i of [2, 3]) {
     const item = menu.locator(':scope > [role="menuitem"]').nth(i - 1);
-    entries.push(`${await item.locator(".text").textContent()}${await item.getAttribute("aria-disabled") ? " (off)" : ""}`);
+    const name = await item.getAttribute("aria-label") ?? await item.locator(".text").textContent();
+    entries.push(`${name}${await item.getAttribute("aria-disabled") ? " (off)" : ""}`);
   }
   await page.keyboard.press("Escape");
   return entries;

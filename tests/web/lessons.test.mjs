@@ -35,9 +35,11 @@ async function Reload(page, query = "") {
   await Done(page);
 }
 
+// The entry's whole name: a name cut to the menu's width keeps it as the item's name.
 const UndoEntry = async (page) => {
   const menu = await OpenMenu(page);
-  const text = await menu.locator(':scope > [role="menuitem"]').nth(1).locator(".text").textContent();
+  const item = menu.locator(':scope > [role="menuitem"]').nth(1);
+  const text = await item.getAttribute("aria-label") ?? await item.locator(".text").textContent();
   await page.keyboard.press("Escape");
   return text;
 };
@@ -250,4 +252,38 @@ test("頂点の名前に ′ names the images A′, A″, A₃ and draws the new
   // Off again for the other tests, the names as before.
   await (await OpenMenu(page)).getByRole("menuitemcheckbox", { name: "頂点の名前に ′" }).click();
   await page.getByRole("radio", { name: "頂点の名前 なし" }).check();
+});
+
+test("the task stays on the panel; a move that misses says how many vertices are still off", async () => {
+  const { page } = shared.site;
+  await Reload(page, "?seed=3");
+  await page.getByRole("listbox", { name: "図形ファイル" }).getByRole("option", { name: "三角形" }).click();
+  await Done(page);
+  await (await OpenMenu(page, "練習問題")).getByRole("menuitem", { name: "平行移動" }).click();
+  await Done(page);
+  const task = ["練習問題: 平行移動", "灰色の図形にぴったり重ねましょう。"];
+  assert.deepEqual(await PanelLines(page), task);
+  await page.getByRole("img", { name: "平行移動をもう一度" }).click();
+  await Done(page);
+  const lines = await PanelLines(page);
+  assert.deepEqual(lines.slice(0, 2), task);
+  assert.equal(lines.length, 4, lines.join(" / "));
+  assert.equal(lines.at(-1), "あと 3 個の頂点");
+  await (await OpenMenu(page, "練習問題")).getByRole("menuitem", { name: "練習をやめる" }).click();
+  await Done(page);
+  assert.ok(!(await PanelLines(page)).includes(task[0]));
+  await Reload(page);
+});
+
+test("45°・60°・120° の回転も is a check of 練習問題, off at first and remembered over a reload", async () => {
+  const { page } = shared.site;
+  const name = "45°・60°・120° の回転も";
+  assert.equal(await StateOf(page, "menuitemcheckbox", name, "練習問題"), "off");
+  await (await OpenMenu(page, "練習問題")).getByRole("menuitemcheckbox", { name }).click();
+  assert.equal(await StateOf(page, "menuitemcheckbox", name, "練習問題"), "on");
+  await Reload(page);
+  assert.equal(await StateOf(page, "menuitemcheckbox", name, "練習問題"), "on");
+  await (await OpenMenu(page, "練習問題")).getByRole("menuitemcheckbox", { name }).click();
+  await Reload(page);
+  assert.equal(await StateOf(page, "menuitemcheckbox", name, "練習問題"), "off");
 });

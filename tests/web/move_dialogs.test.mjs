@@ -33,12 +33,14 @@ function ClickArea(page, x, y) {
   return page.getByRole("img", { name: "座標の表示" }).click({ position: { x, y } });
 }
 
-// The name of the entry an undo would take back, as the context menu shows it.
+// The name of the entry an undo would take back, as the context menu names it (a name cut to the
+// menu's width keeps it whole as the item's name).
 async function UndoEntry(page) {
   await page.mouse.move(0, 0);
   await page.keyboard.press("Shift+F10");
   const menu = page.getByRole("menu", { name: "メニュー" });
-  const text = await menu.getByRole("menuitem", { name: /^元に戻す/ }).locator(".text").textContent();
+  const item = menu.getByRole("menuitem", { name: /^元に戻す/ });
+  const text = await item.getAttribute("aria-label") ?? await item.locator(".text").textContent();
   await page.keyboard.press("Escape");
   return text;
 }

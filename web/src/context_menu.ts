@@ -9,6 +9,7 @@ export interface MenuItem {
   kind: "item" | "submenu" | "separator";
   name: string;
   text: string;
+  fullText: string; // the whole text of a cut one, its name and tooltip; "" when not cut
   role: ItemRole;
   key: string; // shown after the text; "" for none
   ariaKey: string;
@@ -101,6 +102,10 @@ export class PopupMenu {
     if (entry.role !== "menuitem") item.setAttribute("aria-checked", String(entry.checked));
     if (!entry.enabled) item.setAttribute("aria-disabled", "true");
     if (entry.tip) item.title = entry.tip;
+    if (entry.fullText) {
+      item.setAttribute("aria-label", entry.fullText);
+      item.title = entry.fullText;
+    }
     if (entry.ariaKey) item.setAttribute("aria-keyshortcuts", entry.ariaKey);
     const text = document.createElement("span");
     text.className = "text";
@@ -210,4 +215,23 @@ export class PopupMenu {
     this.CloseBelow(above);
     item?.focus();
   }
+}
+
+// A text's width in the menu's font, in CSS pixels: the core cuts the undo entries' names by it.
+let measuring: CanvasRenderingContext2D | null = null;
+
+export function MenuTextWidth(): (text: string) => number {
+  if (!measuring) {
+    const probe = document.createElement("div");
+    probe.className = "context-menu";
+    probe.style.visibility = "hidden";
+    document.body.append(probe);
+    const style = getComputedStyle(probe);
+    const font = `${style.fontStyle} ${style.fontWeight} ${style.fontSize} ${style.fontFamily}`;
+    probe.remove();
+    measuring = document.createElement("canvas").getContext("2d");
+    if (measuring) measuring.font = font;
+  }
+  const context = measuring;
+  return (text) => context?.measureText(text).width ?? 0;
 }

@@ -32,6 +32,7 @@ export class LessonActions {
       paceMenu: (name) => () => this.Remember(module.choosePace(name)),
       checkMenu: (name) => () => this.Remember(module.toggleLessonAid(name)),
       viewCheck: (name) => async () => this.Remember((await this.frmMain.RunCommand("tessaro_toggle_view", name)) === 1),
+      exerciseCheckMenu: (name) => () => this.Remember(module.toggleLessonAid(name)),
       exerciseMenu: (name) => special[name] ?? (() => this.frmMain.RunCommand("tessaro_start_exercise", name)),
     };
     for (const row of rows) {

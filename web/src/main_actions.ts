@@ -5,7 +5,7 @@
 // (Actions.On); the history's and the lessons' are installed here.
 import { Actions } from "./actions";
 import type { EntryState } from "./actions";
-import { PopupMenu } from "./context_menu";
+import { MenuTextWidth, PopupMenu } from "./context_menu";
 import type { ItemRole, MenuItem } from "./context_menu";
 import type { FrmMain } from "./frmMain";
 import { InstallHistoryActions } from "./history_window";
@@ -34,13 +34,15 @@ interface CoreEntryState {
   enabled: boolean;
   checked: boolean;
   text?: string;
+  fullText?: string; // the whole text when text is cut
 }
 
 export interface ActionsBindings {
   mainActions(): ActionRow[];
   contextMenu(): MenuNode[];
   controlTips(): Array<{ control: string; tip: string }>;
-  actionStates(): Record<string, CoreEntryState>;
+  // With a width in the menu's font, the undo entries' texts are cut to the menu's room.
+  actionStates(width: ((text: string) => number) | null): Record<string, CoreEntryState>;
 }
 
 // The actions that do what a button of the window does.
@@ -56,6 +58,7 @@ const kRoles: Record<string, ItemRole> = {
   paceMenu: "menuitemradio",
   checkMenu: "menuitemcheckbox",
   viewCheck: "menuitemcheckbox",
+  exerciseCheckMenu: "menuitemcheckbox",
 };
 
 // The picture areas that open the menu.
@@ -116,7 +119,7 @@ export class MainActions {
   // The entry's state as the core has it (the undo entries' texts, the pace, the aids, the
   // exercise), and as the feature that owns it has set it.
   private StateOf(name: string): EntryState & { text?: string } {
-    return { ...this.Module().actionStates()[name], ...Actions.State(name) };
+    return { ...this.Module().actionStates(null)[name], ...Actions.State(name) };
   }
 
   // Opens the menu at the centre of an area, as the Menu key does.
@@ -129,18 +132,19 @@ export class MainActions {
 
   // The menu's entries with their states as they are now.
   private MenuItems(): MenuItem[] {
-    return this.Items(this.tree, false, this.Module().actionStates());
+    return this.Items(this.tree, false, this.Module().actionStates(MenuTextWidth()));
   }
 
   private Items(nodes: MenuNode[], tipsShown: boolean, states: Record<string, CoreEntryState>): MenuItem[] {
     return nodes.map((n): MenuItem => {
-      const state: EntryState & { text?: string } = { ...states[n.action], ...Actions.State(n.action) };
+      const state: EntryState & { text?: string; fullText?: string } = { ...states[n.action], ...Actions.State(n.action) };
       const row = this.Row(n.action);
       const key = row?.keys[0] ?? "";
       return {
         kind: n.kind === "separator" ? "separator" : n.kind === "submenu" ? "submenu" : "item",
         name: n.kind === "submenu" ? n.menuName : n.action,
         text: state.text ?? row?.text ?? n.title,
+        fullText: state.fullText ?? "",
         role: n.kind === "zoomStep" ? "menuitemradio" : kRoles[row?.place ?? ""] ?? "menuitem",
         key,
         ariaKey: key && AriaKeyShortcut(key),

@@ -141,7 +141,7 @@ void frmEdit::cmdSettei_Click() { Commit(DialogResult::Settei); }
 
 void frmEdit::cmdCancel_Click()
 {
-    RevertFigure();
+    CancelEditor(opened_);
     gEditResult = DialogResult::Cancel;
     hide();
 }

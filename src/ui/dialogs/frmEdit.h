@@ -10,7 +10,8 @@ extern DialogResult gEditResult;
 class ChoiceList;
 
 // The vertex and wire editor. Works on the current figure directly; OK and 設定 commit,
-// キャンセル (and any close by the window system) reverts. Created at each opening.
+// キャンセル (and any close by the window system) puts back the figure it opened on. Created at
+// each opening.
 class frmEdit : public ModalForm {
 public:
     explicit frmEdit(QWidget* parent = nullptr);
@@ -34,6 +35,8 @@ private:
     void Show(const EditorBoxes& boxes);
     void Commit(DialogResult result);
 
+    // The figure as the editor found it, for キャンセル.
+    const Figure opened_ = CurrentFigure();
     ChoiceList* lstChouten;
     QLineEdit* txtWire;
     QLabel* lblChouten;

@@ -5,6 +5,7 @@
 #include "display/formula_panel.h"
 #include "geometry/report_line.h"
 #include "layout/form_layouts.h"
+#include "menu/menu_text.h"
 #include "model/figure_file.h"
 #include "model/figure_index.h"
 #include "program/entry_names.h"
@@ -50,6 +51,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QIcon>
 #include <QKeyEvent>
@@ -484,8 +486,8 @@ void frmMain::cmdDispAll_Click()
 void frmMain::cmdChouten_Click()
 {
     if (Busy()) return;
-    // Made before the editor opens, since the editor changes the figure as it goes; recorded
-    // whatever the editor's result, so that a キャンセル that went back to the saved copy is undone too.
+    // Made before the editor opens, since the editor changes the figure as it goes; after
+    // キャンセル, which puts back the figure it opened on, nothing changed and nothing is recorded.
     auto entry = std::make_unique<FigureCommand>(QStringLiteral("編集"));
     {
         frmEdit dialog(this);
@@ -573,7 +575,8 @@ void frmMain::ShowRestored(const ProgramSnapshot& s)
     (s.flags.showNames ? optNameOn : optNameOff)->setChecked(true);
 }
 
-// "元に戻す: 平行移動( 2, 0, 0) ×3"; the entries are disabled when there is nothing to do.
+// "元に戻す: 平行移動( 2, 0, 0) ×3", cut with "…" when wider than the menu's other entries; the
+// entries are disabled when there is nothing to do.
 void frmMain::ShowUndoTexts()
 {
     const struct {
@@ -582,10 +585,17 @@ void frmMain::ShowUndoTexts()
         bool can;
     } rows[] = {{"actUndo", QStringLiteral("元に戻す"), history_->undoText(), history_->canUndo()},
                 {"actRedo", QStringLiteral("やり直し"), history_->redoText(), history_->canRedo()}};
+    // A long name is cut where it would run into the keys, measured in the menu's font (the
+    // font of its class, which the menu takes when it is built).
+    const QFontMetricsF metrics(QApplication::font("QMenu"));
+    const MenuTextWidth width = [&metrics](const std::u16string& text) {
+        return metrics.horizontalAdvance(Q(text));
+    };
+    const double room = MenuTextRoom(width);
     for (const auto& r : rows) {
         QAction* a = actions_->Find(r.action);
         if (!a) continue;
-        a->setText(Q(UndoMenuText(U(r.label), r.can, U(r.entry))));
+        a->setText(Q(FitMenuText(UndoMenuText(U(r.label), r.can, U(r.entry)), room, width)));
         a->setEnabled(r.can);
     }
 }
@@ -667,6 +677,8 @@ void frmMain::ShowZoom(int percent)
     // Larger than the screen holds, the window could not be seen whole.
     if (percent > CurrentZoom() && percent > LargestZoomOnScreen(*this)) return;
     SetZoom(percent, true);
+    // The menu's font follows the zoom.
+    ShowUndoTexts();
     // In full screen the window keeps the screen and its content stays centred; the dialogs open
     // over the content.
     if (isFullScreen()) {

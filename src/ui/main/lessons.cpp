@@ -35,6 +35,7 @@ void Lessons::AddHandlers(MainHandlers& h)
     h.primeNames = [this] { ToggleLessonOption(&LessonOptions::primeNames); };
     h.showPeriod = [this] { ToggleLessonOption(&LessonOptions::showPeriod); };
     h.oneMove = [this] { ToggleLessonOption(&LessonOptions::oneMove); };
+    h.moreTurns = [this] { ToggleLessonOption(&LessonOptions::moreTurns); };
     h.moveByVector = [this] { ShowMoveDialog(LessonMove::Vector); };
     h.turnAboutCentre = [this] { ShowMoveDialog(LessonMove::CentreRotation); };
     h.reflectInLine = [this] { ShowMoveDialog(LessonMove::LineReflection); };

@@ -29,6 +29,7 @@ const struct {
     {"actPaceSlow", &MainHandlers::paceSlow}, {"actJoinPoints", &MainHandlers::joinPoints},
     {"actPrimeNames", &MainHandlers::primeNames}, {"actShowPeriod", &MainHandlers::showPeriod},
     {"actOneMove", &MainHandlers::oneMove},
+    {"actMoreTurns", &MainHandlers::moreTurns},
     {"actExerciseTranslation", &MainHandlers::exerciseTranslation},
     {"actExerciseRotation", &MainHandlers::exerciseRotation},
     {"actExerciseReflection", &MainHandlers::exerciseReflection},
@@ -104,7 +105,8 @@ MainActions::MainActions(QWidget& window, const MainHandlers& handlers)
             if (!MainActionsBlocked()) run();
         });
         window.addAction(a);
-        if (row.place == ActionPlace::CheckMenu || row.place == ActionPlace::ViewCheck)
+        if (row.place == ActionPlace::CheckMenu || row.place == ActionPlace::ViewCheck ||
+            row.place == ActionPlace::ExerciseCheckMenu)
             a->setCheckable(true);
         else if (row.place == ActionPlace::PaceMenu) {
             a->setCheckable(true);

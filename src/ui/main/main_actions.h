@@ -24,8 +24,8 @@ struct MainHandlers {
     // A step of the 表示倍率 submenu, in percent.
     std::function<void(int)> zoomTo;
     // The lesson rows', which Lessons::AddHandlers fills in.
-    std::function<void()> joinPoints{}, primeNames{}, showPeriod{}, oneMove{}, moveByVector{},
-        turnAboutCentre{}, reflectInLine{}, reflectInPoint{}, scaleFromCentre{},
+    std::function<void()> joinPoints{}, primeNames{}, showPeriod{}, oneMove{}, moreTurns{},
+        moveByVector{}, turnAboutCentre{}, reflectInLine{}, reflectInPoint{}, scaleFromCentre{},
         exerciseTranslation{}, exerciseRotation{}, exerciseReflection{}, exerciseMixed{},
         showAnswer{}, stopExercise{};
 };

@@ -1,7 +1,8 @@
 // 編集: the vertex list, the chosen vertex's coordinates, the wire, and the buttons, each of which
 // hands the boxes as typed to one of the core's editor operations and shows the boxes and the list
 // it leaves. The editor works on the figure as it goes; ＯＫ and 設定 keep what it did, キャンセル
-// puts the figure back, and each closes it as one entry "編集" of the history. Like the desktop's,
+// puts back the figure it opened on, and each closes it as one entry "編集" of the history when
+// it changed something. Like the desktop's,
 // it opens afresh each time: nothing chosen, the figure's wire, the focus on ＯＫ.
 import { Form } from "../form";
 import type { ChoiceList } from "../form";

@@ -58,12 +58,14 @@ test("連続変形 runs the stored line by L and names it after the summary", as
   await In2D(page);
   await Mirror(page, "3");
   await page.getByRole("button", { name: "連続変形", exact: true }).click();
-  const dialog = page.getByRole("dialog", { name: "連続変形" });
+  const dialog = page.getByRole("dialog", { name: "定数設定" });
   await dialog.waitFor();
-  const boxes = dialog.getByRole("textbox");
-  await boxes.nth(0).fill("L");
-  await boxes.nth(1).fill("2");
+  await dialog.getByRole("textbox", { name: "連続変形のコマンド" }).fill("Ll");
+  await dialog.getByRole("textbox", { name: "連続変形の回数" }).fill("1");
   await dialog.getByRole("button", { name: "ＯＫ" }).click();
   await Done(page);
-  assert.equal((await PanelLines(page)).at(-1), "対称移動 直線(3, 0)-(3, 1)");
+  // L and l mirror twice: the figure is back where the dialog left it, one summary line.
+  const lines = await PanelLines(page);
+  assert.equal(lines.at(-1), "対称移動 直線(3, 0)-(3, 1)");
+  assert.equal(lines.filter((l) => l === "対称移動 直線(3, 0)-(3, 1)").length, 1, lines.join(" / "));
 });

@@ -119,11 +119,13 @@ export class PopupMenu {
       item.setAttribute("aria-haspopup", "menu");
       item.setAttribute("aria-expanded", "false");
     }
-    item.addEventListener("pointerenter", () => {
+    // Only a pointer that moves chooses by hovering: a menu opened under a resting pointer keeps
+    // its first entry, as a desktop menu does.
+    item.addEventListener("pointermove", () => {
       if (!entry.enabled) return;
-      item.focus();
-      if (entry.kind === "submenu") this.OpenSubmenu(level, item, entry, false);
-      else this.CloseBelow(level);
+      if (document.activeElement !== item) item.focus();
+      if (entry.kind !== "submenu") this.CloseBelow(level);
+      else if (item.getAttribute("aria-expanded") !== "true") this.OpenSubmenu(level, item, entry, false);
     });
     item.addEventListener("click", () => this.Activate(level, item, entry, false));
     return item;

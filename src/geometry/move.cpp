@@ -65,14 +65,13 @@ void Translate(float x, float y, float z, std::array<Zahyo, MAXCHOUTEN>& vs, int
 // The matrix of a lesson's turn by angle degrees about the axis, in double precision: at a whole
 // multiple of 90° the exact sine and cosine, else the steps' own (the true values rounded once to
 // single precision), so that both builds give the same digits.
-Matrix TurnMatrix(float angle, float ax, float ay, float az)
+// The turn by the angle whose sine and cosine are s and c about the axis (ax, ay, az), normalised
+// here; at a whole multiple of 90° degrees, the exact sine and cosine instead.
+Matrix TurnBySineCosine(double degrees, double s, double c, double ax, double ay, double az)
 {
-    const double l = std::sqrt(double(ax) * ax + double(ay) * ay + double(az) * az);
+    const double l = std::sqrt(ax * ax + ay * ay + az * az);
     const double x = ax / l, y = ay / l, z = az / l;
-    const float t = angle * gDegToRad;
-    double s = static_cast<float>(std::sin(static_cast<double>(t)));
-    double c = static_cast<float>(std::cos(static_cast<double>(t)));
-    const double turns = static_cast<double>(angle) / 90.0;
+    const double turns = degrees / 90.0;
     if (turns == std::floor(turns)) {
         const int q = static_cast<int>(std::fmod(std::fmod(turns, 4.0) + 4.0, 4.0));
         static const double kSin[] = {0, 1, 0, -1}, kCos[] = {1, 0, -1, 0};
@@ -83,6 +82,13 @@ Matrix TurnMatrix(float angle, float ax, float ay, float az)
     return {{{x * x * k + c, y * x * k - z * s, z * x * k + y * s},
              {x * y * k + z * s, y * y * k + c, z * y * k - x * s},
              {x * z * k - y * s, y * z * k + x * s, z * z * k + c}}};
+}
+
+Matrix TurnMatrix(float angle, float ax, float ay, float az)
+{
+    const float t = angle * gDegToRad;
+    return TurnBySineCosine(angle, static_cast<float>(std::sin(static_cast<double>(t))),
+                            static_cast<float>(std::cos(static_cast<double>(t))), ax, ay, az);
 }
 
 // v := c + a (v - c), each new coordinate from the single-precision values in double precision,
@@ -169,22 +175,9 @@ Affine About(double cx, double cy, double cz, const std::array<std::array<double
 
 std::array<std::array<double, 3>, 3> RotationOf(double angle, double ax, double ay, double az)
 {
-    const double l = std::sqrt(ax * ax + ay * ay + az * az);
-    const double x = ax / l, y = ay / l, z = az / l;
-    const double t = angle * (std::atan(1.0) / 45.0);
     // Quarter and half turns exactly, so that combined moves name grid points exactly.
-    const double turns = angle / 90.0;
-    double s = std::sin(t), c = std::cos(t);
-    if (turns == std::floor(turns)) {
-        const int q = static_cast<int>(std::fmod(std::fmod(turns, 4.0) + 4.0, 4.0));
-        static const double kSin[] = {0, 1, 0, -1}, kCos[] = {1, 0, -1, 0};
-        s = kSin[q];
-        c = kCos[q];
-    }
-    const double k = 1 - c;
-    return {{{x * x * k + c, y * x * k - z * s, z * x * k + y * s},
-             {x * y * k + z * s, y * y * k + c, z * y * k - x * s},
-             {x * z * k - y * s, y * z * k + x * s, z * z * k + c}}};
+    const double t = angle * (std::atan(1.0) / 45.0);
+    return TurnBySineCosine(angle, std::sin(t), std::cos(t), ax, ay, az);
 }
 
 Matrix Diagonal(double x, double y, double z) { return {{{x, 0, 0}, {0, y, 0}, {0, 0, z}}}; }

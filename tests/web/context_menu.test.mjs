@@ -46,7 +46,7 @@ test("the menu holds the desktop's entries in its order, each with its key, and 
   await page.keyboard.press("Shift+F10");
   const menu = MenuNamed(page, "メニュー");
   assert.deepEqual(await Entries(menu), [
-    "menuitem 点や直線を決めて移動 [▸]", "|",
+    "menuitem 点や直線を決めて移動 [▸]", "menuitem 図形をかく [Ctrl+Shift+F]", "|",
     "menuitem 元に戻す [Ctrl+Z] (off)", "menuitem やり直し [Ctrl+Y] (off)", "menuitem 履歴 [Ctrl+H]", "|",
     "menuitem 印刷… [Ctrl+P]", "|", "menuitem 速さ [▸]", "|",
     "menuitemcheckbox 対応する点を結ぶ [Ctrl+Shift+L]", "menuitemcheckbox 頂点の名前に ′",
@@ -90,6 +90,7 @@ test("the arrows pass over the entries that cannot be chosen, → and ← enter 
   await page.keyboard.press("Shift+F10");
   const focused = () => page.evaluate(() => document.activeElement?.querySelector(".text")?.textContent);
   const steps = [
+    ["ArrowDown", "図形をかく"],
     ["ArrowDown", "履歴"], // 元に戻す and やり直し have nothing to do
     ["ArrowUp", "点や直線を決めて移動"],
     ["ArrowUp", "全画面表示"], // round to the last

@@ -265,7 +265,7 @@ TEST_P(OpeningTheContextMenu, BuildsItTheFirstTimeAndShowsIt)
     auto* menu = w.findChild<QMenu*>(QStringLiteral("ContextMenu"));
     ASSERT_NE(menu, nullptr);
     EXPECT_TRUE(menu->isVisible());
-    EXPECT_EQ(menu->actions().size(), 25); // 19 entries and the lines between their groups
+    EXPECT_EQ(menu->actions().size(), 26); // 20 entries and the lines between their groups
     menu->close();
 }
 

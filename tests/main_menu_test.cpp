@@ -86,7 +86,7 @@ TEST(ContextMenu, HoldsTheMovesFirstThenEveryEntryOfTheTableInTheDesktopsOrder)
         "点や直線を決めて移動",
         "点や直線を決めて移動/actMoveByVector", "点や直線を決めて移動/actTurnAboutCentre",
         "点や直線を決めて移動/actReflectInLine", "点や直線を決めて移動/actReflectInPoint",
-        "点や直線を決めて移動/actScaleFromCentre",
+        "点や直線を決めて移動/actScaleFromCentre", "actDrawFigure",
         "|", "actUndo", "actRedo", "actHistory", "|", "actPrint", "|",
         "速さ", "速さ/actPaceFast", "速さ/actPaceNormal", "速さ/actPaceSlow", "|",
         "actJoinPoints", "actPrimeNames", "actShowPeriod", "actOneMove", "|",

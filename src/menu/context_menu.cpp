@@ -69,6 +69,7 @@ std::vector<MenuEntry> BuildEntries()
     std::vector<MenuEntry> top;
     std::vector<std::pair<std::size_t, MenuEntry*>> places;
     bool exerciseChecks = false;
+    MenuEntry drawing;
     const auto hold = [&](MenuEntry& submenu) {
         places.emplace_back(top.size(), &submenu);
         top.emplace_back();
@@ -76,6 +77,11 @@ std::vector<MenuEntry> BuildEntries()
     for (const MainActionRow& row : MainActionTable()) {
         switch (row.place) {
         case ActionPlace::Menu:
+            // 図形をかく stands with the lesson moves.
+            if (Is(row.name, "actDrawFigure")) {
+                drawing = Action(row.name);
+                break;
+            }
             // The zoom steps stand second to last, before full screen.
             if (Is(row.name, "actFullScreen")) hold(zoom);
             top.push_back(Action(row.name));
@@ -110,8 +116,8 @@ std::vector<MenuEntry> BuildEntries()
                                 .percent = percent});
     for (const auto& [at, submenu] : places) top[at] = std::move(*submenu);
     top = WithSeparators(std::move(top));
-    // The moves of the lessons come first, apart from the rest.
-    top.insert(top.begin(), {std::move(moves), Separator()});
+    // The moves of the lessons and 図形をかく come first, apart from the rest.
+    top.insert(top.begin(), {std::move(moves), std::move(drawing), Separator()});
     return top;
 }
 

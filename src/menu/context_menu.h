@@ -20,7 +20,7 @@ struct MenuEntry {
     int percent = 0;
 };
 
-// The entries of the context menu in order: 点や直線を決めて移動 first and a separator, the
+// The entries of the context menu in order: 点や直線を決めて移動 and 図形をかく first and a separator, the
 // history's entries, 印刷…, 速さ, the lesson aids, 練習問題, the picture's entries, 表示倍率 with
 // 全画面表示, a separator between each two of these groups.
 const std::vector<MenuEntry>& ContextMenuEntries();

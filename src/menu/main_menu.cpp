@@ -43,6 +43,7 @@ const std::vector<MainActionRow>& MainActionTable()
         {"actReflectInLine", "直線について対称…", {{"Ctrl+Shift+M"}}, "直線上の2点を指定して、その直線について対称移動します。２次元表示では座標をクリックして点を決められます", ActionPlace::MoveMenu},
         {"actReflectInPoint", "点について対称…", {{"Ctrl+Shift+P"}}, "対称の中心を指定して点対称移動します。２次元表示では座標をクリックして中心を決められます", ActionPlace::MoveMenu},
         {"actScaleFromCentre", "点を中心に拡大縮小…", {{"Ctrl+Shift+D"}}, "中心と倍率を指定して拡大縮小します。２次元表示では座標をクリックして中心を決められます", ActionPlace::MoveMenu},
+        {"actDrawFigure", "図形をかく", {{"Ctrl+Shift+F"}}, "２次元表示で座標をクリックして頂点を決め、新しい図形をかきます。最初の頂点をクリックして閉じるか Enter で終わり、Esc でやめます", ActionPlace::Menu},
     };
     // clang-format on
     return rows;

@@ -5,6 +5,7 @@
 #include "geometry/exercise.h"
 #include "geometry/transform.h"
 #include "model/figure.h"
+#include "program/figure_drawing.h"
 #include "program/program_snapshot.h"
 #include "scene/figure_render.h"
 #include "scene/lesson_options.h"
@@ -22,4 +23,5 @@ void StartProgramState()
     StartCurriculumParameters();
     StartExerciseState();
     StartShownFigure();
+    StartFigureDrawingState();
 }

@@ -22,7 +22,9 @@ async function Entries(menu) {
 }
 
 const kOpeners = [
-  ["a right click on the coordinate area", (page) => page.getByRole("img", { name: "座標の表示" }).click({ button: "right" })],
+  // Near the area's top: in the tests' short viewport a menu opened at its centre is moved up to
+  // fit, under the pointer.
+  ["a right click on the coordinate area", (page) => page.getByRole("img", { name: "座標の表示" }).click({ button: "right", position: { x: 160, y: 40 } })],
   ["a right click on the formula panel", (page) => page.getByRole("img", { name: "式の表示" }).click({ button: "right" })],
   ["the Menu key", (page) => page.keyboard.press("ContextMenu")],
   ["Shift+F10", (page) => page.keyboard.press("Shift+F10")],
@@ -46,7 +48,7 @@ test("the menu holds the desktop's entries in its order, each with its key, and 
   await page.keyboard.press("Shift+F10");
   const menu = MenuNamed(page, "メニュー");
   assert.deepEqual(await Entries(menu), [
-    "menuitem 点や直線を決めて移動 [▸]", "|",
+    "menuitem 点や直線を決めて移動 [▸]", "menuitem 図形をかく [Ctrl+Shift+F]", "|",
     "menuitem 元に戻す [Ctrl+Z] (off)", "menuitem やり直し [Ctrl+Y] (off)", "menuitem 履歴 [Ctrl+H]", "|",
     "menuitem 印刷… [Ctrl+P]", "|", "menuitem 速さ [▸]", "|",
     "menuitemcheckbox 対応する点を結ぶ [Ctrl+Shift+L]", "menuitemcheckbox 頂点の名前に ′",
@@ -90,7 +92,9 @@ test("the arrows pass over the entries that cannot be chosen, → and ← enter 
   await page.keyboard.press("Shift+F10");
   const focused = () => page.evaluate(() => document.activeElement?.querySelector(".text")?.textContent);
   const steps = [
+    ["ArrowDown", "図形をかく"],
     ["ArrowDown", "履歴"], // 元に戻す and やり直し have nothing to do
+    ["ArrowUp", "図形をかく"],
     ["ArrowUp", "点や直線を決めて移動"],
     ["ArrowUp", "全画面表示"], // round to the last
     ["Home", "点や直線を決めて移動"],

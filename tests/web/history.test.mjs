@@ -23,7 +23,8 @@ async function UndoEntries(page) {
   await page.keyboard.press("Shift+F10");
   const menu = page.getByRole("menu", { name: "メニュー" });
   const entries = [];
-  for (const i of [2, 3]) {
+  // After 点や直線を決めて移動 and 図形をかく.
+  for (const i of [3, 4]) {
     const item = menu.locator(':scope > [role="menuitem"]').nth(i - 1);
     const name = await item.getAttribute("aria-label") ?? await item.locator(".text").textContent();
     entries.push(`${name}${await item.getAttribute("aria-disabled") ? " (off)" : ""}`);

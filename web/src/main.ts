@@ -14,6 +14,7 @@ import { InstallFrmTaisho } from "./dialogs/frmTaisho";
 import { InstallMoveDialogs } from "./dialogs/move_dialog";
 import { Quit } from "./dialogs/quit";
 import { Reset } from "./dialogs/reset";
+import { InstallDrawFigure } from "./draw_figure";
 import { FrmMain } from "./frmMain";
 import { InstallMainActions } from "./main_actions";
 import { AskMessage } from "./message_box";
@@ -47,6 +48,7 @@ async function Main(): Promise<void> {
   InstallFrmScale(frmMain);
   InstallFrmSettei(frmMain);
   InstallMoveDialogs(frmMain);
+  InstallDrawFigure(frmMain);
   new FrmEdit(frmMain);
   new FrmLoad(frmMain, files);
   new FrmSave(frmMain, files);

@@ -1,11 +1,13 @@
 #include "ui/main/lessons.h"
 
 #include "desktop_platform/qt_text.h"
+#include "display/display_areas.h"
 #include "display/point_pick.h"
 #include "geometry/exercise.h"
 #include "geometry/lesson_moves.h"
 #include "program/entry_names.h"
 #include "program/exercise_routines.h"
+#include "program/figure_drawing.h"
 #include "program/main_routines.h"
 #include "scene/lesson_options.h"
 #include "ui/dialogs/move_dialog.h"
@@ -14,7 +16,11 @@
 #include "ui/main/main_actions.h"
 #include "widgets/event_pump.h"
 #include "widgets/modal.h"
+#include "widgets/picture_area.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QUndoStack>
 
 #include <iterator>
@@ -24,6 +30,61 @@ namespace {
 bool Busy() { return DrawingInProgress::Active(); }
 
 } // namespace
+
+// While a figure is drawn: a left click on the area goes to click, Enter and Esc to key (true for
+// Enter); every other input of the program's windows is refused, as while a dialog is open, but a
+// message box's own input passes.
+class FigureDrawingInput : public QObject {
+public:
+    FigureDrawingInput(QWidget& area, std::function<void(QPoint)> click,
+                       std::function<void(bool)> key)
+        : area_(area),
+          click_(std::move(click)),
+          key_(std::move(key))
+    {
+        qApp->installEventFilter(this);
+    }
+    ~FigureDrawingInput() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (!watched->isWidgetType() || !IsInput(e->type())) return false;
+        QWidget* top = static_cast<QWidget*>(watched)->window();
+        if (top->isModal() || top->windowType() == Qt::Popup) return false;
+        if (e->type() == QEvent::KeyPress) {
+            const int k = static_cast<QKeyEvent*>(e)->key();
+            if (k == Qt::Key_Return || k == Qt::Key_Enter) key_(true);
+            else if (k == Qt::Key_Escape) key_(false);
+        } else if (watched == &area_ && e->type() == QEvent::MouseButtonPress) {
+            auto* m = static_cast<QMouseEvent*>(e);
+            if (m->button() == Qt::LeftButton) click_(m->position().toPoint());
+        }
+        // Accepted, a shortcut override keeps the window's shortcuts (Esc too) from firing.
+        e->accept();
+        return true;
+    }
+
+private:
+    static bool IsInput(QEvent::Type t)
+    {
+        switch (t) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::ContextMenu: return true;
+        default: return false;
+        }
+    }
+
+    QWidget& area_;
+    std::function<void(QPoint)> click_;
+    std::function<void(bool)> key_;
+};
 
 Lessons::Lessons(QWidget& window, QWidget& area) : window_(window), area_(area) {}
 
@@ -47,6 +108,7 @@ void Lessons::AddHandlers(MainHandlers& h)
     h.exerciseMixed = [this] { StartPractice(ExerciseKind::Mixed); };
     h.showAnswer = [this] { ShowAnswer(); };
     h.stopExercise = [this] { StopPractice(); };
+    h.drawFigure = [this] { DrawFigure(); };
 }
 
 void Lessons::Attach(QUndoStack& history, MainActions& actions)
@@ -119,6 +181,38 @@ void Lessons::StopPractice()
     auto entry =
         std::make_unique<FigureCommand>(Q(StopExerciseEntryText()), FigureCommand::Kind::Exercise);
     if (StopExercise()) Record(*history_, std::move(entry));
+}
+
+void Lessons::DrawFigure()
+{
+    if (Busy() || drawingInput_) return;
+    auto entry =
+        std::make_unique<FigureCommand>(Q(kDrawFigureEntry), FigureCommand::Kind::ReadsFigure);
+    if (!BeginFigureDrawing()) return;
+    drawingEntry_ = std::move(entry);
+    // The input ends with the drawing; it is let go after the event that ended it.
+    const auto finish = [this](bool made) {
+        qApp->removeEventFilter(drawingInput_.get());
+        drawingInput_.release()->deleteLater();
+        std::unique_ptr<FigureCommand> done = std::move(drawingEntry_);
+        if (made) Record(*history_, std::move(done));
+    };
+    drawingInput_ = std::make_unique<FigureDrawingInput>(
+        area_,
+        [this, finish](QPoint pos) {
+            PictureArea* area = CoodArea();
+            if (!area) return;
+            const QPointF p = area->InnerPixelAt(pos);
+            if (ClickFigureDrawing(p.x(), p.y()) == DrawClick::Closed) finish(true);
+        },
+        [finish](bool enter) {
+            if (enter) {
+                finish(EndFigureDrawing());
+            } else {
+                AbandonFigureDrawing();
+                finish(false);
+            }
+        });
 }
 
 void Lessons::CountPushedEntry()

@@ -5,6 +5,8 @@
 #include <array>
 #include <memory>
 
+class FigureCommand;
+class FigureDrawingInput;
 class MainActions;
 class MoveDialog;
 class QUndoStack;
@@ -41,6 +43,10 @@ public:
     void StartPractice(ExerciseKind kind);
     void ShowAnswer();
     void StopPractice();
+    // 図形をかく: from now on a left click on the area places a vertex, Enter ends and Esc
+    // abandons, and the window takes no other input; the figure made is one entry. In 3D the user
+    // is told it draws only in 2D.
+    void DrawFigure();
 
 private:
     // An entry of the pupil's just pushed while an exercise runs is one more step; reaching the
@@ -56,4 +62,7 @@ private:
     // Each move's dialog, made on first use and kept.
     std::array<std::unique_ptr<MoveDialog>, kLessonMoveCount> dialogs_;
     bool solvedByPush_ = false;
+    // The drawing's input while it is in progress, and its entry, taken as it began.
+    std::unique_ptr<FigureDrawingInput> drawingInput_;
+    std::unique_ptr<FigureCommand> drawingEntry_;
 };

@@ -43,7 +43,7 @@ const struct {
     {"actQuit", &MainHandlers::quit}, {"actMenu", &MainHandlers::openMenu},
     {"actMoveByVector", &MainHandlers::moveByVector}, {"actTurnAboutCentre", &MainHandlers::turnAboutCentre},
     {"actReflectInLine", &MainHandlers::reflectInLine}, {"actReflectInPoint", &MainHandlers::reflectInPoint},
-    {"actScaleFromCentre", &MainHandlers::scaleFromCentre},
+    {"actScaleFromCentre", &MainHandlers::scaleFromCentre}, {"actDrawFigure", &MainHandlers::drawFigure},
 };
 // clang-format on
 

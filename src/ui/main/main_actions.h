@@ -27,7 +27,7 @@ struct MainHandlers {
     std::function<void()> joinPoints{}, primeNames{}, showPeriod{}, oneMove{}, moreTurns{},
         moveByVector{}, turnAboutCentre{}, reflectInLine{}, reflectInPoint{}, scaleFromCentre{},
         exerciseTranslation{}, exerciseRotation{}, exerciseReflection{}, exerciseMixed{},
-        showAnswer{}, stopExercise{};
+        showAnswer{}, stopExercise{}, drawFigure{};
 };
 
 // True while a drawing runs or a dialog of the program is open: then no action fires.

@@ -33,7 +33,7 @@ interface MoveBindings {
 
 // Makes everything of the page but dialog and area inert, and keeps keys and the context menu
 // from the main window meanwhile, as the desktop's modal dialog does; returns what undoes it.
-function KeepTo(dialog: HTMLElement, area: HTMLElement): () => void {
+export function KeepTo(dialog: HTMLElement, area: HTMLElement): () => void {
   const made: HTMLElement[] = [];
   for (let e: HTMLElement | null = area; e && e !== document.body; e = e.parentElement) {
     for (const sibling of Array.from(e.parentElement?.children ?? [])) {

@@ -22,9 +22,9 @@ async function Entries(menu) {
 }
 
 const kOpeners = [
-  // Near the area's top: in the tests' short viewport a menu opened at its centre is moved up to
-  // fit, under the pointer.
-  ["a right click on the coordinate area", (page) => page.getByRole("img", { name: "座標の表示" }).click({ button: "right", position: { x: 160, y: 40 } })],
+  // At the area's centre: in the tests' short viewport the menu is moved up to fit, under the
+  // resting pointer, which must not choose an entry.
+  ["a right click on the coordinate area", (page) => page.getByRole("img", { name: "座標の表示" }).click({ button: "right" })],
   ["a right click on the formula panel", (page) => page.getByRole("img", { name: "式の表示" }).click({ button: "right" })],
   ["the Menu key", (page) => page.keyboard.press("ContextMenu")],
   ["Shift+F10", (page) => page.keyboard.press("Shift+F10")],

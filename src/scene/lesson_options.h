@@ -3,8 +3,6 @@
 // The lesson aids beyond the buttons, each a checkable entry of the context menu, all off at
 // start: off, the pictures and the panel are exactly those of the buttons alone.
 struct LessonOptions {
-    // Before each drawn position, show the move itself as a motion (動きを見せる).
-    bool showMotion = false;
     // Join each vertex to where it was at the previous drawn position (対応する点を結ぶ).
     bool joinPoints = false;
     // Name the vertices of a moved figure A′, B′, … (頂点の名前に ′).
@@ -16,6 +14,8 @@ struct LessonOptions {
     bool oneMove = false;
     // いろいろ also turns by 45°, 60° and 120°, whose targets leave the grid (45°・60°・120° の回転も).
     bool moreTurns = false;
+    // Before each drawn position, show the move itself as a motion (動きを見せる).
+    bool showMotion = false;
 
     bool operator==(const LessonOptions&) const = default;
 };

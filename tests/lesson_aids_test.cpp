@@ -30,9 +30,11 @@
 #include <QMenu>
 #include <QRadioButton>
 #include <QSettings>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <tuple>
 
 namespace {
 
@@ -685,6 +687,52 @@ TEST(LessonAidEntries, TheOneMoveLineFollowsEachCommandAndItsUndo)
     EXPECT_EQ(FormulaPanelLines().constLast(), QStringLiteral("= 平行移動(6, -4)"));
     w.Actions().Find("actOneMove")->trigger();
     EXPECT_FALSE(lessonAids.oneMove);
+}
+
+// 動きを見せる: a remembered check; a run with it on shows the figure between its positions on the
+// way, and ends with the picture, the panel and the figure of the run without it.
+TEST(LessonAidEntries, TheMotionIsARememberedCheckAndARunEndsWithTheSamePicture)
+{
+    TestEnv env(true);
+    const auto run = [](bool motion) {
+        frmMain w;
+        w.Start();
+        QAction* a = w.Actions().Find("actShowMotion");
+        EXPECT_TRUE(a->isCheckable());
+        EXPECT_TRUE(w.Actions().ContextMenu()->actions().contains(a));
+        EXPECT_FALSE(a->isChecked());
+        if (motion) a->trigger();
+        EXPECT_EQ(lessonAids.showMotion, motion);
+        const QImage start = CoodArea()->image();
+        // Taken while the window waits between two frames, when there are frames.
+        QImage during;
+        QTimer::singleShot(200, [&during] { during = CoodArea()->image(); });
+        gIdouX = 3;
+        gIdouY = -2;
+        Child<ClickableImage>(w, "imgIdou")->Click();
+        const auto ending =
+            std::make_tuple(CoodArea()->image(), FormulaPanelLines(), CurrentFigure());
+        const QImage& picture = std::get<0>(ending);
+        EXPECT_EQ(during.isNull(), !motion);
+        if (motion) {
+            EXPECT_NE(during, start);
+            EXPECT_NE(during, picture);
+            // Remembered: a new window starts with it checked; off again for the other tests.
+            StartLessonOptions();
+            frmMain again;
+            again.Start();
+            EXPECT_TRUE(again.Actions().Find("actShowMotion")->isChecked());
+            EXPECT_TRUE(QSettings().value(QStringLiteral("showMotion")).toBool());
+            again.Actions().Find("actShowMotion")->trigger();
+        }
+        return ending;
+    };
+    const auto without = run(false);
+    const auto with = run(true);
+    EXPECT_EQ(std::get<0>(with), std::get<0>(without));
+    EXPECT_EQ(std::get<1>(with), std::get<1>(without));
+    EXPECT_TRUE(std::get<2>(with) == std::get<2>(without));
+    EXPECT_EQ(lessonAids, LessonOptions{});
 }
 
 // The lines are part of the picture: in its list, which copies, exports and prints replay, and

@@ -241,6 +241,7 @@ TEST_F(ProgramTest, ThePaceAndTheAidsAreKeptAsTheDesktopsPreferencesWriteThem)
                                                               {"showPeriod", "false"},
                                                               {"oneMove", "false"},
                                                               {"moreTurns", "false"},
+                                                              {"showMotion", "false"},
                                                               {"grid", "false"},
                                                               {"wideView", "false"}}));
     struct Row {

@@ -13,6 +13,7 @@ const std::vector<MainActionRow>& MainActionTable()
         {"actPaceFast", "速い", {}, "待たずに続けて描きます", ActionPlace::PaceMenu},
         {"actPaceNormal", "ふつう", {}, "描くたびに0.3秒待ちます", ActionPlace::PaceMenu},
         {"actPaceSlow", "ゆっくり", {}, "描くたびに1秒待ちます", ActionPlace::PaceMenu},
+        {"actShowMotion", "動きを見せる", {{"Ctrl+Shift+Y"}}, "動かすたびに、図形がもとの位置から移った位置まで動くようすを約1秒かけて見せます（速さがふつう・ゆっくりならもっとゆっくり。Esc で止まります）", ActionPlace::CheckMenu},
         {"actJoinPoints", "対応する点を結ぶ", {{"Ctrl+Shift+L"}}, "動かすたびに、前の位置の頂点と今の頂点を緑の点線で結びます", ActionPlace::CheckMenu},
         {"actPrimeNames", "頂点の名前に ′", {}, "動かした図形の頂点の名前を A′, B′, … にします（頂点の名前を付けるとき）", ActionPlace::CheckMenu},
         {"actShowPeriod", "もとに戻る回数", {{"Ctrl+Shift+N"}}, "続けて動かしたとき、何回でもとの位置に戻ったかを表示します", ActionPlace::CheckMenu, "Ctrl+Alt+Shift+N"},

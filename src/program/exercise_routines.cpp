@@ -3,6 +3,7 @@
 #include "geometry/transform.h"
 #include "platform/message_box.h"
 #include "program/main_routines.h"
+#include "program/move_motion.h"
 #include "program/run_control.h"
 #include "scene/correspondence.h"
 #include "scene/exercise_target.h"
@@ -14,6 +15,7 @@
 #include "text/string_ops.h"
 #include "view/display_state.h"
 
+#include <array>
 #include <vector>
 
 namespace {
@@ -55,7 +57,9 @@ std::u16string ShowExerciseAnswer()
             PauseAfterDrawnStep();
         }
         NoteMotionStart(MotionOf(m.AsMove(), gDim));
+        const std::array<Zahyo, MAXCHOUTEN> before = gChouten;
         if (!ApplyExerciseMove(m)) break;
+        ShowMoveMotion(before, m.AsMove());
         DrawFigure();
         DrawMarker(MarkerOf(m.AsMove()));
         lines.push_back(ExerciseMoveReport(m));

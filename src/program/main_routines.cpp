@@ -13,6 +13,7 @@
 #include "model/figure_index.h"
 #include "number/number_text.h"
 #include "platform/message_box.h"
+#include "program/move_motion.h"
 #include "program/program_snapshot.h"
 #include "program/run_control.h"
 #include "scene/axes.h"
@@ -25,6 +26,8 @@
 #include "view/display_state.h"
 #include "view/worksheet.h"
 
+#include <algorithm>
+#include <array>
 #include <functional>
 
 namespace {
@@ -36,21 +39,29 @@ void PrintReturn(const ReturnWatch& watch)
         PrintLine(ReturnLine(watch.FirstReturn()));
 }
 
-// Returns the number of steps run: all of them, unless Esc stopped the run after one. Each drawn
-// position is joined to the one before along motion; mark, when given, draws what the step turned
-// about after each drawn position; print puts each report line into the panel.
+// Returns the number of steps run: all of them, unless Esc stopped the run after one. Each step
+// is move, shown moving (動きを見せる) before its drawn position; each drawn position is joined to
+// the one before along motion; mark, when given, draws what the step turned about after each
+// drawn position; print puts each report line into the panel.
 int Repeat(int times, const std::function<bool()>& step,
-           const std::function<std::u16string()>& report, const Motion& motion = {},
-           const std::function<void()>& mark = {}, void (*print)(std::u16string_view) = PrintLine)
+           const std::function<std::u16string()>& report, const Move& move,
+           const Motion& motion = {}, const std::function<void()>& mark = {},
+           void (*print)(std::u16string_view) = PrintLine)
 {
     int done = 0;
     ReturnWatch watch;
     {
         ProgramRun run;
         NoteMotionStart(motion);
+        std::array<Zahyo, MAXCHOUTEN> before{};
         done = RunRepeated(
-            times, step,
+            times,
+            [&] {
+                before = gChouten;
+                return step();
+            },
             [&](int drawn) {
+                ShowMoveMotion(before, move);
                 DrawFigure();
                 if (mark) mark();
                 print(report());
@@ -69,9 +80,21 @@ int Repeat(int times, const std::function<bool()>& step,
 
 bool Rotate() { return RotateAboutAxis(gRotateAngle, gRotateX, gRotateY, gRotateZ); }
 
-Motion RotationPath()
+AxisRotation StoredRotation() { return {gRotateAngle, gRotateX, gRotateY, gRotateZ}; }
+
+Translation StoredTranslation() { return {gIdouX, gIdouY, gIdouZ}; }
+
+// The 対称移動 that moved before to the current figure: the point reflection in the origin where
+// every vertex went to its negative (the dialog's 原点), else the half turn about the stored axis.
+Move ReflectionMade(const Figure& before)
 {
-    return MotionOf(AxisRotation{gRotateAngle, gRotateX, gRotateY, gRotateZ}, gDim);
+    bool point = true;
+    for (int i = 0; i < std::clamp<int>(before.count, 0, MAXCHOUTEN); ++i) {
+        const Zahyo& v = before.vertices[i];
+        point = point && gChouten[i] == Zahyo{-v.x, -v.y, -v.z};
+    }
+    if (point) return PointReflection{};
+    return AxisReflection{gTaishoX, gTaishoY, gTaishoZ};
 }
 
 } // namespace
@@ -132,17 +155,21 @@ bool ConfirmQuit()
 
 int RepeatTranslation()
 {
-    return Repeat(RoundCount(gIdouCount), TranslateFigure, TranslationReport);
+    return Repeat(RoundCount(gIdouCount), TranslateFigure, TranslationReport, StoredTranslation());
 }
 
-int TranslateOnce() { return Repeat(1, TranslateFigure, TranslationReport); }
+int TranslateOnce() { return Repeat(1, TranslateFigure, TranslationReport, StoredTranslation()); }
 
 int RepeatRotation()
 {
-    return Repeat(RoundCount(gRotateCount), Rotate, RotationReport, RotationPath());
+    return Repeat(RoundCount(gRotateCount), Rotate, RotationReport, StoredRotation(),
+                  MotionOf(StoredRotation(), gDim));
 }
 
-int RepeatScaling() { return Repeat(gScaleCount, ScaleFigure, ScalingReport); }
+int RepeatScaling()
+{
+    return Repeat(gScaleCount, ScaleFigure, ScalingReport, Scaling{gScaleX, gScaleY, gScaleZ});
+}
 
 int RepeatLessonMove(const LessonMoveRun& run)
 {
@@ -150,7 +177,7 @@ int RepeatLessonMove(const LessonMoveRun& run)
     const Marker marker = MarkerOf(move);
     return Repeat(
         run.count, [&move] { return ApplyMove(move); }, [&run] { return LessonMoveReport(run); },
-        MotionOf(move, gDim), [&marker] { DrawMarker(marker); }, PrintWrapped);
+        move, MotionOf(move, gDim), [&marker] { DrawMarker(marker); }, PrintWrapped);
 }
 
 int RepeatLessonMove(int count, const Move& move)
@@ -167,6 +194,7 @@ void ReportReflection()
 
 std::u16string ReportReflectionFrom(const Figure& before)
 {
+    ShowMoveMotion(before.vertices, ReflectionMade(before));
     NoteMotionStart(before.vertices, before.count);
     ReportReflection();
     return ReflectionReport();
@@ -181,8 +209,11 @@ int RunCompositeSequence()
         int finished = 0;
         // A pass is joined to the last drawn one by straight segments, whatever its steps.
         NoteMotionStart();
+        std::array<Zahyo, MAXCHOUTEN> lastDrawn = gChouten;
         passes = RunComposite(
             [&] {
+                ShowStraightMotion(lastDrawn);
+                lastDrawn = gChouten;
                 DrawFigure();
                 watch.Drawn(finished + 1);
                 NoteMotionStart();

@@ -14,6 +14,8 @@ struct LessonOptions {
     bool oneMove = false;
     // いろいろ also turns by 45°, 60° and 120°, whose targets leave the grid (45°・60°・120° の回転も).
     bool moreTurns = false;
+    // Before each drawn position, show the move itself as a motion (動きを見せる).
+    bool showMotion = false;
 
     bool operator==(const LessonOptions&) const = default;
 };

@@ -97,6 +97,7 @@ void Lessons::AddHandlers(MainHandlers& h)
     h.showPeriod = [this] { ToggleLessonOption(&LessonOptions::showPeriod); };
     h.oneMove = [this] { ToggleLessonOption(&LessonOptions::oneMove); };
     h.moreTurns = [this] { ToggleLessonOption(&LessonOptions::moreTurns); };
+    h.showMotion = [this] { ToggleLessonOption(&LessonOptions::showMotion); };
     h.moveByVector = [this] { ShowMoveDialog(LessonMove::Vector); };
     h.turnAboutCentre = [this] { ShowMoveDialog(LessonMove::CentreRotation); };
     h.reflectInLine = [this] { ShowMoveDialog(LessonMove::LineReflection); };

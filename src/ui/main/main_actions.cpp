@@ -29,6 +29,7 @@ const struct {
     {"actPaceSlow", &MainHandlers::paceSlow}, {"actJoinPoints", &MainHandlers::joinPoints},
     {"actPrimeNames", &MainHandlers::primeNames}, {"actShowPeriod", &MainHandlers::showPeriod},
     {"actOneMove", &MainHandlers::oneMove},
+    {"actShowMotion", &MainHandlers::showMotion},
     {"actMoreTurns", &MainHandlers::moreTurns},
     {"actExerciseTranslation", &MainHandlers::exerciseTranslation},
     {"actExerciseRotation", &MainHandlers::exerciseRotation},

@@ -29,17 +29,21 @@ async function Pace(page, name) {
   await page.getByRole("menuitemradio", { name }).click();
 }
 
-// 直線について対称 in the line x = 3; the pixels a moment after ＯＫ and at the end.
-async function Mirror(page) {
+// 直線について対称 in the line x = 3; the first pixels that differ from start while the move runs,
+// and the pixels at the end.
+async function Mirror(page, start) {
   await page.keyboard.press("Control+Shift+M");
   const dialog = page.getByRole("dialog", { name: "直線について対称" });
   await dialog.waitFor();
   for (const [name, text] of [["点1 x", "3"], ["点1 y", "0"], ["点2 x", "3"], ["点2 y", "1"]])
     await dialog.getByRole("textbox", { name, exact: true }).fill(text);
   await dialog.getByRole("button", { name: "ＯＫ" }).click();
-  // At ゆっくり the motion takes 2 s: well within it.
-  await page.waitForTimeout(400);
-  const during = await Pixels(page);
+  let during = null;
+  const busy = page.locator('body[aria-busy="true"]');
+  while (during === null && (await busy.count()) > 0) {
+    const now = await Pixels(page);
+    if (now !== start && (await busy.count()) > 0) during = now;
+  }
   await Done(page);
   return { during, end: await Pixels(page) };
 }
@@ -51,15 +55,15 @@ test("a fold with 動きを見せる on shows its way and ends with the same pix
   assert.equal(await Checked(page), false);
   await Pace(page, "ゆっくり");
   const start = await Pixels(page);
-  const without = await Mirror(page);
+  const without = await Mirror(page, start);
   await page.keyboard.press("Control+Z");
   await Done(page);
   assert.equal(await Pixels(page), start);
 
   await (await Entry(page)).click();
   assert.equal(await Checked(page), true);
-  const withMotion = await Mirror(page);
-  assert.notEqual(withMotion.during, start);
+  const withMotion = await Mirror(page, start);
+  assert.notEqual(withMotion.during, null, "a picture on the way");
   assert.notEqual(withMotion.during, withMotion.end);
   assert.equal(withMotion.end, without.end);
 

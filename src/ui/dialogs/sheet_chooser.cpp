@@ -10,6 +10,15 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <string>
+#include <string_view>
+
+namespace {
+
+QString Text(std::u16string_view text) { return Q(std::u16string(text)); }
+
+} // namespace
+
 SheetChooser::SheetChooser(QWidget* parent)
     : HandsKeysBack<QDialog>(parent),
       cboKind(new QComboBox(this)),
@@ -17,7 +26,7 @@ SheetChooser::SheetChooser(QWidget* parent)
       txtSeed(new QLineEdit(this))
 {
     setObjectName(QStringLiteral("SheetChooser"));
-    setWindowTitle(QStringLiteral("練習問題のプリント"));
+    setWindowTitle(Text(kSheetChooserTitle));
     cboKind->setObjectName(QStringLiteral("cboKind"));
     txtCount->setObjectName(QStringLiteral("txtCount"));
     txtSeed->setObjectName(QStringLiteral("txtSeed"));
@@ -25,14 +34,14 @@ SheetChooser::SheetChooser(QWidget* parent)
     txtCount->setText(Q(DecimalText(kSheetStartProblems)));
     txtSeed->setText(Q(DecimalText(SuggestedSheetSeed())));
     auto* form = new QFormLayout(this);
-    form->addRow(QStringLiteral("移動の種類"), cboKind);
-    form->addRow(QStringLiteral("問題の数"), txtCount);
-    form->addRow(QStringLiteral("seed"), txtSeed);
+    form->addRow(Text(kSheetKindLabel), cboKind);
+    form->addRow(Text(kSheetCountLabel), txtCount);
+    form->addRow(Text(kSheetSeedLabel), txtSeed);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("cmdOK"));
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("印刷"));
+    buttons->button(QDialogButtonBox::Ok)->setText(Text(kSheetPrintCaption));
     buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("cmdCancel"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("キャンセル"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(Text(kSheetCancelCaption));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     form->addRow(buttons);

@@ -87,7 +87,7 @@ TEST(ContextMenu, HoldsTheMovesFirstThenEveryEntryOfTheTableInTheDesktopsOrder)
         "点や直線を決めて移動/actMoveByVector", "点や直線を決めて移動/actTurnAboutCentre",
         "点や直線を決めて移動/actReflectInLine", "点や直線を決めて移動/actReflectInPoint",
         "点や直線を決めて移動/actScaleFromCentre", "actDrawFigure",
-        "|", "actUndo", "actRedo", "actHistory", "|", "actPrint", "|",
+        "|", "actUndo", "actRedo", "actHistory", "|", "actPrint", "actExerciseSheet", "|",
         "速さ", "速さ/actPaceFast", "速さ/actPaceNormal", "速さ/actPaceSlow", "|",
         "actShowMotion", "actJoinPoints", "actPrimeNames", "actShowPeriod", "actOneMove", "|",
         "練習問題", "練習問題/actExerciseTranslation", "練習問題/actExerciseRotation",

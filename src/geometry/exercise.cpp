@@ -163,33 +163,44 @@ std::array<Zahyo, MAXCHOUTEN> MovedBy(const std::vector<ExerciseMove>& moves,
     return f.vertices;
 }
 
-bool ChooseExercise(ExerciseKind kind, const std::function<bool(const Zahyo&)>& inView,
-                    bool moreTurns)
+std::optional<std::vector<ExerciseMove>>
+ChooseExerciseMoves(ExerciseKind kind, const Figure& figure,
+                    const std::function<bool(const Zahyo&)>& inView, bool moreTurns)
 {
-    const int count = VerticesInUse();
-    if (count == 0) return false;
+    const int count = std::clamp<int>(figure.count, 0, MAXCHOUTEN);
+    if (count == 0) return std::nullopt;
     for (int t = 0; t < kTries; ++t) {
         std::vector<ExerciseMove> moves{RandomMove(kind, moreTurns)};
         if (kind == ExerciseKind::Mixed) moves.push_back(RandomMove(kind, moreTurns));
-        const std::array<Zahyo, MAXCHOUTEN> target = MovedBy(moves, gChouten, gChoutenCount);
-        if (!AllInView(target, count, inView) || !Visible(target, gChouten, count)) continue;
+        const std::array<Zahyo, MAXCHOUTEN> target = MovedBy(moves, figure.vertices, figure.count);
+        if (!AllInView(target, count, inView) || !Visible(target, figure.vertices, count)) continue;
         // The answer draws the position between the two moves too.
         if (moves.size() > 1 &&
-            !AllInView(MovedBy({moves.front()}, gChouten, gChoutenCount), count, inView))
+            !AllInView(MovedBy({moves.front()}, figure.vertices, figure.count), count, inView))
             continue;
-        Exercise e;
-        e.running = true;
-        e.kind = kind;
-        e.moves = moves;
-        e.start = gChouten;
-        e.target = target;
-        e.count = gChoutenCount;
-        e.wire = gWire;
-        e.startMoves = MovesSinceRead();
-        State() = e;
-        return true;
+        return moves;
     }
-    return false;
+    return std::nullopt;
+}
+
+bool ChooseExercise(ExerciseKind kind, const std::function<bool(const Zahyo&)>& inView,
+                    bool moreTurns)
+{
+    const Figure figure = CurrentFigure();
+    const std::optional<std::vector<ExerciseMove>> moves =
+        ChooseExerciseMoves(kind, figure, inView, moreTurns);
+    if (!moves) return false;
+    Exercise e;
+    e.running = true;
+    e.kind = kind;
+    e.moves = *moves;
+    e.start = figure.vertices;
+    e.target = MovedBy(*moves, figure.vertices, figure.count);
+    e.count = figure.count;
+    e.wire = figure.wire;
+    e.startMoves = MovesSinceRead();
+    State() = e;
+    return true;
 }
 
 bool ApplyExerciseMove(const ExerciseMove& m)

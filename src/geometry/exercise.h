@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,11 @@ std::u16string ExerciseKindName(ExerciseKind kind);
 // a figure of no vertices or too large a figure leaves no such target; the caller tells the user.
 bool ChooseExercise(ExerciseKind kind, const std::function<bool(const Zahyo&)>& inView,
                     bool moreTurns = false);
+// The moves ChooseExercise would choose for figure, drawing the same random numbers; nothing
+// when no target fits.
+std::optional<std::vector<ExerciseMove>>
+ChooseExerciseMoves(ExerciseKind kind, const Figure& figure,
+                    const std::function<bool(const Zahyo&)>& inView, bool moreTurns = false);
 
 // The moves' result on the given vertices, computed with the lesson's commands; the stored
 // parameters stay as they were.

@@ -4,17 +4,26 @@
 
 namespace {
 
-std::mt19937& Engine()
+std::mt19937& ProgramEngine()
 {
     static std::mt19937 engine(std::random_device{}());
     return engine;
 }
 
+// The engine ChooseBetween draws from: a SeparateChoices' while one lives.
+std::mt19937*& Drawing()
+{
+    static std::mt19937* engine = nullptr;
+    return engine;
+}
+
+std::mt19937& Engine() { return Drawing() ? *Drawing() : ProgramEngine(); }
+
 } // namespace
 
 void SeedChoices(std::optional<std::uint32_t> seed)
 {
-    Engine().seed(seed ? *seed : std::random_device{}());
+    ProgramEngine().seed(seed ? *seed : std::random_device{}());
 }
 
 int ChooseBetween(int lo, int hi)
@@ -24,3 +33,10 @@ int ChooseBetween(int lo, int hi)
     const std::uint64_t span = static_cast<std::uint64_t>(static_cast<std::int64_t>(hi) - lo) + 1u;
     return static_cast<int>(lo + static_cast<std::int64_t>(Engine()() % span));
 }
+
+SeparateChoices::SeparateChoices(std::uint32_t seed) : engine_(seed), previous_(Drawing())
+{
+    Drawing() = &engine_;
+}
+
+SeparateChoices::~SeparateChoices() { Drawing() = previous_; }

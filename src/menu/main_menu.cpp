@@ -10,6 +10,7 @@ const std::vector<MainActionRow>& MainActionTable()
         {"actRedo", "やり直し", {{"Ctrl+Y"}, {"Ctrl+Shift+Z"}, {nullptr, StandardKey::Redo}}, "取り消した操作の結果をもう一度表示します", ActionPlace::Menu},
         {"actHistory", "履歴", {{"Ctrl+H"}}, "これまでの操作の一覧を開きます", ActionPlace::Menu},
         {"actPrint", "印刷…", {{nullptr, StandardKey::Print}, {"Ctrl+P"}}, "図形の題名・図・操作・頂点の表を1ページに印刷します", ActionPlace::Menu},
+        {"actExerciseSheet", "練習問題のプリント…", {}, "選んだ移動の問題を seed から作り、方眼・問題・解答らんのページと答えのページを印刷します", ActionPlace::Menu},
         {"actPaceFast", "速い", {}, "待たずに続けて描きます", ActionPlace::PaceMenu},
         {"actPaceNormal", "ふつう", {}, "描くたびに0.3秒待ちます", ActionPlace::PaceMenu},
         {"actPaceSlow", "ゆっくり", {}, "描くたびに1秒待ちます", ActionPlace::PaceMenu},

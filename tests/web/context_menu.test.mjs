@@ -50,7 +50,7 @@ test("the menu holds the desktop's entries in its order, each with its key, and 
   assert.deepEqual(await Entries(menu), [
     "menuitem 点や直線を決めて移動 [▸]", "menuitem 図形をかく [Ctrl+Shift+F]", "|",
     "menuitem 元に戻す [Ctrl+Z] (off)", "menuitem やり直し [Ctrl+Y] (off)", "menuitem 履歴 [Ctrl+H]", "|",
-    "menuitem 印刷… [Ctrl+P]", "|", "menuitem 速さ [▸]", "|",
+    "menuitem 印刷… [Ctrl+P]", "menuitem 練習問題のプリント…", "|", "menuitem 速さ [▸]", "|",
     "menuitemcheckbox 動きを見せる [Ctrl+Shift+Y]",
     "menuitemcheckbox 対応する点を結ぶ [Ctrl+Shift+L]", "menuitemcheckbox 頂点の名前に ′",
     "menuitemcheckbox もとに戻る回数 [Ctrl+Alt+Shift+N]", "menuitemcheckbox 1 回の移動でいうと [Ctrl+Shift+O]",

@@ -1,15 +1,16 @@
 // The main window's outputs, by the names of the core's action table: the zoom and full screen,
-// the clipboard, the files and the printed worksheet, each installed as the handler of its
-// action, with the entries' states only the zoom knows.
+// the clipboard, the files, the printed worksheet and exercise sheet, each installed as the
+// handler of its action, with the entries' states only the zoom knows.
 import { Core } from "./core";
 import { Actions } from "./actions";
+import { SheetChooser } from "./dialogs/sheet_chooser";
 import { PictureOutput } from "./picture_output";
 import { Zoom } from "./zoom";
 
 export interface Output {
   zoom: Zoom;
   picture: PictureOutput;
-  // The handlers of actCopy, actExport, actPrint, actZoomIn, actZoomOut, actZoomReset,
+  // The handlers of actCopy, actExport, actPrint, actExerciseSheet, actZoomIn, actZoomOut, actZoomReset,
   // actFullScreen and actLeaveFullScreen: each true when it acted.
   actions: Record<string, KeyAction>;
 }
@@ -23,6 +24,7 @@ export function InstallOutput(core: Core, paint: () => void): { output: Output; 
   const zoom = new Zoom(core, paint);
   const refusedZoom = zoom.Start();
   const picture = new PictureOutput(core, () => zoom.Current);
+  const sheets = new SheetChooser(core, picture);
   // As on the desktop, none of them acts while a dialog is open or a command runs.
   const free = (): boolean => !core.Busy && document.querySelector("dialog[open]") === null;
   const when = (f: () => void) => (): boolean => {
@@ -34,6 +36,7 @@ export function InstallOutput(core: Core, paint: () => void): { output: Output; 
     actCopy: () => picture.CopyPicture(),
     actExport: () => picture.ExportPicture(),
     actPrint: () => picture.PrintWorksheet(),
+    actExerciseSheet: () => sheets.Open(),
     actZoomIn: when(() => zoom.ZoomIn()),
     actZoomOut: when(() => zoom.ZoomOut()),
     actZoomReset: when(() => zoom.ZoomReset()),

@@ -1,8 +1,8 @@
 // The coordinate area leaving the page: 図をコピー (the clipboard: PNG at the zoom, SVG where the
 // browser's clipboard takes it, the formula panel's text as plain text), 図を保存… (a PNG or SVG
-// download, PDF through the browser's printing) and 印刷… (the worksheet as a section that only
-// the printed page shows). The PNG is the core's pixels at the zoom with the page's texts; the
-// SVG is the core's one writer, the desktop's file.
+// download, PDF through the browser's printing), 印刷… (the worksheet as a section that only
+// the printed page shows) and the pages of 練習問題のプリント…. The PNG is the core's pixels at the
+// zoom with the page's texts; the SVG is the core's one writer, the desktop's file.
 import { Area, Core } from "./core";
 import type { ExportChoices, ExportType, OutputBindings, SvgFont, WorksheetContent } from "./output_bindings";
 import { FaceFamily, FontOf, WriteTexts } from "./picture";
@@ -28,7 +28,10 @@ export class PictureOutput {
       if (this.Blocked()) this.printout.replaceChildren();
       else this.FillWorksheet();
     });
-    window.addEventListener("afterprint", () => this.printout.replaceChildren());
+    window.addEventListener("afterprint", () => {
+      this.printout.replaceChildren();
+      this.printout.removeAttribute("aria-label");
+    });
   }
 
   private get b(): OutputBindings {
@@ -112,6 +115,21 @@ export class PictureOutput {
     return true;
   }
 
+  // Pages drawn as SVG files (練習問題のプリント…'s sheet), a printed page each, under their
+  // header, then the browser's printing.
+  PrintPages(header: string, pages: string[]): void {
+    if (pages.length === 0) return;
+    this.printout.replaceChildren(...pages.map((svg) => {
+      const page = document.createElement("div");
+      page.className = "printout-page";
+      page.append(this.SvgElementOf(svg, header));
+      return page;
+    }));
+    this.printout.removeAttribute("aria-labelledby");
+    this.printout.setAttribute("aria-label", header);
+    this.Print();
+  }
+
   private Print(): void {
     this.requested = true;
     try {
@@ -158,10 +176,11 @@ export class PictureOutput {
   }
 
   private Svg(title: string): string {
-    return this.b.coodSvg(title, (face, size) => this.FontFor(face, size));
+    return this.b.coodSvg(title, (face, size) => this.SvgFontFor(face, size));
   }
 
-  private FontFor(face: number, pixelSize: number): SvgFont {
+  // The page's font of a text in an SVG: its family and where its baseline stands.
+  SvgFontFor(face: number, pixelSize: number): SvgFont {
     this.measurer ??= document.createElement("canvas").getContext("2d");
     if (!this.measurer) return { family: FaceFamily(face), ascent: pixelSize };
     this.measurer.font = FontOf(face, pixelSize);
@@ -170,10 +189,15 @@ export class PictureOutput {
 
   // The picture as vectors, named as the main window's area is.
   private SvgElement(title: string): Element {
-    const svg = new DOMParser().parseFromString(this.Svg(title), "image/svg+xml").documentElement;
-    svg.setAttribute("role", "img");
     const area = document.getElementById("pctCood");
-    svg.setAttribute("aria-label", area?.getAttribute("aria-label") ?? title);
+    return this.SvgElementOf(this.Svg(title), area?.getAttribute("aria-label") ?? title);
+  }
+
+  // An SVG file as an image of the page named label, sized by the printed page's style.
+  private SvgElementOf(file: string, label: string): Element {
+    const svg = new DOMParser().parseFromString(file, "image/svg+xml").documentElement;
+    svg.setAttribute("role", "img");
+    svg.setAttribute("aria-label", label);
     svg.removeAttribute("width");
     svg.removeAttribute("height");
     return document.importNode(svg, true);
@@ -185,6 +209,7 @@ export class PictureOutput {
     picture.append(this.SvgElement(title));
     this.printout.replaceChildren(picture);
     this.printout.removeAttribute("aria-labelledby");
+    this.printout.removeAttribute("aria-label");
   }
 
   // The worksheet as the desktop's page lays it out: the title, the picture across the width, the
@@ -196,6 +221,7 @@ export class PictureOutput {
     title.id = "printout-title";
     title.textContent = w.title;
     this.printout.setAttribute("aria-labelledby", title.id);
+    this.printout.removeAttribute("aria-label");
 
     const picture = document.createElement("div");
     picture.className = "printout-picture";

@@ -8,10 +8,12 @@
 #include "menu/menu_text.h"
 #include "model/figure_file.h"
 #include "model/figure_index.h"
+#include "program/current_exercise_sheet.h"
 #include "program/entry_names.h"
 #include "program/main_routines.h"
 #include "program/program_snapshot.h"
 #include "program/start_up.h"
+#include "scene/exercise_sheet_pages.h"
 #include "ui/dialogs/dialog_keys.h"
 #include "ui/dialogs/frmEdit.h"
 #include "ui/dialogs/frmHelp.h"
@@ -23,12 +25,14 @@
 #include "ui/dialogs/frmSettei.h"
 #include "ui/dialogs/frmTaisho.h"
 #include "ui/dialogs/qt_layout.h"
+#include "ui/dialogs/sheet_chooser.h"
 #include "ui/main/figure_command.h"
 #include "ui/main/history_window.h"
 #include "ui/main/lessons.h"
 #include "ui/main/main_actions.h"
 #include "ui/main/pace_setting.h"
 #include "ui/main/picture_output.h"
+#include "ui/main/print_exercise_sheet.h"
 #include "ui/main/print_preview_loader.h"
 #include "ui/main/print_worksheet.h"
 #include "ui/main/view_settings.h"
@@ -129,6 +133,7 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent)
                           .openMenu = [this] { OpenContextMenu(); },
                           .grid = [this] { ToggleViewOption("actGrid"); },
                           .wideView = [this] { ToggleViewOption("actWideView"); },
+                          .exerciseSheet = [this] { PreviewExerciseSheet(); },
                           .zoomTo = [this](int percent) { ShowZoom(percent); }};
     // clang-format on
     lessons_->AddHandlers(handlers);
@@ -620,6 +625,22 @@ void frmMain::PreviewPrint()
             PrintWorksheet(page, CurrentWorksheet(*history_, FigureTitle()));
         },
         ShowModal, PassFocusBeforeHiding);
+}
+
+void frmMain::PreviewExerciseSheet()
+{
+    if (Busy() || ModalDialogOpen()) return;
+    SheetChooser chooser(this);
+    ShowModal(chooser);
+    if (chooser.result() != QDialog::Accepted) return;
+    const std::optional<ExerciseSheet> sheet =
+        CurrentExerciseSheet(chooser.KindIndex(), U(chooser.CountText()), U(chooser.SeedText()));
+    if (!sheet) return;
+    const std::vector<PrimitiveList> pages = ExerciseSheetPages(*sheet);
+    OpenPrintPreview(
+        PrintModulePath(), this,
+        [&pages](QPagedPaintDevice& device) { PrintExerciseSheet(device, pages); }, ShowModal,
+        PassFocusBeforeHiding);
 }
 
 void frmMain::ChoosePace(Pace pace)

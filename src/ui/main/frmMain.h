@@ -89,6 +89,8 @@ public:
     void ShowZoom(int percent);
     void ShowHistoryWindow();
     void PreviewPrint();
+    // 練習問題のプリント…: the chooser, then the sheet of the current figure in the print preview.
+    void PreviewExerciseSheet();
     // Sets the pace of the runs, remembers it and checks its 速さ entry.
     void ChoosePace(Pace pace);
     // 方眼 or 広く表示 chosen: on becomes off and off on, remembered, and the area drawn again.

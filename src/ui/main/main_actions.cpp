@@ -25,6 +25,7 @@ const struct {
 } kRuns[] = {
     {"actUndo", &MainHandlers::undo}, {"actRedo", &MainHandlers::redo},
     {"actHistory", &MainHandlers::showHistory}, {"actPrint", &MainHandlers::print},
+    {"actExerciseSheet", &MainHandlers::exerciseSheet},
     {"actPaceFast", &MainHandlers::paceFast}, {"actPaceNormal", &MainHandlers::paceNormal},
     {"actPaceSlow", &MainHandlers::paceSlow}, {"actJoinPoints", &MainHandlers::joinPoints},
     {"actPrimeNames", &MainHandlers::primeNames}, {"actShowPeriod", &MainHandlers::showPeriod},

@@ -20,7 +20,7 @@ class QWidget;
 struct MainHandlers {
     std::function<void()> undo, redo, showHistory, print, paceFast, paceNormal, paceSlow, copy,
         exportPicture, zoomIn, zoomOut, resetZoom, fullScreen, leaveFullScreen, help, load, save,
-        quit, openMenu, grid, wideView;
+        quit, openMenu, grid, wideView, exerciseSheet;
     // A step of the 表示倍率 submenu, in percent.
     std::function<void(int)> zoomTo;
     // The lesson rows', which Lessons::AddHandlers fills in.

@@ -89,7 +89,7 @@ TEST(ContextMenu, HoldsTheMovesFirstThenEveryEntryOfTheTableInTheDesktopsOrder)
         "点や直線を決めて移動/actScaleFromCentre",
         "|", "actUndo", "actRedo", "actHistory", "|", "actPrint", "|",
         "速さ", "速さ/actPaceFast", "速さ/actPaceNormal", "速さ/actPaceSlow", "|",
-        "actJoinPoints", "actPrimeNames", "actShowPeriod", "actOneMove", "|",
+        "actJoinPoints", "actPrimeNames", "actShowPeriod", "actPreviewMove", "actOneMove", "|",
         "練習問題", "練習問題/actExerciseTranslation", "練習問題/actExerciseRotation",
         "練習問題/actExerciseReflection", "練習問題/actExerciseMixed", "練習問題/|",
         "練習問題/actShowAnswer", "練習問題/actStopExercise", "練習問題/|",

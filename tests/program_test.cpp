@@ -241,6 +241,7 @@ TEST_F(ProgramTest, ThePaceAndTheAidsAreKeptAsTheDesktopsPreferencesWriteThem)
                                                               {"showPeriod", "false"},
                                                               {"oneMove", "false"},
                                                               {"moreTurns", "false"},
+                                                              {"previewMove", "false"},
                                                               {"grid", "false"},
                                                               {"wideView", "false"}}));
     struct Row {

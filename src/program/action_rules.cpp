@@ -19,6 +19,7 @@ const std::vector<LessonAidAction>& LessonAidActions()
         {"actShowPeriod", "showPeriod", &LessonOptions::showPeriod},
         {"actOneMove", "oneMove", &LessonOptions::oneMove},
         {"actMoreTurns", "moreTurns", &LessonOptions::moreTurns},
+        {"actPreviewMove", "previewMove", &LessonOptions::previewMove},
     };
     return aids;
 }

@@ -14,6 +14,8 @@ struct LessonOptions {
     bool oneMove = false;
     // いろいろ also turns by 45°, 60° and 120°, whose targets leave the grid (45°・60°・120° の回転も).
     bool moreTurns = false;
+    // A move's dialog draws the positions it would give before ＯＫ (動かす前に見る).
+    bool previewMove = false;
 
     bool operator==(const LessonOptions&) const = default;
 };

@@ -29,7 +29,7 @@ const struct {
     {"actPaceSlow", &MainHandlers::paceSlow}, {"actJoinPoints", &MainHandlers::joinPoints},
     {"actPrimeNames", &MainHandlers::primeNames}, {"actShowPeriod", &MainHandlers::showPeriod},
     {"actOneMove", &MainHandlers::oneMove},
-    {"actMoreTurns", &MainHandlers::moreTurns},
+    {"actMoreTurns", &MainHandlers::moreTurns}, {"actPreviewMove", &MainHandlers::previewMove},
     {"actExerciseTranslation", &MainHandlers::exerciseTranslation},
     {"actExerciseRotation", &MainHandlers::exerciseRotation},
     {"actExerciseReflection", &MainHandlers::exerciseReflection},

@@ -707,8 +707,11 @@ TEST_F(MovePreviewDialogTest, OKDrawsWhatItDrawsWithoutThePreview)
         });
         return Picture().copy();
     };
+    const QImage before = Picture().copy();
     const QImage with = run();
+    // The entry's picture before the move is the one the dialog opened on.
     w.Actions().Find("actUndo")->trigger();
+    EXPECT_EQ(Picture(), before);
     w.Actions().Find("actPreviewMove")->trigger();
     const QImage without = run();
     EXPECT_EQ(CountColour(with, kPreviewColour), 0);

@@ -69,6 +69,7 @@ test("the preview follows the boxes, shows nothing for a box it cannot read, and
   await In2D(page);
   await SetPreview(page, true);
   const before = await Picture(page);
+  const lines = await PanelLines(page);
   assert.equal(before.violet, 0);
   const dialog = await Open(page, "Control+Shift+R", "点を中心に回転");
   const opened = await Picture(page);
@@ -87,7 +88,7 @@ test("the preview follows the boxes, shows nothing for a box it cannot read, and
   await dialog.getByRole("button", { name: "キャンセル" }).click();
   await dialog.waitFor({ state: "detached" });
   assert.equal((await Picture(page)).pixels, before.pixels);
-  assert.deepEqual(await PanelLines(page), []);
+  assert.deepEqual(await PanelLines(page), lines);
   await SetPreview(page, false);
 });
 
@@ -104,9 +105,9 @@ test("a drag on the area moves the focused centre by halves, the preview with it
   await page.mouse.move(box.x + 186, box.y + 160, { steps: 3 });
   assert.equal(await PixelAt(Area(page), 184, 160), violet); // (1.5, 0) on the way
   await page.mouse.move(box.x + 197, box.y + 179, { steps: 3 });
-  assert.deepEqual(await BoxTexts(dialog), ["2.5", "-1", "0"]);
+  assert.deepEqual(await BoxTexts(dialog), ["2.5", "-1"]);
   await page.mouse.up();
-  assert.deepEqual(await BoxTexts(dialog), ["2.5", "-1", "0"]);
+  assert.deepEqual(await BoxTexts(dialog), ["2.5", "-1"]);
   assert.equal(await PixelAt(Area(page), 200, 176), violet);
   await dialog.getByRole("button", { name: "キャンセル" }).click();
   await dialog.waitFor({ state: "detached" });
@@ -139,7 +140,7 @@ test("ＯＫ draws what it draws without the preview, and off a drag moves nothi
   await page.mouse.move(box.x + 176, box.y + 144);
   await page.mouse.down();
   await page.mouse.move(box.x + 197, box.y + 179, { steps: 3 });
-  assert.deepEqual(await BoxTexts(dialog), ["0", "0", "0"]);
+  assert.deepEqual(await BoxTexts(dialog), ["0", "0"]);
   assert.equal((await Picture(page)).violet, 0);
   await page.mouse.up();
   await dialog.getByRole("button", { name: "キャンセル" }).click();

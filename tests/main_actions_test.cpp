@@ -194,7 +194,8 @@ TEST(MainActions, TheMenusAreBuiltOnlyWhenFirstAskedForAndHoldEveryEntryInOrder)
         "点や直線を決めて移動/点を中心に拡大縮小…",
         "図形をかく", "|", "元に戻す", "やり直し", "履歴", "|", "印刷…", "練習問題のプリント…", "|",
         "速さ", "速さ/速い", "速さ/ふつう", "速さ/ゆっくり", "|",
-        "動きを見せる", "対応する点を結ぶ", "頂点の名前に ′", "もとに戻る回数", "1 回の移動でいうと", "|",
+        "動きを見せる", "対応する点を結ぶ", "頂点の名前に ′", "もとに戻る回数", "動かす前に見る",
+        "1 回の移動でいうと", "|",
         "練習問題", "練習問題/平行移動", "練習問題/回転移動", "練習問題/対称移動", "練習問題/いろいろ",
         "練習問題/|", "練習問題/答えを見る", "練習問題/練習をやめる", "練習問題/|",
         "練習問題/45°・60°・120° の回転も", "|",
@@ -265,7 +266,7 @@ TEST_P(OpeningTheContextMenu, BuildsItTheFirstTimeAndShowsIt)
     auto* menu = w.findChild<QMenu*>(QStringLiteral("ContextMenu"));
     ASSERT_NE(menu, nullptr);
     EXPECT_TRUE(menu->isVisible());
-    EXPECT_EQ(menu->actions().size(), 28); // 22 entries and the lines between their groups
+    EXPECT_EQ(menu->actions().size(), 29); // 23 entries and the lines between their groups
     menu->close();
 }
 

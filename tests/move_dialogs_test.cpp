@@ -12,6 +12,7 @@
 #include "ui/main/lessons.h"
 #include "ui/main/main_actions.h"
 #include "view/display_state.h"
+#include "view/palette.h"
 #include "widgets/event_pump.h"
 #include "widgets/modal.h"
 #include "widgets/picture_area.h"
@@ -616,6 +617,140 @@ TEST_F(MoveDialogTest, NoDialogOpensDuringADrawing)
         w.LessonFeatures().ShowMoveDialog(LessonMove::CentreRotation);
     }
     EXPECT_TRUE(opened.isEmpty());
+}
+
+// 動かす前に見る: the positions the boxes would give, drawn in light violet over the picture while
+// the dialog is open.
+class MovePreviewDialogTest : public MoveDialogTest {
+protected:
+    void SetUp() override
+    {
+        MoveDialogTest::SetUp();
+        QAction* check = w.Actions().Find("actPreviewMove");
+        check->trigger();
+        ASSERT_TRUE(check->isChecked());
+    }
+    // The check is remembered: the next test starts with it off again.
+    void TearDown() override
+    {
+        QAction* check = w.Actions().Find("actPreviewMove");
+        if (check->isChecked()) check->trigger();
+    }
+    void Type(QDialog& d, const char* box, const char* text)
+    {
+        auto* edit = Child<QLineEdit>(d, box);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, QString::fromUtf8(text));
+    }
+    int Violet() { return CountColour(Picture(), kPreviewColour); }
+    // A press on the coordinate area at the pixel of its picture, the mouse moved on to another
+    // with the button down, and let go there.
+    void DragArea(int x, int y, int toX, int toY)
+    {
+        auto* area = Child<PictureArea>(w, "pctCood");
+        QTest::mousePress(area, Qt::LeftButton, {}, QPoint(1 + x, 1 + y));
+        QTest::mouseMove(area, QPoint(1 + (x + toX) / 2, 1 + (y + toY) / 2));
+        QTest::mouseMove(area, QPoint(1 + toX, 1 + toY));
+        QTest::mouseRelease(area, Qt::LeftButton, {}, QPoint(1 + toX, 1 + toY));
+    }
+};
+
+TEST_F(MovePreviewDialogTest, TypingInABoxMovesThePreviewAndAnUnreadableBoxShowsNone)
+{
+    const QImage before = Picture().copy();
+    QImage opened, typed, unreadable, fixed;
+    ScriptedMessageBoxes boxes;
+    Open("actTurnAboutCentre", [&](QDialog& d) {
+        opened = Picture().copy();
+        Type(d, "txtCentreX", "2");
+        typed = Picture().copy();
+        Type(d, "txtCentreX", "2a");
+        unreadable = Picture().copy();
+        Type(d, "txtCount", "3");
+        Type(d, "txtCentreX", "2");
+        fixed = Picture().copy();
+        Click(d, "cmdCancel");
+    });
+    EXPECT_EQ(CountColour(before, kPreviewColour), 0);
+    EXPECT_GT(CountColour(opened, kPreviewColour), 0);
+    EXPECT_GT(CountColour(typed, kPreviewColour), 0);
+    EXPECT_NE(typed, opened);
+    EXPECT_EQ(unreadable, before);
+    EXPECT_GT(CountColour(fixed, kPreviewColour), CountColour(typed, kPreviewColour));
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+TEST_F(MovePreviewDialogTest, CancelPutsThePictureBackPixelForPixelWithNoEntry)
+{
+    const QImage before = Picture().copy();
+    const int entries = w.History().count();
+    bool shown = false;
+    Open("actScaleFromCentre", [&](QDialog& d) {
+        Type(d, "txtFactor", "-1");
+        Type(d, "txtCount", "2");
+        shown = Violet() > 0;
+        Click(d, "cmdCancel");
+    });
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(Picture(), before);
+    EXPECT_EQ(w.History().count(), entries);
+    EXPECT_EQ(gChouten[0].x, 3);
+}
+
+TEST_F(MovePreviewDialogTest, OKDrawsWhatItDrawsWithoutThePreview)
+{
+    const auto run = [this] {
+        Open("actReflectInLine", [&](QDialog& d) {
+            Type(d, "txtPoint2Y", "0");
+            Click(d, "cmdOK");
+        });
+        return Picture().copy();
+    };
+    const QImage before = Picture().copy();
+    const QImage with = run();
+    // The entry's picture before the move is the one the dialog opened on.
+    w.Actions().Find("actUndo")->trigger();
+    EXPECT_EQ(Picture(), before);
+    w.Actions().Find("actPreviewMove")->trigger();
+    const QImage without = run();
+    EXPECT_EQ(CountColour(with, kPreviewColour), 0);
+    EXPECT_EQ(with, without);
+}
+
+TEST_F(MovePreviewDialogTest, DraggingTheCentreFollowsTheMouseByHalves)
+{
+    QStringList texts;
+    QString focus;
+    QImage dragged;
+    Open("actTurnAboutCentre", [&](QDialog& d) {
+        Child<QLineEdit>(d, "txtCentreX")->setFocus();
+        // From (1, 1) to (2.3125, -1.1875): (2.5, -1).
+        DragArea(160 + 16, 160 - 16, 160 + 2 * 16 + 5, 160 + 16 + 3);
+        texts = BoxTexts(d);
+        focus = Focused(d)->objectName();
+        dragged = Picture().copy();
+        Click(d, "cmdCancel");
+    });
+    EXPECT_EQ(texts, (QStringList{"2.5", "-1", "0", "0", "0", "1", "90", "1"}));
+    EXPECT_EQ(focus, QStringLiteral("cmdOK"));
+    EXPECT_GT(CountColour(dragged, kPreviewColour), 0);
+}
+
+TEST_F(MoveDialogTest, OffADragPicksOnlyWherePressed)
+{
+    QStringList texts;
+    Open("actTurnAboutCentre", [&](QDialog& d) {
+        Child<QLineEdit>(d, "txtCentreX")->setFocus();
+        auto* area = Child<PictureArea>(w, "pctCood");
+        QTest::mousePress(area, Qt::LeftButton, {}, QPoint(1 + 160 + 16, 1 + 160 - 16));
+        QTest::mouseMove(area, QPoint(1 + 160 + 37, 1 + 160 + 19));
+        QTest::mouseRelease(area, Qt::LeftButton, {}, QPoint(1 + 160 + 37, 1 + 160 + 19));
+        texts = BoxTexts(d);
+        Click(d, "cmdCancel");
+    });
+    EXPECT_EQ(texts, (QStringList{"1", "1", "0", "0", "0", "1", "90", "1"}));
+    EXPECT_EQ(CountColour(Picture(), kPreviewColour), 0);
 }
 
 } // namespace

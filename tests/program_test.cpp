@@ -242,6 +242,7 @@ TEST_F(ProgramTest, ThePaceAndTheAidsAreKeptAsTheDesktopsPreferencesWriteThem)
                                                               {"oneMove", "false"},
                                                               {"moreTurns", "false"},
                                                               {"showMotion", "false"},
+                                                              {"previewMove", "false"},
                                                               {"grid", "false"},
                                                               {"wideView", "false"}}));
     struct Row {

@@ -18,6 +18,7 @@ const std::vector<MainActionRow>& MainActionTable()
         {"actJoinPoints", "対応する点を結ぶ", {{"Ctrl+Shift+L"}}, "動かすたびに、前の位置の頂点と今の頂点を緑の点線で結びます", ActionPlace::CheckMenu},
         {"actPrimeNames", "頂点の名前に ′", {}, "動かした図形の頂点の名前を A′, B′, … にします（頂点の名前を付けるとき）", ActionPlace::CheckMenu},
         {"actShowPeriod", "もとに戻る回数", {{"Ctrl+Shift+N"}}, "続けて動かしたとき、何回でもとの位置に戻ったかを表示します", ActionPlace::CheckMenu, "Ctrl+Alt+Shift+N"},
+        {"actPreviewMove", "動かす前に見る", {{"Ctrl+Shift+K"}}, "点や直線を決めて移動の画面を開いている間、移動したあとの図形をうすい紫の点線で先に見せます。２次元表示では中心や直線の点をドラッグして動かせます", ActionPlace::CheckMenu},
         {"actOneMove", "1 回の移動でいうと", {{"Ctrl+Shift+O"}}, "動かすたびに、読み込んだときの位置から今の位置への動きを一つの移動で言い表して、青い欄に書きます", ActionPlace::CheckMenu},
         {"actExerciseTranslation", "平行移動", {}, "灰色の図形に平行移動で重ねる問題を出します", ActionPlace::ExerciseMenu},
         {"actExerciseRotation", "回転移動", {}, "灰色の図形に回転移動で重ねる問題を出します", ActionPlace::ExerciseMenu},

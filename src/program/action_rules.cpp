@@ -20,6 +20,7 @@ const std::vector<LessonAidAction>& LessonAidActions()
         {"actOneMove", "oneMove", &LessonOptions::oneMove},
         {"actMoreTurns", "moreTurns", &LessonOptions::moreTurns},
         {"actShowMotion", "showMotion", &LessonOptions::showMotion},
+        {"actPreviewMove", "previewMove", &LessonOptions::previewMove},
     };
     return aids;
 }

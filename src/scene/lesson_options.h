@@ -16,6 +16,8 @@ struct LessonOptions {
     bool moreTurns = false;
     // Before each drawn position, show the move itself as a motion (動きを見せる).
     bool showMotion = false;
+    // A move's dialog draws the positions it would give before ＯＫ (動かす前に見る).
+    bool previewMove = false;
 
     bool operator==(const LessonOptions&) const = default;
 };

@@ -18,7 +18,7 @@ constexpr int kDashed = 1;
 
 } // namespace
 
-void DrawCentreMarker(float x, float y, float z)
+void DrawCentreMarker(float x, float y, float z, Rgb colour)
 {
     Surface* a = CoodSurface();
     if (!a) return;
@@ -30,16 +30,16 @@ void DrawCentreMarker(float x, float y, float z)
     X = std::nearbyint(X);
     Y = std::nearbyint(Y);
     for (int d = -kArmHalfWidth; d <= kArmHalfWidth; ++d) {
-        a->Line(X - kCrossHalf, Y + d, X + kCrossHalf, Y + d, kMarkerColour);
-        a->Line(X + d, Y - kCrossHalf, X + d, Y + kCrossHalf, kMarkerColour);
+        a->Line(X - kCrossHalf, Y + d, X + kCrossHalf, Y + d, colour);
+        a->Line(X + d, Y - kCrossHalf, X + d, Y + kCrossHalf, colour);
     }
     a->SetFillSolid(true);
-    a->SetFillColor(kMarkerColour);
-    a->Circle(X, Y, kDiscRadius, kMarkerColour);
+    a->SetFillColor(colour);
+    a->Circle(X, Y, kDiscRadius, colour);
     a->SetState(kept);
 }
 
-void DrawLineMarker(float x1, float y1, float x2, float y2)
+void DrawLineMarker(float x1, float y1, float x2, float y2, Rgb colour)
 {
     Surface* a = CoodSurface();
     if (!a) return;
@@ -56,15 +56,15 @@ void DrawLineMarker(float x1, float y1, float x2, float y2)
     const double reach = std::hypot(a->Width(), a->Height());
     const PictureState kept = a->State();
     a->SetLineStyle(kDashed);
-    a->Line(qx - reach * dx, qy - reach * dy, qx + reach * dx, qy + reach * dy, kMarkerColour);
+    a->Line(qx - reach * dx, qy - reach * dy, qx + reach * dx, qy + reach * dy, colour);
     a->SetState(kept);
 }
 
-void DrawMarker(const Marker& m)
+void DrawMarker(const Marker& m, Rgb colour)
 {
     switch (m.kind) {
     case Marker::Kind::None: break;
-    case Marker::Kind::Centre: DrawCentreMarker(m.centre.x, m.centre.y, m.centre.z); break;
-    case Marker::Kind::Line: DrawLineMarker(m.x1, m.y1, m.x2, m.y2); break;
+    case Marker::Kind::Centre: DrawCentreMarker(m.centre.x, m.centre.y, m.centre.z, colour); break;
+    case Marker::Kind::Line: DrawLineMarker(m.x1, m.y1, m.x2, m.y2, colour); break;
     }
 }

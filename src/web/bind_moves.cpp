@@ -1,12 +1,14 @@
 // The dialogs of 点や直線を決めて移動 for the page: which action opens which dialog, the
-// stored values the boxes show, a point picked on the coordinate area, the check of ＯＫ and the
-// run of the move, recorded by its report line as the desktop names it.
+// stored values the boxes show, a point picked on the coordinate area, the preview of 動かす前に見る
+// and a point dragged meanwhile, the check of ＯＫ and the run of the move, recorded by its report
+// line as the desktop names it.
 #include "geometry/lesson_moves.h"
 #include "geometry/move.h"
 #include "geometry/transform.h"
 #include "layout/move_dialog_table.h"
 #include "program/forms.h"
 #include "program/main_routines.h"
+#include "program/move_preview_form.h"
 #include "text/string_ops.h"
 #include "view/display_state.h"
 #include "view/projection.h"
@@ -98,6 +100,19 @@ val FormMode()
 
 std::string Focus() { return RefusedFocus(); }
 
+// The texts of a pick as the page sets them: [{name, text}].
+val PickTexts(const LessonMovePick& pick)
+{
+    val texts = val::array();
+    for (const auto& [name, text] : pick.texts) {
+        val row = val::object();
+        row.set("name", name);
+        row.set("text", text);
+        texts.call<void>("push", row);
+    }
+    return texts;
+}
+
 // A click on the coordinate area at its picture's pixel (x, y) while the box named focused has
 // the focus: {texts: [{name, text}], focus}, or null when it picks nothing (3D, or the focus in no
 // point's box).
@@ -108,15 +123,8 @@ val Pick(int move, const std::string& focused, double x, double y)
     const std::optional<LessonMovePick> pick =
         PickIntoLessonMoveForm(MoveOf(move), focused, px, py);
     if (!pick) return val::null();
-    val texts = val::array();
-    for (const auto& [name, text] : pick->texts) {
-        val row = val::object();
-        row.set("name", name);
-        row.set("text", text);
-        texts.call<void>("push", row);
-    }
     val v = val::object();
-    v.set("texts", texts);
+    v.set("texts", PickTexts(*pick));
     v.set("focus", pick->focus);
     return v;
 }
@@ -138,6 +146,26 @@ std::vector<std::u16string> Lines(const char* utf8)
     return lines;
 }
 
+// The mouse dragged on from a pick into the box named picked, at the picture's pixel (x, y),
+// while the preview is shown: [{name, text}] of that box's point, or null (no preview, 3D, no
+// point's box).
+val Drag(int move, const std::string& picked, double x, double y)
+{
+    float px = 0, py = 0;
+    if (!MovePreviewOpen() || !PlanePointAtPixel(x, y, px, py)) return val::null();
+    const std::optional<LessonMovePick> pick = PickIntoLessonMoveForm(MoveOf(move), picked, px, py);
+    return pick ? PickTexts(*pick) : val::null();
+}
+
+// 動かす前に見る as a dialog opens, as its boxes change (their texts one a line, and 時計回り) and
+// as it closes: the area shows what the boxes would give, then the picture as it was.
+void BeginPreview() { BeginMovePreview(); }
+bool Preview(int move, const std::string& texts, bool clockwise)
+{
+    return ShowMovePreview(MoveOf(move), Lines(texts.c_str()), clockwise);
+}
+void EndPreview() { EndMovePreview(); }
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(moves)
@@ -147,6 +175,10 @@ EMSCRIPTEN_BINDINGS(moves)
     emscripten::function("pickLessonMovePoint", &Pick);
     emscripten::function("lessonMoveFormMode", &FormMode);
     emscripten::function("lessonMoveFocus", &Focus);
+    emscripten::function("dragLessonMovePoint", &Drag);
+    emscripten::function("beginLessonMovePreview", &BeginPreview);
+    emscripten::function("previewLessonMove", &Preview);
+    emscripten::function("endLessonMovePreview", &EndPreview);
 }
 
 extern "C" {

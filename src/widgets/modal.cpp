@@ -22,13 +22,16 @@ struct OpenDialog {
 };
 
 // Refuses input to every window but the dialog and the boxes and menus it opens, and hands a left
-// click on the picking area to the dialog; ends the dialog's own event loop when it is hidden.
+// click on the picking area to the dialog, and the mouse's moves until the button is let go to
+// drag; ends the dialog's own event loop when it is hidden.
 class PickingHole : public QObject {
 public:
-    PickingHole(QDialog& dialog, QWidget& area, std::function<void(QPoint)> pick)
+    PickingHole(QDialog& dialog, QWidget& area, std::function<void(QPoint)> pick,
+                std::function<void(QPoint)> drag)
         : dialog_(dialog),
           area_(area),
-          pick_(std::move(pick))
+          pick_(std::move(pick)),
+          drag_(std::move(drag))
     {
         qApp->installEventFilter(this);
     }
@@ -40,6 +43,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override
     {
         if (watched == &dialog_ && e->type() == QEvent::Hide) loop.quit();
+        if (watched == &area_ && e->type() == QEvent::MouseMove && dragging_) {
+            auto* m = static_cast<QMouseEvent*>(e);
+            if (m->buttons() & Qt::LeftButton) drag_(m->position().toPoint());
+            else dragging_ = false;
+            return true;
+        }
         if (!watched->isWidgetType() || !IsInput(e->type())) return false;
         auto* w = static_cast<QWidget*>(watched);
         QWidget* top = w->window();
@@ -47,12 +56,14 @@ protected:
         if (w == &area_ && e->type() == QEvent::MouseButtonPress) {
             auto* m = static_cast<QMouseEvent*>(e);
             if (m->button() == Qt::LeftButton) {
+                dragging_ = static_cast<bool>(drag_);
                 pick_(m->position().toPoint());
                 // The click may have made the main window the active one.
                 dialog_.raise();
                 dialog_.activateWindow();
             }
         }
+        if (e->type() == QEvent::MouseButtonRelease) dragging_ = false;
         // Accepted, a shortcut override keeps the main window's shortcuts from firing too.
         e->accept();
         return true;
@@ -77,6 +88,9 @@ private:
     QDialog& dialog_;
     QWidget& area_;
     std::function<void(QPoint)> pick_;
+    std::function<void(QPoint)> drag_;
+    // From a left press on the area until its release.
+    bool dragging_ = false;
 };
 
 } // namespace
@@ -111,9 +125,10 @@ void ShowModal(QDialog& dialog)
     if (dialog.isVisible()) dialog.reject();
 }
 
-void ShowModalWithPicking(QDialog& dialog, QWidget& area, std::function<void(QPoint)> pick)
+void ShowModalWithPicking(QDialog& dialog, QWidget& area, std::function<void(QPoint)> pick,
+                          std::function<void(QPoint)> drag)
 {
-    PickingHole hole(dialog, area, std::move(pick));
+    PickingHole hole(dialog, area, std::move(pick), std::move(drag));
     if (Driver()) {
         ShowModal(dialog);
         return;

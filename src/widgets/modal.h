@@ -31,8 +31,10 @@ void ShowModal(QDialog& dialog);
 // The same, except that a left click on area reaches pick (with the click's position in area's
 // coordinates) instead of being refused: the rest of the program's windows take no input while
 // the dialog is open, as with ShowModal, but the dialog is shown without the window system's
-// modality so that the click can get through.
-void ShowModalWithPicking(QDialog& dialog, QWidget& area, std::function<void(QPoint)> pick);
+// modality so that the click can get through. While the left button stays down after a click on
+// area, each move of the mouse over it reaches drag (none without drag).
+void ShowModalWithPicking(QDialog& dialog, QWidget& area, std::function<void(QPoint)> pick,
+                          std::function<void(QPoint)> drag = {});
 // True while a dialog opened by ShowModal is open.
 bool ModalDialogOpen();
 

@@ -2,6 +2,7 @@
 
 #include "desktop_platform/qt_text.h"
 #include "program/forms.h"
+#include "program/move_preview_form.h"
 #include "ui/dialogs/dialog_keys.h"
 #include "view/display_state.h"
 
@@ -45,6 +46,21 @@ MoveDialog::MoveDialog(LessonMove move, QWidget* parent)
         });
     }
     if (!column_.empty()) column_.front()->setFocus();
+    for (QLineEdit* box : edits_)
+        connect(box, &QLineEdit::textChanged, this, &MoveDialog::ShowPreview);
+    if (clockwise_) connect(clockwise_, &QRadioButton::toggled, this, &MoveDialog::ShowPreview);
+}
+
+std::vector<std::u16string> MoveDialog::Texts() const
+{
+    std::vector<std::u16string> texts;
+    for (const QLineEdit* box : edits_) texts.push_back(U(box->text()));
+    return texts;
+}
+
+void MoveDialog::ShowPreview()
+{
+    if (MovePreviewOpen()) ShowMovePreview(kind_, Texts(), clockwise_ && clockwise_->isChecked());
 }
 
 void MoveDialog::showEvent(QShowEvent* event)
@@ -55,15 +71,23 @@ void MoveDialog::showEvent(QShowEvent* event)
     for (size_t i = 0; i < edits_.size() && i < texts.size(); ++i) edits_[i]->setText(Q(texts[i]));
     for (const auto& [widget, row] : byDim_) widget->setHidden(!ShownInDim(*row, gDim));
     if (clockwise_) (LessonMoveFormClockwise() ? clockwise_ : counterClockwise_)->setChecked(true);
+    pickedBox_.clear();
+    BeginMovePreview();
+    ShowPreview();
     ModalForm::showEvent(event);
+}
+
+void MoveDialog::hideEvent(QHideEvent* event)
+{
+    // Before the caller runs the move: it draws on the picture as the dialog found it.
+    EndMovePreview();
+    ModalForm::hideEvent(event);
 }
 
 void MoveDialog::cmdOK_Click()
 {
-    std::vector<std::u16string> texts;
-    for (const QLineEdit* box : edits_) texts.push_back(U(box->text()));
     const LessonMoveFormAnswer answer =
-        AcceptLessonMoveForm(kind_, texts, clockwise_ && clockwise_->isChecked());
+        AcceptLessonMoveForm(kind_, Texts(), clockwise_ && clockwise_->isChecked());
     if (!answer.run) {
         // The user was told what is wrong; typing goes to the box the core named.
         if (QWidget* box = Control(answer.focus.c_str())) box->setFocus(Qt::OtherFocusReason);
@@ -87,7 +111,17 @@ bool MoveDialog::PickPoint(float x, float y)
     const std::optional<LessonMovePick> pick =
         PickIntoLessonMoveForm(kind_, focused->objectName().toStdString(), x, y);
     if (!pick) return false;
+    pickedBox_ = focused->objectName().toStdString();
     for (const auto& [name, text] : pick->texts) Control<QLineEdit>(name.c_str())->setText(Q(text));
     Control(pick->focus.c_str())->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+bool MoveDialog::DragPoint(float x, float y)
+{
+    if (!MovePreviewOpen() || pickedBox_.empty()) return false;
+    const std::optional<LessonMovePick> pick = PickIntoLessonMoveForm(kind_, pickedBox_, x, y);
+    if (!pick) return false;
+    for (const auto& [name, text] : pick->texts) Control<QLineEdit>(name.c_str())->setText(Q(text));
     return true;
 }

@@ -4,6 +4,7 @@
 #include "ui/dialogs/dialog_result.h"
 #include "ui/dialogs/modal_form.h"
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -16,7 +17,8 @@ class QRadioButton;
 // last to ＯＫ, Esc to キャンセル. ＯＫ reads the boxes through the core into the move they make and
 // closes with OK, the move in Result(), only when nothing is refused; otherwise the core's message
 // has been shown, the focus is in the box it names and the dialog stays open. The dialog stores
-// nothing: its caller stores what it runs.
+// nothing: its caller stores what it runs. With 動かす前に見る on, the coordinate area shows what
+// the boxes would give from the opening until the dialog hides (program/move_preview_form.h).
 class MoveDialog : public ModalForm {
 public:
     explicit MoveDialog(LessonMove move, QWidget* parent = nullptr);
@@ -31,12 +33,21 @@ public:
     // and the focus moves to the next point or to ＯＫ. False, nothing changed, when the focus
     // is in no point's box.
     bool PickPoint(float x, float y);
+    // The mouse dragged on from a pick, with 動かす前に見る on: the point picked last follows it,
+    // the focus staying where the pick put it. False, nothing changed, otherwise.
+    bool DragPoint(float x, float y);
 
 protected:
     void CloseAsCancel() override { cmdCancel_Click(); }
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
+    // The boxes' texts in the table's order.
+    std::vector<std::u16string> Texts() const;
+    // The preview follows the boxes and the direction.
+    void ShowPreview();
+
     LessonMove kind_;
     const MoveDialogLayout& layout_;
     LessonMoveRun result_;
@@ -50,4 +61,6 @@ private:
     // 時計回り of 点を中心に回転 (2D only), or nullptr.
     QRadioButton* clockwise_ = nullptr;
     QRadioButton* counterClockwise_ = nullptr;
+    // The box that had the focus at the last pick, whose point a drag moves.
+    std::string pickedBox_;
 };

@@ -98,6 +98,7 @@ void Lessons::AddHandlers(MainHandlers& h)
     h.oneMove = [this] { ToggleLessonOption(&LessonOptions::oneMove); };
     h.moreTurns = [this] { ToggleLessonOption(&LessonOptions::moreTurns); };
     h.showMotion = [this] { ToggleLessonOption(&LessonOptions::showMotion); };
+    h.previewMove = [this] { ToggleLessonOption(&LessonOptions::previewMove); };
     h.moveByVector = [this] { ShowMoveDialog(LessonMove::Vector); };
     h.turnAboutCentre = [this] { ShowMoveDialog(LessonMove::CentreRotation); };
     h.reflectInLine = [this] { ShowMoveDialog(LessonMove::LineReflection); };
@@ -139,10 +140,16 @@ void Lessons::ShowMoveDialog(LessonMove move)
     const auto i = static_cast<std::size_t>(move);
     if (!dialogs_[i]) dialogs_[i] = std::make_unique<MoveDialog>(move, &window_);
     MoveDialog& dialog = *dialogs_[i];
-    ShowModalWithPicking(dialog, area_, [&dialog](QPoint pos) {
-        float x = 0, y = 0;
-        if (PickPlanePoint(pos, x, y)) dialog.PickPoint(x, y);
-    });
+    ShowModalWithPicking(
+        dialog, area_,
+        [&dialog](QPoint pos) {
+            float x = 0, y = 0;
+            if (PickPlanePoint(pos, x, y)) dialog.PickPoint(x, y);
+        },
+        [&dialog](QPoint pos) {
+            float x = 0, y = 0;
+            if (PickPlanePoint(pos, x, y)) dialog.DragPoint(x, y);
+        });
     if (dialog.Tag != DialogResult::OK) return;
     // The move the boxes made becomes the stored one, and runs as it is.
     const LessonMoveRun run = dialog.Result();

@@ -31,7 +31,7 @@ const struct {
     {"actPrimeNames", &MainHandlers::primeNames}, {"actShowPeriod", &MainHandlers::showPeriod},
     {"actOneMove", &MainHandlers::oneMove},
     {"actShowMotion", &MainHandlers::showMotion},
-    {"actMoreTurns", &MainHandlers::moreTurns},
+    {"actMoreTurns", &MainHandlers::moreTurns}, {"actPreviewMove", &MainHandlers::previewMove},
     {"actExerciseTranslation", &MainHandlers::exerciseTranslation},
     {"actExerciseRotation", &MainHandlers::exerciseRotation},
     {"actExerciseReflection", &MainHandlers::exerciseReflection},

@@ -25,9 +25,9 @@ struct MainHandlers {
     std::function<void(int)> zoomTo;
     // The lesson rows', which Lessons::AddHandlers fills in.
     std::function<void()> joinPoints{}, primeNames{}, showPeriod{}, oneMove{}, moreTurns{},
-        showMotion{}, moveByVector{}, turnAboutCentre{}, reflectInLine{}, reflectInPoint{},
-        scaleFromCentre{}, exerciseTranslation{}, exerciseRotation{}, exerciseReflection{},
-        exerciseMixed{}, showAnswer{}, stopExercise{}, drawFigure{};
+        showMotion{}, previewMove{}, moveByVector{}, turnAboutCentre{}, reflectInLine{},
+        reflectInPoint{}, scaleFromCentre{}, exerciseTranslation{}, exerciseRotation{},
+        exerciseReflection{}, exerciseMixed{}, showAnswer{}, stopExercise{}, drawFigure{};
 };
 
 // True while a drawing runs or a dialog of the program is open: then no action fires.

@@ -2,7 +2,8 @@
 // every opening shows the stored values and the controls of the display mode (the rows the
 // layout keeps to 2D or 3D); in 2D a left click on the coordinate area puts the point
 // under it into the point whose box has the focus (the core picks it), while nothing else of the
-// page answers. ＯＫ reads the boxes through the core, which refuses a move with its message and
+// page answers. With 動かす前に見る on, the core draws what the boxes would give from the opening
+// to the closing, following every change, and a drag on the area moves the focused point. ＯＫ reads the boxes through the core, which refuses a move with its message and
 // keeps the dialog open; an accepted move runs once the dialog has closed, recorded by its report
 // line. Each opens from its action of the main window's registry (its menu entry and its key)
 // and from ShowMoveDialog.
@@ -29,6 +30,10 @@ interface MoveBindings {
   lessonMoveFocus(): string;
   pickLessonMovePoint(move: number, focused: string, x: number, y: number):
     { texts: BoxText[]; focus: string } | null;
+  dragLessonMovePoint(move: number, focused: string, x: number, y: number): BoxText[] | null;
+  beginLessonMovePreview(): void;
+  previewLessonMove(move: number, texts: string, clockwise: boolean): boolean;
+  endLessonMovePreview(): void;
 }
 
 // Makes everything of the page but dialog and area inert, and keeps keys and the context menu
@@ -82,6 +87,8 @@ class MoveDialog {
     this.form.dialog.addEventListener("focusin", (e) => {
       this.focused = (e.target as HTMLElement).id;
     });
+    this.form.dialog.addEventListener("input", () => this.Preview());
+    this.form.dialog.addEventListener("change", () => this.Preview());
   }
 
   async Show(area: HTMLCanvasElement): Promise<void> {
@@ -92,15 +99,32 @@ class MoveDialog {
       this.form.Option(mode.clockwise ? kClockwise : kCounterClockwise).checked = true;
     }
     const release = KeepTo(this.form.dialog, area);
-    const keepFocus = (e: MouseEvent): void => e.preventDefault();
+    let pressed = false;
+    const keepFocus = (e: MouseEvent): void => {
+      e.preventDefault();
+      pressed = e.button === 0;
+    };
+    const drag = (e: MouseEvent): void => {
+      if (pressed && (e.buttons & 1) !== 0) this.Drag(area, e);
+    };
+    const letGo = (): void => {
+      pressed = false;
+    };
     const pick = (e: MouseEvent): void => this.Pick(area, e);
     area.addEventListener("mousedown", keepFocus);
+    area.addEventListener("mousemove", drag);
+    window.addEventListener("mouseup", letGo);
     area.addEventListener("click", pick);
     this.ok = false;
+    this.core.beginLessonMovePreview();
+    this.Preview();
     try {
       await this.form.ShowModeless();
     } finally {
+      this.core.endLessonMovePreview();
       area.removeEventListener("mousedown", keepFocus);
+      area.removeEventListener("mousemove", drag);
+      window.removeEventListener("mouseup", letGo);
       area.removeEventListener("click", pick);
       release();
     }
@@ -111,21 +135,52 @@ class MoveDialog {
     return this.form.layout.controls.some((c) => c.name === kClockwise);
   }
 
+  // The picture's own pixel under the mouse, whatever size the page shows it at.
+  private PixelOf(area: HTMLCanvasElement, e: MouseEvent): { x: number; y: number } {
+    const size = this.frmMain.core.module.pictureSize(Area.Cood);
+    return {
+      x: Math.floor((e.offsetX * size.width) / area.clientWidth),
+      y: Math.floor((e.offsetY * size.height) / area.clientHeight),
+    };
+  }
+
   private Pick(area: HTMLCanvasElement, e: MouseEvent): void {
     if (e.button !== 0 || this.frmMain.core.Busy) return;
-    // The picture's own pixel under the click, whatever size the page shows it at.
-    const size = this.frmMain.core.module.pictureSize(Area.Cood);
-    const x = Math.floor((e.offsetX * size.width) / area.clientWidth);
-    const y = Math.floor((e.offsetY * size.height) / area.clientHeight);
+    const { x, y } = this.PixelOf(area, e);
     const picked = this.core.pickLessonMovePoint(this.row.move, this.focused, x, y);
     if (!picked) return;
     for (const t of picked.texts) this.form.Box(t.name).value = t.text;
+    this.Preview();
     this.form.Focus(picked.focus);
   }
 
+  // The focused point follows the mouse while the preview shows; the click that ends the drag
+  // picks it as any click does.
+  private Drag(area: HTMLCanvasElement, e: MouseEvent): void {
+    if (this.frmMain.core.Busy) return;
+    const { x, y } = this.PixelOf(area, e);
+    const texts = this.core.dragLessonMovePoint(this.row.move, this.focused, x, y);
+    if (!texts) return;
+    for (const t of texts) this.form.Box(t.name).value = t.text;
+    this.Preview();
+  }
+
+  private Texts(): string {
+    return this.boxes.map((name) => this.form.Box(name).value).join("\n");
+  }
+
+  private Clockwise(): boolean {
+    return this.HasDirection() && this.form.Option(kClockwise).checked;
+  }
+
+  // The core draws what the boxes would give, with 動かす前に見る on.
+  private Preview(): void {
+    this.core.previewLessonMove(this.row.move, this.Texts(), this.Clockwise());
+  }
+
   private async cmdOK_Click(): Promise<void> {
-    const texts = this.boxes.map((name) => this.form.Box(name).value).join("\n");
-    const clockwise = this.HasDirection() && this.form.Option(kClockwise).checked ? 1 : 0;
+    const texts = this.Texts();
+    const clockwise = this.Clockwise() ? 1 : 0;
     const accepted =
       await this.frmMain.core.Run("tessaro_lesson_move_ok", this.row.move, texts, clockwise);
     if (accepted !== 1) {

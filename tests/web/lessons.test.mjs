@@ -38,7 +38,7 @@ async function Reload(page, query = "") {
 // The entry's whole name: a name cut to the menu's width keeps it as the item's name.
 const UndoEntry = async (page) => {
   const menu = await OpenMenu(page);
-  const item = menu.locator(':scope > [role="menuitem"]').nth(1);
+  const item = menu.locator(':scope > [role="menuitem"]').filter({ hasText: /^元に戻す/ });
   const text = await item.getAttribute("aria-label") ?? await item.locator(".text").textContent();
   await page.keyboard.press("Escape");
   return text;

@@ -2,6 +2,7 @@
 
 #include "display/formula_panel.h"
 #include "geometry/composite.h"
+#include "geometry/lesson_moves.h"
 #include "geometry/transform.h"
 #include "model/figure.h"
 #include "number/number_text.h"
@@ -16,6 +17,7 @@
 #include "ui/dialogs/frmScale.h"
 #include "ui/dialogs/frmTaisho.h"
 #include "ui/main/frmMain.h"
+#include "view/display_state.h"
 #include "widgets/modal.h"
 
 #include <QLabel>
@@ -246,6 +248,25 @@ TEST_F(SetteiTest, OKRunsTheSequenceAndPrintsTheSummary)
     EXPECT_NEAR(gChouten[0].x, 1, 1e-5);
     EXPECT_NEAR(gChouten[0].y, 0, 1e-5);
     EXPECT_EQ(FormulaPanelText(), QStringLiteral("平行移動( 1, 0, 0)\n回転移動( 0, 0, 1)  90°"));
+}
+
+// The letters of the lessons' moves run their stored moves as in the 2D dialogs; V's summary line
+// follows the buttons' own; a lower-case letter runs without one.
+TEST_F(SetteiTest, TheLessonMovesLettersRunTheirStoredMoves)
+{
+    gDim = 2;
+    StoreLessonMove({VectorTranslation{0, 2, 0}, 1});
+    StoreLessonMove({PointReflection{1, 0, 0}, 1});
+    SetModalDriver([](QDialog& d) {
+        SetText(d, "txtCMD", "Vp");
+        SetText(d, "txtNrepeat", "1");
+        Click(d, "cmdOK");
+    });
+    w.cmdFukugou_Click();
+    // (1, 0) → (1, 2) → (1, -2).
+    EXPECT_EQ(gChouten[0].x, 1);
+    EXPECT_EQ(gChouten[0].y, -2);
+    EXPECT_EQ(FormulaPanelText(), QStringLiteral("平行移動(0, 2)"));
 }
 
 // A count that runs no pass changes nothing and draws nothing, so no summary follows the panel's

@@ -49,7 +49,7 @@ protected:
             else dragging_ = false;
             return true;
         }
-        if (!watched->isWidgetType() || !IsInput(e->type())) return false;
+        if (!watched->isWidgetType() || !IsUserInput(e->type())) return false;
         auto* w = static_cast<QWidget*>(watched);
         QWidget* top = w->window();
         if (top == &dialog_ || top->isModal() || top->windowType() == Qt::Popup) return false;
@@ -70,21 +70,6 @@ protected:
     }
 
 private:
-    static bool IsInput(QEvent::Type t)
-    {
-        switch (t) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::Wheel:
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::ShortcutOverride:
-        case QEvent::ContextMenu: return true;
-        default: return false;
-        }
-    }
-
     QDialog& dialog_;
     QWidget& area_;
     std::function<void(QPoint)> pick_;
@@ -144,3 +129,18 @@ void ShowModalWithPicking(QDialog& dialog, QWidget& area, std::function<void(QPo
 }
 
 void SetModalDriver(ModalDriver driver) { Driver() = std::move(driver); }
+
+bool IsUserInput(QEvent::Type t)
+{
+    switch (t) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::ContextMenu: return true;
+    default: return false;
+    }
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QEvent>
 #include <QPoint>
 
 #include <functional>
@@ -10,6 +11,10 @@ class QWidget;
 // Called as a modal window hides: the window under it takes the keyboard focus first, so that the
 // window system does not drop the focus where no window manager hands it on.
 void PassFocusBeforeHiding(QWidget& modal);
+
+// Whether an event is the user's input (a key, a click, the wheel, a context menu), which a window
+// that takes no input while another one is in charge refuses.
+bool IsUserInput(QEvent::Type t);
 
 // A window that hands the keys to the window under it as it hides: the program's dialogs, its
 // message box, Qt's file dialog and the history window.

@@ -49,7 +49,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override
     {
-        if (!watched->isWidgetType() || !IsInput(e->type())) return false;
+        if (!watched->isWidgetType() || !IsUserInput(e->type())) return false;
         QWidget* top = static_cast<QWidget*>(watched)->window();
         if (top->isModal() || top->windowType() == Qt::Popup) return false;
         if (e->type() == QEvent::KeyPress) {
@@ -66,21 +66,6 @@ protected:
     }
 
 private:
-    static bool IsInput(QEvent::Type t)
-    {
-        switch (t) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::Wheel:
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::ShortcutOverride:
-        case QEvent::ContextMenu: return true;
-        default: return false;
-        }
-    }
-
     QWidget& area_;
     std::function<void(QPoint)> click_;
     std::function<void(bool)> key_;

@@ -67,6 +67,11 @@ export class Core {
     return this.running;
   }
 
+  // A command of the main window may start: none runs and no dialog is open, as on the desktop.
+  get MayStart(): boolean {
+    return !this.running && document.querySelector("dialog[open]") === null;
+  }
+
   // Runs a command to its end; undefined, without running it, while another one runs.
   async Run(command: Command, ...args: CommandArg[]): Promise<number | undefined> {
     if (this.running) return undefined;

@@ -1,23 +1,20 @@
 // The core's message boxes as modal <dialog>s: the text, the title and the buttons' captions come
 // from the module; the answer is the index of the button pressed, -1 for Esc.
 
+import { TitledDialog } from "./titled_dialog";
+
 // MsgIcon of the core: None, Exclamation, Stop, Question.
 const kIconClasses = ["", "exclamation", "stop", "question"];
 
 export function AskMessage(text: string, title: string, captions: string[],
                            icon: number): Promise<number> {
   return new Promise((resolve) => {
-    const dialog = document.createElement("dialog");
-    dialog.className = "message-box";
-    const heading = document.createElement("h2");
-    heading.id = "message-box-title";
-    heading.textContent = title;
+    const { dialog, heading } = TitledDialog("message-box", title);
     const body = document.createElement("p");
     body.id = "message-box-text";
     body.textContent = text;
     const iconClass = kIconClasses[icon] ?? "";
     if (iconClass) body.classList.add(iconClass);
-    dialog.setAttribute("aria-labelledby", heading.id);
     dialog.setAttribute("aria-describedby", body.id);
     const row = document.createElement("div");
     row.className = "buttons";

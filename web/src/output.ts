@@ -26,9 +26,8 @@ export function InstallOutput(core: Core, paint: () => void): { output: Output; 
   const picture = new PictureOutput(core, () => zoom.Current);
   const sheets = new SheetChooser(core, picture);
   // As on the desktop, none of them acts while a dialog is open or a command runs.
-  const free = (): boolean => !core.Busy && document.querySelector("dialog[open]") === null;
   const when = (f: () => void) => (): boolean => {
-    if (!free()) return false;
+    if (!core.MayStart) return false;
     f();
     return true;
   };

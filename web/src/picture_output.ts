@@ -6,6 +6,7 @@
 import { Area, Core } from "./core";
 import type { ExportChoices, ExportType, OutputBindings, SvgFont, WorksheetContent } from "./output_bindings";
 import { FaceFamily, FontOf, WriteTexts } from "./picture";
+import { TitledDialog } from "./titled_dialog";
 
 // The rows the printed page has room for under the picture; older ones give way to a line that
 // counts them.
@@ -40,7 +41,7 @@ export class PictureOutput {
 
   // As on the desktop, nothing leaves while a command runs or a dialog is open.
   private Blocked(): boolean {
-    return this.core.Busy || document.querySelector("dialog[open]") !== null;
+    return !this.core.MayStart;
   }
 
   // 図をコピー. False when it did nothing (a command runs, a dialog is open, no clipboard).
@@ -68,12 +69,7 @@ export class PictureOutput {
   ExportPicture(): boolean {
     if (this.Blocked()) return false;
     const choices = this.b.exportChoices();
-    const dialog = document.createElement("dialog");
-    dialog.className = "export";
-    const heading = document.createElement("h2");
-    heading.id = "export-title";
-    heading.textContent = choices.title;
-    dialog.setAttribute("aria-labelledby", heading.id);
+    const { dialog, heading } = TitledDialog("export", choices.title);
     const hint = document.createElement("p");
     hint.id = "export-pdf-hint";
     hint.textContent = choices.pdfHint;

@@ -26,17 +26,12 @@ interface SavePickerWindow {
   }) => Promise<{ createWritable(): Promise<WritableFile> }>;
 }
 
-// A command of the main window may start: none runs and no dialog is open.
-function MayStart(frmMain: FrmMain): boolean {
-  return !frmMain.core.Busy && !document.querySelector("dialog[open]");
-}
-
 function Bindings(frmMain: FrmMain): DeviceBindings {
   return frmMain.core.Bindings<DeviceBindings>();
 }
 
 async function ReadDeviceFile(frmMain: FrmMain, file: File): Promise<void> {
-  if (!MayStart(frmMain)) return;
+  if (!frmMain.core.MayStart) return;
   // One byte more than the reader takes is enough to tell that a file is too large for it.
   const limit = Bindings(frmMain).figureFileLimit();
   let bytes: Uint8Array | null = null;
@@ -45,7 +40,7 @@ async function ReadDeviceFile(frmMain: FrmMain, file: File): Promise<void> {
   } catch {
     bytes = null;
   }
-  if (!MayStart(frmMain)) return;
+  if (!frmMain.core.MayStart) return;
   if (!bytes) {
     await frmMain.RunCommand("tessaro_device_file_missing", file.name);
     return;
@@ -56,7 +51,7 @@ async function ReadDeviceFile(frmMain: FrmMain, file: File): Promise<void> {
 
 // Opens a figure file of the device chosen in the browser's file picker.
 export function OpenDeviceFile(frmMain: FrmMain): void {
-  if (!MayStart(frmMain)) return;
+  if (!frmMain.core.MayStart) return;
   const type = Bindings(frmMain).deviceFileType();
   const input = document.createElement("input");
   input.type = "file";
@@ -75,7 +70,7 @@ export function OpenDeviceFile(frmMain: FrmMain): void {
 
 // Saves the figure to the device as the file SAVE would write.
 export async function SaveToDevice(frmMain: FrmMain): Promise<void> {
-  if (!MayStart(frmMain)) return;
+  if (!frmMain.core.MayStart) return;
   if (!(await frmMain.core.Run("tessaro_stage_figure_file"))) return;
   const bytes = Bindings(frmMain).figureFileBytes().slice();
   const type = Bindings(frmMain).deviceFileType();
@@ -122,7 +117,7 @@ export class DeviceFiles {
     window.addEventListener("dragover", (e) => {
       if (!e.dataTransfer?.types.includes("Files")) return;
       e.preventDefault();
-      e.dataTransfer.dropEffect = onMain(e) && MayStart(this.frmMain) ? "copy" : "none";
+      e.dataTransfer.dropEffect = onMain(e) && this.frmMain.core.MayStart ? "copy" : "none";
     });
     window.addEventListener("drop", (e) => {
       const file = e.dataTransfer?.files[0];

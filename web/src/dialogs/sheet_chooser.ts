@@ -4,6 +4,7 @@
 import type { Core } from "../core";
 import type { SvgFont } from "../output_bindings";
 import type { PictureOutput } from "../picture_output";
+import { TitledDialog } from "../titled_dialog";
 
 interface SheetChooserContent {
   title: string;
@@ -38,14 +39,9 @@ export class SheetChooser {
 
   // Opens the chooser; false when it did not (a command runs, a dialog is open).
   Open(): boolean {
-    if (this.core.Busy || document.querySelector("dialog[open]") !== null) return false;
+    if (!this.core.MayStart) return false;
     const c = this.b.sheetChooser();
-    const dialog = document.createElement("dialog");
-    dialog.className = "sheet-chooser";
-    const heading = document.createElement("h2");
-    heading.id = "sheet-chooser-title";
-    heading.textContent = c.title;
-    dialog.setAttribute("aria-labelledby", heading.id);
+    const { dialog, heading } = TitledDialog("sheet-chooser", c.title);
     const form = document.createElement("form");
     form.method = "dialog";
 
